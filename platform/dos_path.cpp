@@ -1,0 +1,162 @@
+#include "platform/dos_path.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/cp437.hpp"
+
+namespace fs = std::filesystem;
+
+namespace yal::platform {
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// DOS keeps names in upper case, umlauts included.
+char UpperName(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case 0x84: return static_cast<char>(0x8E);
+        case 0x94: return static_cast<char>(0x99);
+        case 0x81: return static_cast<char>(0x9A);
+        default: return Upper(c);
+    }
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperName(a[i]) != UpperName(b[i])) return false;
+    return true;
+}
+
+bool AnyDriveMapped() {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        std::string variable = std::string("YAL_DRIVE_") + letter;
+        if (std::getenv(variable.c_str())) return true;
+    }
+    return false;
+}
+
+// Finds a directory entry whose name equals part ignoring case (CP437 upper case of a..z).
+fs::path LookUpIgnoringCase(const fs::path& directory, const std::string& hostPart) {
+    fs::path exact = directory / hostPart;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(exact, error))) return exact;
+    std::string wanted = HostNameToDos(hostPart);
+    for (fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, error), end;
+         !error && it != end; it.increment(error)) {
+        std::string candidate = it->path().filename().string();
+        if (SameIgnoringCase(HostNameToDos(candidate), wanted)) return directory / candidate;
+    }
+    return exact;
+}
+
+}  // namespace
+
+std::string HostNameToDos(const std::string& hostName) { return Utf8ToCp437(hostName); }
+std::string DosNameToHost(std::string_view dosName) { return Cp437ToUtf8(dosName); }
+
+fs::path DriveRoot(char driveLetter) {
+    char letter = Upper(driveLetter);
+    std::string variable = std::string("YAL_DRIVE_") + letter;
+    if (const char* mapped = std::getenv(variable.c_str()); mapped && *mapped) return fs::path(mapped);
+    if (letter == 'C' && !AnyDriveMapped()) return fs::path("/");
+    return {};
+}
+
+char CurrentDrive() {
+    std::error_code error;
+    fs::path current = fs::current_path(error);
+    char best = 'C';
+    std::size_t bestLength = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        fs::path root = DriveRoot(letter);
+        if (root.empty()) continue;
+        fs::path canonical = fs::weakly_canonical(root, error);
+        std::string rootText = canonical.string();
+        std::string currentText = current.string();
+        bool inside = currentText == rootText ||
+                      (currentText.rfind(rootText, 0) == 0 &&
+                       (rootText.back() == '/' || currentText[rootText.size()] == '/'));
+        if (inside && rootText.size() >= bestLength) {
+            best = letter;
+            bestLength = rootText.size();
+        }
+    }
+    return best;
+}
+
+std::string DosNameOf(const fs::path& hostPath) {
+    std::error_code error;
+    fs::path absolute = fs::weakly_canonical(fs::absolute(hostPath, error), error);
+    std::string text = absolute.string();
+    char bestLetter = 0;
+    std::string bestRoot;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        fs::path root = DriveRoot(letter);
+        if (root.empty()) continue;
+        std::string rootText = fs::weakly_canonical(root, error).string();
+        if (rootText.size() > 1 && rootText.back() == '/') rootText.pop_back();
+        bool inside = text == rootText || rootText == "/" ||
+                      (text.rfind(rootText, 0) == 0 && text[rootText.size()] == '/');
+        if (inside && (bestLetter == 0 || rootText.size() > bestRoot.size())) {
+            bestLetter = letter;
+            bestRoot = rootText;
+        }
+    }
+    if (bestLetter == 0) {
+        bestLetter = 'C';
+        bestRoot = "/";
+    }
+    std::string rest = bestRoot == "/" ? text.substr(1) : text.substr(std::min(text.size(), bestRoot.size() + 1));
+    for (char& c : rest)
+        if (c == '/') c = '\\';
+    return std::string(1, bestLetter) + ":\\" + HostNameToDos(rest);
+}
+
+std::string CurrentDosDirectory() {
+    std::error_code error;
+    return DosNameOf(fs::current_path(error));
+}
+
+fs::path HostPath(std::string_view dosName) {
+    std::string name(dosName);
+    fs::path base;
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        char letter = Upper(name[0]);
+        name.erase(0, 2);
+        fs::path root = DriveRoot(letter);
+        if (root.empty()) root = fs::path("/nonexistent-drive-") += std::string(1, letter);
+        bool absolute = !name.empty() && (name[0] == '\\' || name[0] == '/');
+        if (absolute || letter != CurrentDrive()) {
+            base = root;
+        } else {
+            std::error_code error;
+            base = fs::current_path(error);
+        }
+    } else if (!name.empty() && (name[0] == '\\' || name[0] == '/')) {
+        fs::path root = DriveRoot(CurrentDrive());
+        base = root.empty() ? fs::path("/") : root;
+    }
+
+    fs::path result = base;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("\\/", start);
+        if (end == std::string::npos) end = name.size();
+        std::string part = name.substr(start, end - start);
+        if (!part.empty()) {
+            std::string hostPart = DosNameToHost(part);
+            if (part == "." || part == "..")
+                result /= part;
+            else
+                result = LookUpIgnoringCase(result, hostPart);
+        }
+        start = end + 1;
+    }
+    if (result.empty()) result = ".";
+    return result;
+}
+
+}  // namespace yal::platform

@@ -1,0 +1,38 @@
+#include "platform/fake_printer_ports.hpp"
+
+namespace yal::platform {
+namespace {
+
+class StringOutput : public PrinterOutput {
+public:
+    explicit StringOutput(std::string& target) : target_(target) {}
+    Status Write(std::string_view bytes) override {
+        target_.append(bytes);
+        return {};
+    }
+    Status Close() override { return {}; }
+
+private:
+    std::string& target_;
+};
+
+}  // namespace
+
+std::uint8_t FakePrinterPorts::Status(int printerNumber) {
+    statusQueries.push_back(printerNumber);
+    if (printerNumber < 0 || printerNumber > 2) return kNoPrinterStatus;
+    return status[static_cast<std::size_t>(printerNumber)];
+}
+
+Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view name) {
+    ++opens;
+    if (failOpen) return Error{"Zugriff verweigert", 5};
+    int number = PrinterNumber(name);
+    if (number >= 0)
+        return std::unique_ptr<PrinterOutput>(std::make_unique<StringOutput>(received[static_cast<std::size_t>(number)]));
+    std::string& file = files[std::string(name)];
+    file.clear();
+    return std::unique_ptr<PrinterOutput>(std::make_unique<StringOutput>(file));
+}
+
+}  // namespace yal::platform

@@ -1,0 +1,142 @@
+#include "platform/posix_terminal.hpp"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <string>
+
+#include "platform/key_decoder.hpp"
+#include "platform/terminal_renderer.hpp"
+
+namespace yal::platform {
+namespace {
+
+volatile std::sig_atomic_t gResized = 0;
+
+void OnWindowChange(int) { gResized = 1; }
+
+// How long an Esc waits for the rest of a sequence before it counts as the Esc key.
+constexpr int kEscapeTimeoutMs = 40;
+
+void WriteAll(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+class PosixTerminal : public Terminal {
+public:
+    PosixTerminal() : interactive_(::isatty(STDOUT_FILENO) && ::isatty(STDIN_FILENO)) {}
+    ~PosixTerminal() override { Stop(); }
+
+    bool Interactive() const override { return interactive_; }
+
+    void Start(TerminalMode mode) override {
+        if (!interactive_ || started_) return;
+        mode_ = mode;
+        if (::tcgetattr(STDIN_FILENO, &saved_) == 0) {
+            termios raw = saved_;
+            raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+            raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+            raw.c_cc[VMIN] = 1;
+            raw.c_cc[VTIME] = 0;
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        }
+        struct sigaction action {};
+        action.sa_handler = OnWindowChange;
+        ::sigaction(SIGWINCH, &action, nullptr);
+        std::string setup;
+        if (mode == TerminalMode::FullScreenApplication)
+            setup += "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+        WriteAll(setup);
+        renderer_.Invalidate();
+        started_ = true;
+    }
+
+    void Stop() override {
+        if (!started_) return;
+        std::string restore = "\x1b[0m\x1b[0 q\x1b[?25h";
+        if (mode_ == TerminalMode::FullScreenApplication)
+            restore += "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1049l";
+        else
+            restore += "\r\n";
+        WriteAll(restore);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+        started_ = false;
+    }
+
+    int Columns() const override { return Size().ws_col > 0 ? Size().ws_col : 80; }
+    int Rows() const override { return Size().ws_row > 0 ? Size().ws_row : 25; }
+
+    void Present(const CellScreen& screen) override {
+        if (!started_) return;
+        WriteAll(renderer_.Render(screen));
+    }
+
+    std::optional<InputEvent> Poll(int timeoutMs) override {
+        for (;;) {
+            if (auto event = decoder_.Next()) return event;
+            if (gResized) {
+                gResized = 0;
+                renderer_.Invalidate();
+                InputEvent event;
+                event.kind = EventKind::Resize;
+                return event;
+            }
+            int wait = decoder_.Holding() ? kEscapeTimeoutMs : timeoutMs;
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            int ready = ::poll(&input, 1, wait);
+            if (ready < 0) {
+                if (errno == EINTR) continue;
+                return std::nullopt;
+            }
+            if (ready == 0) {
+                if (!decoder_.Holding()) return std::nullopt;
+                decoder_.Flush();
+                continue;
+            }
+            char bytes[256];
+            ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR) continue;
+                return std::nullopt;
+            }
+            decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+        }
+    }
+
+    void Bell() override {
+        if (interactive_) WriteAll("\a");
+    }
+
+private:
+    winsize Size() const {
+        winsize size{};
+        ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+        return size;
+    }
+
+    bool interactive_;
+    bool started_ = false;
+    TerminalMode mode_ = TerminalMode::ConsoleProgram;
+    termios saved_{};
+    TerminalRenderer renderer_;
+    KeyDecoder decoder_;
+};
+
+}  // namespace
+
+std::unique_ptr<Terminal> MakePosixTerminal() { return std::make_unique<PosixTerminal>(); }
+
+}  // namespace yal::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/result.hpp"
+
+namespace yal::platform {
+
+// The BIOS printer number of a port name ("PRN" and "LPT1" are 0, "LPT2" 1, "LPT3" 2, in
+// any letter case), or -1 for every other name, which is a file.
+int PrinterNumber(std::string_view name);
+
+// What the printer status service returns for a port without a printer behind it.
+inline constexpr std::uint8_t kNoPrinterStatus = 0x09;  // time-out and I/O error
+
+// A destination opened for one printing step; closing it ends the step.
+class PrinterOutput {
+public:
+    virtual ~PrinterOutput() = default;
+    virtual Status Write(std::string_view bytes) = 0;
+    virtual Status Close() = 0;
+};
+
+// The parallel ports of the PC and printer output to files, as DOS offered them.
+class PrinterPorts {
+public:
+    virtual ~PrinterPorts() = default;
+    // The BIOS printer status byte (interrupt 17h, function 02) of printer 0..2.
+    virtual std::uint8_t Status(int printerNumber) = 0;
+    // Opens a port name or a file name for writing. Ports accumulate what every step sends;
+    // a file is created anew at every opening.
+    virtual Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) = 0;
+
+    // Open, write, close: one step.
+    yal::Status Send(std::string_view name, std::string_view bytes);
+};
+
+// The host's ports: YAL_LPT1..YAL_LPT3 name a device, a file or "|command"; the default is
+// /dev/usb/lpN, else /dev/lpN. YAL_LPTn_STATUS forces the status byte.
+std::unique_ptr<PrinterPorts> MakeHostPrinterPorts();
+
+// The parallel port driver hands back the port's status register; the BIOS passes it on
+// with the acknowledge and error lines inverted. USB printers report only the paper,
+// select and error lines, so they count as not busy and without acknowledge.
+enum class PrinterDeviceKind { Parallel, Usb };
+std::uint8_t BiosStatusFromLpStatus(int lpStatus, PrinterDeviceKind kind);
+
+}  // namespace yal::platform

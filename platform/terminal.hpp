@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/cell_screen.hpp"
+#include "platform/input_event.hpp"
+
+namespace yal::platform {
+
+// How a program uses the terminal: the workbench takes it over (alternate screen, mouse);
+// the command-line programs draw into the ordinary screen and leave their last picture
+// standing, as the DOS screen did.
+enum class TerminalMode { FullScreenApplication, ConsoleProgram };
+
+// The text screen and keyboard of the PC. Present() shows a CellScreen; only cells that
+// differ from the last presented picture are sent.
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+
+    // False when standard output is not a terminal: the programs then write plain lines.
+    virtual bool Interactive() const = 0;
+    virtual void Start(TerminalMode mode) = 0;
+    // Gives the terminal back to the shell (at the end, or while a child program runs).
+    virtual void Stop() = 0;
+    virtual int Columns() const = 0;
+    virtual int Rows() const = 0;
+    virtual void Present(const CellScreen& screen) = 0;
+    // Waits up to timeoutMs (negative: forever) for the next event.
+    virtual std::optional<InputEvent> Poll(int timeoutMs) = 0;
+    // The terminal bell, the speaker's last resort.
+    virtual void Bell() = 0;
+};
+
+}  // namespace yal::platform
