@@ -12,8 +12,9 @@ struct HostMachine {
     std::unique_ptr<Speaker> speaker = MakeHostSpeaker();
     std::unique_ptr<Clock> clock = MakeHostClock();
     std::unique_ptr<Terminal> terminal = MakePosixTerminal();
+    std::unique_ptr<DiskServices> disks = MakeHostDiskServices();
     CellScreen screen{80, 25};
-    Machine machine{printers.get(), speaker.get(), clock.get(), terminal.get(), &screen};
+    Machine machine{printers.get(), speaker.get(), clock.get(), terminal.get(), &screen, disks.get()};
 };
 
 HostMachine& Host() {
@@ -32,6 +33,7 @@ MachineOverride::MachineOverride(const Machine& replacement) : saved_(CurrentMac
     if (replacement.clock) current.clock = replacement.clock;
     if (replacement.terminal) current.terminal = replacement.terminal;
     if (replacement.screen) current.screen = replacement.screen;
+    if (replacement.disks) current.disks = replacement.disks;
 }
 
 MachineOverride::~MachineOverride() { CurrentMachine() = saved_; }

@@ -2,6 +2,7 @@
 
 #include "platform/cell_screen.hpp"
 #include "platform/clock.hpp"
+#include "platform/disk_services.hpp"
 #include "platform/printer_ports.hpp"
 #include "platform/speaker.hpp"
 #include "platform/terminal.hpp"
@@ -17,6 +18,7 @@ struct Machine {
     Clock* clock = nullptr;
     Terminal* terminal = nullptr;
     CellScreen* screen = nullptr;  // the text screen memory
+    DiskServices* disks = nullptr;
 };
 
 // The machine in use: the host's services unless a test replaced some of them.

@@ -1,0 +1,92 @@
+#include "platform/disk_services.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/testing/program_run.hpp"
+
+namespace yal::platform {
+namespace {
+
+class DiskServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testing::ToolAvailable("mkfs.fat")) GTEST_SKIP() << "mkfs.fat (dosfstools) is not installed";
+    }
+    // A 1.44 MB diskette image made by mkfs.fat with the given options.
+    std::string Diskette(const std::string& name, const std::string& options) {
+        std::string path = (directory_ / name).string();
+        EXPECT_EQ(testing::RunShell("mkfs.fat -C " + options + " " + path + " 1440 >/dev/null 2>&1"), 0);
+        return path;
+    }
+    testing::TemporaryDirectory directory_;
+};
+
+TEST_F(DiskServicesTest, DisketteImageAsLogicalAndBiosDrive) {
+    std::string image = Diskette("a.img", "-F 12 -I -f 2 -r 224 -s 1");
+    testing::EnvironmentVariable logical("YAL_DISK_A", image);
+    testing::EnvironmentVariable bios("YAL_BIOSDISK_0", image);
+    auto disks = MakeHostDiskServices();
+
+    AllocationInformation info = disks->GetAllocationInformation(0);
+    EXPECT_EQ(info.al, 1);
+    EXPECT_EQ(info.cx, 512);
+    EXPECT_EQ(info.dx, 2847);  // 2880 - 1 reserved - 2 × 9 table - 14 root sectors
+    EXPECT_EQ(disks->GetAllocationInformation(1).al, 0xFF);
+
+    std::string bytes = testing::ReadHostFile(image);
+    std::vector<std::uint8_t> sector(512);
+    ASSERT_TRUE(disks->ReadLogicalSectors(0, AbsoluteForm::Small, 19, 1, sector));
+    EXPECT_EQ(std::string(sector.begin(), sector.end()), bytes.substr(19 * 512, 512));
+    EXPECT_FALSE(disks->ReadLogicalSectors(0, AbsoluteForm::Packet, 2880, 1, sector));
+
+    auto registers = disks->GetDriveParameters(0);
+    ASSERT_TRUE(registers);
+    EXPECT_EQ(registers->dh, 1);
+    EXPECT_EQ(registers->cl, 18);
+    EXPECT_EQ(registers->ch, 79);
+    // Cylinder 1, head 1, sector 1 is sector 18 × 2 + 18 = 54.
+    ASSERT_TRUE(disks->ReadBiosSector(0, 1, 1, 1, sector));
+    EXPECT_EQ(std::string(sector.begin(), sector.end()), bytes.substr(54 * 512, 512));
+    EXPECT_FALSE(disks->ReadBiosSector(0, 0, 0, 19, sector));
+    EXPECT_FALSE(disks->GetDriveParameters(1));
+}
+
+TEST_F(DiskServicesTest, WritesChangeOnlyTheirSectorAndNeverGrowTheImage) {
+    std::string image = Diskette("b.img", "-F 12 -I");
+    testing::EnvironmentVariable logical("YAL_DISK_B", image);
+    auto disks = MakeHostDiskServices();
+    std::string before = testing::ReadHostFile(image);
+    std::vector<std::uint8_t> sector(512, 0xAB);
+    ASSERT_TRUE(disks->WriteLogicalSectors(1, AbsoluteForm::Small, 100, 1, sector));
+    std::string after = testing::ReadHostFile(image);
+    EXPECT_EQ(after.substr(100 * 512, 512), std::string(512, '\xAB'));
+    EXPECT_EQ(after.substr(0, 100 * 512), before.substr(0, 100 * 512));
+    EXPECT_EQ(after.substr(101 * 512), before.substr(101 * 512));
+    EXPECT_FALSE(disks->WriteLogicalSectors(1, AbsoluteForm::Small, 2880, 1, sector));  // never grows the image
+}
+
+TEST(DiskGeometryGuess, DisketteSizesPartitionTableAndDefault) {
+    std::vector<std::uint8_t> empty(512, 0);
+    auto g = GuessGeometry(368640, empty);
+    EXPECT_EQ(g.cylinders, 40);
+    EXPECT_EQ(g.heads, 2);
+    EXPECT_EQ(g.sectorsPerTrack, 9);
+    g = GuessGeometry(100 * 16 * 63 * 512, empty);
+    EXPECT_EQ(g.cylinders, 100);
+    EXPECT_EQ(g.heads, 16);
+    std::vector<std::uint8_t> mbr(512, 0);
+    mbr[510] = 0x55;
+    mbr[511] = 0xAA;
+    mbr[446 + 4] = 0x06;
+    mbr[446 + 5] = 3;     // end head
+    mbr[446 + 6] = 0x11;  // end sector 17
+    g = GuessGeometry(980 * 4 * 17 * 512, mbr);
+    EXPECT_EQ(g.heads, 4);
+    EXPECT_EQ(g.sectorsPerTrack, 17);
+    EXPECT_EQ(g.cylinders, 980);
+}
+
+}  // namespace
+}  // namespace yal::platform
