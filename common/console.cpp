@@ -177,7 +177,11 @@ void Console::WaitForEnter() {
     }
     for (;;) {
         platform::InputEvent event = WaitKey();
-        if (inputEnded_ || event.keyCode == platform::key::Enter) return;
+        if (inputEnded_) return;
+        if (event.keyCode == platform::key::Enter) {
+            WriteLine();
+            return;
+        }
     }
 }
 
@@ -189,10 +193,11 @@ std::uint8_t Console::ReadAnswerKey() {
             FinishPlainPrompt();
             return 'N';
         }
-        // A piped answer arrives as a line: the key is its first character.
+        // A piped answer arrives as a line: the key is its first character. A key is not
+        // echoed, so the output goes on in the prompt's line, as on the screen.
         int rest = c;
         while (rest != '\n' && rest != EOF) rest = ReadPlainByte();
-        FinishPlainPrompt();
+        plainPrompt_ = false;
         std::string key = Utf8ToCp437(std::string(1, static_cast<char>(c)));
         return c == '\n' ? '\r' : static_cast<std::uint8_t>(key[0]);
     }
