@@ -1,0 +1,14 @@
+#include "platform/fake_processes.hpp"
+
+namespace yal::platform {
+
+Result<int> RecordingProcesses::Run(const ChildProgram& child) {
+    children.push_back(child);
+    if (!runChildren) return 0;
+    ChildProgram run = child;
+    if (run.inputFile.empty()) run.inputFile = "/dev/null";
+    if (run.outputFile.empty() && !captureFile.empty()) run.outputFile = captureFile;
+    return RunChild(run);
+}
+
+}  // namespace yal::platform
