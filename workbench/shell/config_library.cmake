@@ -1,0 +1,15 @@
+# The workbench's settings and desktop files and its colour palettes: plain data and files,
+# no framework, so they build and test on their own.
+yal_library(yal_workbench_config SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/config_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/palettes.cpp
+  DEPENDS yal_common yal_platform
+)
+
+yal_test(workbench_config_tests SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tests/config_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/desktop_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/palettes_test.cpp
+  DEPENDS yal_workbench_config yal_test_support
+)

@@ -1,0 +1,29 @@
+#include "workbench/shell/desktop_file.hpp"
+
+#include "common/text_lines.hpp"
+#include "platform/host_file.hpp"
+
+namespace yal::workbench {
+
+std::vector<std::string> LoadDesktopNames() {
+    std::vector<std::string> names;
+    if (!platform::IsExistingFile(kDesktopFileName)) {
+        if (!platform::IsExistingDirectory(kDesktopFileName)) (void)platform::WriteFileBytes(kDesktopFileName, "");
+        return names;
+    }
+    auto bytes = platform::ReadFileBytes(kDesktopFileName);
+    if (!bytes) return names;
+    for (std::string& line : SplitTextLines(*bytes, kDesktopLineLength))
+        if (!line.empty()) names.push_back(std::move(line));
+    return names;
+}
+
+Status SaveDesktop(const std::vector<std::string>& entries) {
+    std::vector<std::string> lines;
+    for (const std::string& entry : entries) lines.push_back(entry.substr(0, kDesktopNameLength));
+    return platform::ReplaceFileSafely(kDesktopFileName, JoinTextLines(lines));
+}
+
+Status ClearDesktop() { return platform::ReplaceFileSafely(kDesktopFileName, ""); }
+
+}  // namespace yal::workbench
