@@ -1,11 +1,7 @@
 #include "workbench/shell/config_file.hpp"
 
-#include <cstdlib>
-
 #include "common/text_lines.hpp"
-#include "platform/dos_path.hpp"
 #include "platform/host_file.hpp"
-#include "platform/program_search.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -26,15 +22,6 @@ bool IsPaletteNumber(const std::string& text) {
 }
 
 }  // namespace
-
-std::string ProgramDirOf(const std::filesystem::path& hostDirectory) {
-    return WithTrailingBackslash(platform::DosNameOf(hostDirectory));
-}
-
-std::string StartProgramDir() {
-    if (const char* home = std::getenv("YAL_HOME"); home && *home) return ProgramDirOf(home);
-    return ProgramDirOf(platform::RunningProgramDirectory());
-}
 
 Configuration DefaultConfiguration(const std::string& programDir) {
     return {"3", "titel", programDir, "MAKROS.MAK", "MARKOLAN.EXE", "*.*", "PRN", "5"};

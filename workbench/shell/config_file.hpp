@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,11 +20,6 @@ struct Configuration {
 };
 
 inline constexpr std::string_view kConfigurationFileName = "YAL_CONF.CFG";
-
-// The directory the workbench starts from before the file is read: YAL_HOME if set, else
-// the directory of the running program; DOS form with a trailing backslash.
-std::string StartProgramDir();
-std::string ProgramDirOf(const std::filesystem::path& hostDirectory);
 
 // The lines a newly created file holds, with the given directory in line 3.
 Configuration DefaultConfiguration(const std::string& programDir);

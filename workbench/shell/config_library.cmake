@@ -4,6 +4,7 @@ yal_library(yal_workbench_config SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/config_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/palettes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_dir.cpp
   DEPENDS yal_common yal_platform
 )
 

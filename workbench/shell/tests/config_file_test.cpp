@@ -4,6 +4,7 @@
 
 #include "platform/testing/program_run.hpp"
 #include "workbench/shell/config_file.hpp"
+#include "workbench/shell/program_dir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +32,7 @@ TEST_F(ConfigurationFile, ProgramDirIsTheDosFormWithABackslash) {
     EXPECT_EQ(dir.substr(0, 3), "C:\\");
     EXPECT_EQ(dir.back(), '\\');
     testing::EnvironmentVariable yalHome("YAL_HOME", home_.string());
-    EXPECT_EQ(StartProgramDir(), dir);
+    EXPECT_EQ(StartingProgramDir(), dir);
 }
 
 TEST_F(ConfigurationFile, AMissingFileIsCreatedWithTheDefaults) {
