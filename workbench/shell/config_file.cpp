@@ -77,6 +77,14 @@ Status SaveConfiguration(const Configuration& configuration) {
     return platform::ReplaceFileSafely(ConfigurationPath(configuration.ProgramDir), FormatConfiguration(configuration));
 }
 
+std::string ConfiguredPrinterPort(const std::string& directory, const std::string& fallback) {
+    auto bytes = platform::ReadFileBytes(ConfigurationPath(directory));
+    if (!bytes) return fallback;
+    std::vector<std::string> lines = SplitTextLines(*bytes);
+    if (lines.size() < 7 || lines[6].empty()) return fallback;
+    return lines[6];
+}
+
 void ApplyStartupDefaults(Configuration& configuration) {
     if (configuration.FileMask.empty()) configuration.FileMask = "*.*";
     if (configuration.PrinterPort.empty()) configuration.PrinterPort = "PRN";

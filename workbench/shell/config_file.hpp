@@ -41,6 +41,11 @@ Result<Configuration> LoadConfiguration(const std::string& startProgramDir);
 // new one is complete.
 Status SaveConfiguration(const Configuration& configuration);
 
+// The printer port line 7 of directory + YAL_CONF.CFG holds now, for the editor's raw
+// printing, which reads it at the moment it prints; fallback when the file or the line
+// is missing or empty.
+std::string ConfiguredPrinterPort(const std::string& directory, const std::string& fallback);
+
 // What start-up puts where the file left a setting empty.
 void ApplyStartupDefaults(Configuration& configuration);
 

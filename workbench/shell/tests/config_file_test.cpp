@@ -126,3 +126,18 @@ TEST_F(ConfigurationFile, AnUnreadableFileAndAFailedSaveAreErrors) {
 
 }  // namespace
 }  // namespace yal::workbench
+
+namespace yal::workbench {
+namespace {
+
+TEST_F(ConfigurationFile, RawPrintingReadsLineSevenNow) {
+    std::string dir = Dir(home_);
+    EXPECT_EQ(ConfiguredPrinterPort(dir, "LPT1"), "LPT1");
+    WriteConfiguration("3\r\ntitel\r\n" + dir + "\r\nM\r\nL\r\n*.*\r\nC:\\OUT.PRN\r\n5\r\n");
+    EXPECT_EQ(ConfiguredPrinterPort(dir, "LPT1"), "C:\\OUT.PRN");
+    WriteConfiguration("3\r\ntitel\r\n" + dir + "\r\nM\r\nL\r\n*.*\r\n\r\n5\r\n");
+    EXPECT_EQ(ConfiguredPrinterPort(dir, "LPT1"), "LPT1");
+}
+
+}  // namespace
+}  // namespace yal::workbench
