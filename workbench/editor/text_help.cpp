@@ -1,6 +1,7 @@
 #include "workbench/editor/text_help.hpp"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace yal::workbench {
