@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tui/editor/editor_dialog.hpp"
+
+namespace yal::workbench {
+
+// The German boxes of the editor's messages and questions. Texts are CP437 with the
+// message box conventions: a line that begins with character 3 is centred, character 13
+// breaks the line.
+struct EditorMessage {
+    enum class Kind { Error, Information };
+    Kind kind = Kind::Information;
+    std::string text;
+    bool asksToSave = false;  // Ja / Nein / Abbruch instead of OK
+};
+
+// The box for a message code (0-5 and 8); none for the codes that open dialogs.
+std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const std::string& fileName);
+
+}  // namespace yal::workbench
