@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/fake_printer_ports.hpp"
+#include "platform/machine.hpp"
+#include "platform/testing/program_run.hpp"
+#include "workbench/editor/raw_print.hpp"
+
+namespace yal::workbench {
+namespace {
+
+TEST(RawPrint, BytesGoUnchangedToThePortOrAFile) {
+    platform::FakePrinterPorts ports;
+    platform::MachineOverride machine({.printers = &ports});
+    const std::string bytes = "\x1b@Zeile 1\r\n\x0c\x81\xDB";
+    EXPECT_EQ(SendRaw("lpt2", bytes), RawPrintFailure::None);
+    EXPECT_EQ(ports.received[1], bytes);
+    EXPECT_EQ(SendRaw("C:\\OUT.PRN", bytes), RawPrintFailure::None);
+    EXPECT_EQ(ports.files["C:\\OUT.PRN"], bytes);
+    ports.failOpen = true;
+    EXPECT_EQ(SendRaw("LPT1", bytes), RawPrintFailure::Create);
+}
+
+TEST(RawPrint, AHostFileIsCreatedAnewAndAMissingDirectoryFails) {
+    testing::TemporaryDirectory directory;
+    std::string file = (directory / "druck.prn").string();
+    testing::WriteHostFile(directory / "druck.prn", "alter Inhalt, viel l\x84nger");
+    EXPECT_EQ(SendRaw(file, "neu"), RawPrintFailure::None);
+    EXPECT_EQ(testing::ReadHostFile(directory / "druck.prn"), "neu");
+    EXPECT_EQ(SendRaw((directory / "fehlt" / "x.prn").string(), "neu"), RawPrintFailure::Create);
+}
+
+}  // namespace
+}  // namespace yal::workbench
