@@ -163,7 +163,12 @@ std::size_t EditorView::PositionAtMouse(Point global) const {
 
 void EditorView::TrackMouse(Event& event) {
     bool extend = (event.shiftState & (platform::shift::LeftShift | platform::shift::RightShift)) != 0;
-    editor_->SetCursor(PositionAtMouse(event.where), extend);
+    if (event.doubleClick) {
+        auto [start, end] = editor_->WordAround(PositionAtMouse(event.where));
+        editor_->SetSelection(start, end);
+    } else {
+        editor_->SetCursor(PositionAtMouse(event.where), extend);
+    }
     Update();
     for (;;) {
         GetEvent(event);
