@@ -79,7 +79,7 @@ TEST_F(EditWindowTest, TheIndicatorKeepsTheColonInPlace) {
     Run();
     EXPECT_EQ(Cells(23, 2, 14), "\xCD\xCD" " 1234:12 \xCD\xCD\xCD");
     indicator.SetState(sfDragging, true);
-    app.Redraw();
+    Run();
     EXPECT_EQ(Cells(23, 2, 14), "\xC4\xC4" " 1234:12 \xC4\xC4\xC4");
 }
 
@@ -125,7 +125,7 @@ TEST_F(EditWindowTest, ScrollBarsAndTextMoveTogether) {
     EXPECT_EQ(vertical.value, 20);
     EXPECT_EQ(Cells(2, 1, 9), "Zeile 21 ");
     vertical.SetValue(50);  // as a click on the bar would
-    app.Redraw();
+    Run();
     EXPECT_EQ(text().delta().line, 50);
     EXPECT_EQ(Cells(2, 1, 9), "Zeile 51 ");
     terminal.PushEvent(platform::InputEvent::Mouse(platform::EventKind::MouseWheelDown, 10, 10, 0));
