@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tui/commands.hpp"
+
 namespace yal::tui {
 
 // The editor's own commands: what its keys turn into. cmInsMode keeps its number 519, which
@@ -32,25 +34,5 @@ inline constexpr std::uint16_t cmIndentMode = 522;
 
 // Whether a command only moves the cursor (and so extends the marking while Shift is held).
 constexpr bool IsCursorMovement(std::uint16_t command) { return command >= cmCharLeft && command <= cmTextEnd; }
-
-}  // namespace yal::tui
-
-namespace yal::tui {
-
-// The framework's commands that the editor answers or returns.
-inline constexpr std::uint16_t cmOK = 10;
-inline constexpr std::uint16_t cmCancel = 11;
-inline constexpr std::uint16_t cmYes = 12;
-inline constexpr std::uint16_t cmNo = 13;
-inline constexpr std::uint16_t cmCut = 20;
-inline constexpr std::uint16_t cmCopy = 21;
-inline constexpr std::uint16_t cmPaste = 22;
-inline constexpr std::uint16_t cmUndo = 23;
-inline constexpr std::uint16_t cmClear = 24;
-inline constexpr std::uint16_t cmSave = 80;
-inline constexpr std::uint16_t cmSaveAs = 81;
-inline constexpr std::uint16_t cmFind = 82;
-inline constexpr std::uint16_t cmReplace = 83;
-inline constexpr std::uint16_t cmSearchAgain = 84;
 
 }  // namespace yal::tui

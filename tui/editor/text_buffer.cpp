@@ -26,7 +26,7 @@ void TextBuffer::Reserve(std::size_t textLength) {
     std::size_t grownBy = wanted - storage_.size();
     storage_.resize(wanted);
     // The text after the gap moves to the new end; the gap takes the new room.
-    std::memmove(storage_.data() + gapEnd_ + grownBy, storage_.data() + gapEnd_, tail);
+    if (tail > 0) std::memmove(storage_.data() + gapEnd_ + grownBy, storage_.data() + gapEnd_, tail);
     gapEnd_ += grownBy;
 }
 
@@ -39,7 +39,7 @@ bool TextBuffer::Replace(std::size_t from, std::size_t to, std::string_view text
     Reserve(newLength);
     MoveGapTo(from);
     gapEnd_ += to - from;  // the removed bytes join the gap
-    std::memcpy(storage_.data() + gapStart_, text.data(), text.size());
+    if (!text.empty()) std::memcpy(storage_.data() + gapStart_, text.data(), text.size());
     gapStart_ += text.size();
     return true;
 }

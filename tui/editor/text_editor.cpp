@@ -42,6 +42,7 @@ bool TextEditor::SetText(std::string_view text) {
     undoOpen_ = false;
     modified = false;
     delta_ = {};
+    longestLine_ = -1;
     return true;
 }
 
@@ -152,11 +153,26 @@ std::size_t TextEditor::PositionAt(TextPoint point) const {
 }
 
 int TextEditor::LongestLineWidth() const {
+    if (longestLine_ >= 0) return longestLine_;
     int longest = 0;
     for (std::size_t start = 0;; start = NextLineStart(start)) {
-        longest = std::max(longest, ColumnOf(LineEnd(start)));
-        if (LineEnd(start) >= buffer_.length()) return longest;
+        std::size_t end = LineEnd(start);
+        longest = std::max(longest, ColumnOf(end));
+        if (end >= buffer_.length()) break;
     }
+    longestLine_ = longest;
+    return longest;
+}
+
+std::pair<std::size_t, std::size_t> TextEditor::WordAround(std::size_t position) const {
+    std::size_t end = std::min(position, LineEnd(position));
+    std::size_t start = end;
+    bool word = end < buffer_.length() && IsWordCharacter(buffer_.byteAt(end));
+    if (!word && start > 0 && IsWordCharacter(buffer_.byteAt(start - 1))) word = true, end = start;
+    if (!word) return {position, position};
+    while (start > 0 && IsWordCharacter(buffer_.byteAt(start - 1))) --start;
+    while (end < buffer_.length() && IsWordCharacter(buffer_.byteAt(end))) ++end;
+    return {start, end};
 }
 
 // --- The part in view

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tui/editor/editor_key_map.hpp"
 #include "tui/editor/text_buffer.hpp"
@@ -78,6 +79,8 @@ public:
     int lineCount() const { return breakCount_ + 1; }
     // Screen columns of the longest line, for the horizontal scroll range.
     int LongestLineWidth() const;
+    // The word (or the run of other characters) around a position, for a double click.
+    std::pair<std::size_t, std::size_t> WordAround(std::size_t position) const;
 
     // --- The part in view
     void SetViewSize(int columns, int rows);
@@ -166,6 +169,7 @@ private:
     int viewColumns_ = 80;
     int viewRows_ = 24;
     TextPoint delta_;
+    mutable int longestLine_ = -1;  // LongestLineWidth, until the text changes
 };
 
 }  // namespace yal::tui

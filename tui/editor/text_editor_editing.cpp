@@ -28,6 +28,7 @@ bool TextEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view
 
     bool replaced = buffer_.Replace(from, to, text);
     (void)replaced;  // the size was checked above
+    longestLine_ = -1;
 
     breakCount_ += BreaksBetween(windowStart, from + text.size() + 1) - breaksBefore;
     lineOfFrom += (from > 0 && IsBreakAt(from - 1) ? 1 : 0) - (breakBeforeFrom ? 1 : 0);
