@@ -1,9 +1,7 @@
 #include "workbench/shell/program_dir.hpp"
 
-#include <cstdlib>
-
 #include "platform/dos_path.hpp"
-#include "platform/program_search.hpp"
+#include "platform/program_home.hpp"
 
 namespace yal::workbench {
 
@@ -13,9 +11,6 @@ std::string ProgramDirOf(const std::filesystem::path& hostDirectory) {
     return dosName;
 }
 
-std::string StartingProgramDir() {
-    if (const char* home = std::getenv("YAL_HOME"); home && *home) return ProgramDirOf(home);
-    return ProgramDirOf(platform::RunningProgramDirectory());
-}
+std::string StartingProgramDir() { return ProgramDirOf(platform::ProgramHomeDirectory()); }
 
 }  // namespace yal::workbench
