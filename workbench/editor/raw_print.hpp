@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace yal::workbench {
@@ -9,7 +10,9 @@ namespace yal::workbench {
 enum class RawPrintFailure { None, Create, Write };
 
 // Sends the bytes unchanged (no driver, no page layout) to a printer port name or a file,
-// through the machine's printer ports, opened for this one step.
-RawPrintFailure SendRaw(std::string_view destination, std::string_view bytes);
+// through the machine's printer ports, opened for this one step. whileWriting runs once
+// the destination is open, before the bytes go out.
+RawPrintFailure SendRaw(std::string_view destination, std::string_view bytes,
+                        const std::function<void()>& whileWriting = {});
 
 }  // namespace yal::workbench

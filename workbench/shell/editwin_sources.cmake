@@ -1,3 +1,11 @@
-# The shell's settings, palettes, external programs and text viewer are built into the
-# shell library.
-target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config)
+# The shell's settings, palettes, external programs and text viewer, built into the shell
+# library. The editor windows' library registers its commands through the shell's one
+# installation place, so the two static libraries depend on each other.
+target_sources(yal_workbench_shell PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/config_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/external_programs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/step_aside.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_viewer.cpp
+)
+target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config yal_workbench_editor)

@@ -1,11 +1,17 @@
 #include "workbench/shell/workbench_parts.hpp"
 
+#include "workbench/editor/editor_commands.hpp"
+#include "workbench/shell/config_commands.hpp"
+#include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
 
 namespace yal::workbench {
 
 void InstallWorkbenchParts(YalApplication& application) {
     InstallShellCommands(application);
+    InstallConfigurationCommands(application);
+    InstallExternalPrograms(application);
+    InstallEditorWindows(application);
 }
 
 }  // namespace yal::workbench

@@ -9,6 +9,7 @@
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/help_file.hpp"
 #include "workbench/shell/menu_table.hpp"
+#include "workbench/shell/settings.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"
 
@@ -60,7 +61,7 @@ std::unique_ptr<tui::StatusLine> YalApplication::InitStatusLine(tui::Rect bounds
     return statusLine;
 }
 
-std::string_view YalApplication::GetPalette() const { return tui::Application::GetPalette(); }
+std::string_view YalApplication::GetPalette() const { return WorkbenchPalette(displayKind); }
 
 void YalApplication::InsertClock() {
     tui::Rect bounds = GetExtent();

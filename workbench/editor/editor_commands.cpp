@@ -1,0 +1,55 @@
+#include "workbench/editor/editor_commands.hpp"
+
+#include "tui/editor/edit_window.hpp"
+#include "tui/message_box.hpp"
+#include "workbench/editor/editor_dialog_hook.hpp"
+#include "workbench/editor/editor_state.hpp"
+#include "workbench/editor/open_editor.hpp"
+#include "workbench/editor/workbench_edit_window.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/desktop_file.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+void ShowAccessDenied() {
+    tui::MessageBox("\x03PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !", tui::mfInformation | tui::mfOKButton);
+}
+
+void ShowClipboard(YalApplication&) {
+    if (ClipboardWindow == nullptr) return;
+    ClipboardWindow->Show();
+    ClipboardWindow->Select();
+}
+
+void OpenStartupFile(YalApplication& application, const StartupFile& file) {
+    OpenEditor(application, file.untitled ? std::string() : file.name, true);
+}
+
+}  // namespace
+
+void LoadDesktop(YalApplication& application) {
+    for (const std::string& name : LoadDesktopNames()) OpenEditor(application, name, true);
+}
+
+void InstallEditorWindows(YalApplication& application) {
+    StartupHooks& hooks = application.startupHooks();
+    hooks.installEditorDialogs = InstallEditorDialog;
+    hooks.openClipboard = OpenClipboard;
+    hooks.openStartupFile = OpenStartupFile;
+    hooks.loadDesktop = LoadDesktop;
+    hooks.desktopCount = [] { return EditorDesktop.DesktopCount; };
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmNewFile, [](YalApplication& app) { OpenEditor(app, "", true); });
+    dispatch.Register(cmShowClipboard, ShowClipboard);
+    dispatch.Register(cmLoadDesktop, LoadDesktop);
+    dispatch.Register(cmSaveDesktop, [](YalApplication&) {
+        if (!SaveDesktop(EditorDesktop.Entries())) ShowAccessDenied();
+    });
+    dispatch.Register(cmClearDesktop, [](YalApplication&) {
+        if (!ClearDesktop()) ShowAccessDenied();
+    });
+}
+
+}  // namespace yal::workbench

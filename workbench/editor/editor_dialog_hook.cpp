@@ -1,0 +1,62 @@
+#include "workbench/editor/editor_dialog_hook.hpp"
+
+#include "platform/cp437.hpp"
+#include "tui/message_box.hpp"
+#include "workbench/editor/editor_messages.hpp"
+#include "workbench/editor/text_help.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/help_file.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+std::uint16_t ShowMessage(const EditorMessage& message) {
+    std::uint16_t kind = message.kind == EditorMessage::Kind::Error ? tui::mfError : tui::mfInformation;
+    std::uint16_t answer = tui::MessageBox(message.text, kind | (message.asksToSave ? tui::mfYesNoCancel : tui::mfOKButton));
+    return message.asksToSave ? answer : cmOK;
+}
+
+std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& data) {
+    SetInputBuffer(data.fileName);
+    application.InputDialog("Speichern als");
+    std::string name = InputBuffer;
+    InputBuffer.clear();
+    if (!InputAccepted || name.empty()) return cmCancel;
+    data.fileName = name;
+    return cmOK;
+}
+
+void ShowTextHelp(YalApplication& application, const std::string& word) {
+    std::uint16_t topic = KeywordHelpTopic(word);
+    std::string helpFile = LocateHelpFile();
+    if (!helpFile.empty() && application.helpViewer) {
+        HelpActive = true;
+        bool shown = application.helpViewer(application, helpFile, topic);
+        HelpActive = false;
+        if (shown) return;
+    }
+    tui::MessageBox(Cp437("\x03Hilfe-Datei nicht gefunden.\r\x03" "Bitte prüfen Sie die Installation"),
+                    tui::mfError | tui::mfOKButton);
+}
+
+}  // namespace
+
+std::uint16_t WorkbenchEditorDialog(YalApplication& application, tui::EditorDialogCode code,
+                                    tui::EditorDialogData& data) {
+    if (auto message = EditorMessageFor(code, data.fileName)) return ShowMessage(*message);
+    switch (code) {
+        case tui::EditorDialogCode::SaveAs: return AskFileName(application, data);
+        case tui::EditorDialogCode::TextHelp: ShowTextHelp(application, data.word); return cmCancel;
+        default: return tui::DefaultEditorDialog(code, data);
+    }
+}
+
+void InstallEditorDialog(YalApplication& application) {
+    tui::SetEditorDialog([&application](tui::EditorDialogCode code, tui::EditorDialogData& data) {
+        return WorkbenchEditorDialog(application, code, data);
+    });
+}
+
+}  // namespace yal::workbench

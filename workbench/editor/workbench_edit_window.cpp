@@ -1,0 +1,49 @@
+#include "workbench/editor/workbench_edit_window.hpp"
+
+#include "tui/editor/editor_dialog.hpp"
+#include "tui/editor/editor_view.hpp"
+#include "tui/program.hpp"
+#include "workbench/editor/editor_state.hpp"
+#include "workbench/editor/print_text_command.hpp"
+#include "workbench/shell/commands.hpp"
+
+namespace yal::workbench {
+
+WorkbenchEditWindow::WorkbenchEditWindow(const tui::Rect& bounds, std::unique_ptr<WorkbenchEditor> editor, int number)
+    : tui::EditWindow(bounds, std::unique_ptr<tui::FileEditor>(std::move(editor)), number) {}
+
+void WorkbenchEditWindow::HandleEvent(tui::Event& event) {
+    tui::EditWindow::HandleEvent(event);
+    if (event.what != tui::evCommand) return;
+    switch (event.command) {
+        case cmPrintText: PrintEditorText(*this); break;
+        case cmTextHelp: ShowTextHelp(); break;
+        case cmInsertText: InsertPendingText(); break;
+        default: return;
+    }
+    ClearEvent(event);
+}
+
+void WorkbenchEditWindow::SetState(std::uint16_t flag, bool enable) {
+    tui::EditWindow::SetState(flag, enable);
+    tui::Program* program = tui::Program::Instance();
+    if (flag != tui::sfFocused || program == nullptr) return;
+    if (enable)
+        program->EnableCommands({cmPrintText});
+    else
+        program->DisableCommands({cmPrintText});
+}
+
+void WorkbenchEditWindow::InsertPendingText() {
+    editor().InsertText(PendingInsertText);
+    editorView()->Update();
+}
+
+void WorkbenchEditWindow::ShowTextHelp() {
+    tui::EditorDialogData data;
+    data.word = editor().WordBeforeCursor();
+    editorView()->Update();
+    tui::EditorDialog(tui::EditorDialogCode::TextHelp, data);
+}
+
+}  // namespace yal::workbench

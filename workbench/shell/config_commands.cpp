@@ -1,0 +1,92 @@
+#include "workbench/shell/config_commands.hpp"
+
+#include "tui/message_box.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/menu_path.hpp"
+#include "workbench/shell/program_dir.hpp"
+#include "workbench/shell/settings.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+constexpr std::uint16_t kPrinterPortHelp = 22;
+
+void ShowAccessDenied() {
+    tui::MessageBox("\x03PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !", tui::mfInformation | tui::mfOKButton);
+}
+
+// A configuration file that exists but cannot be read leaves the settings a missing file
+// that cannot be created leaves; the file itself is not touched.
+std::string LoadAtStartup(YalApplication& application) {
+    std::string start = ProgramDir.empty() ? StartingProgramDir() : ProgramDir;
+    Result<Configuration> loaded = LoadConfiguration(start);
+    if (loaded) {
+        AdoptConfiguration(*loaded);
+    } else {
+        Configuration bare;
+        bare.PaletteNumber = "3";
+        bare.TitleSwitch = "titel";
+        bare.ProgramDir = start;
+        bare.ViewerTop = "5";
+        AdoptConfiguration(bare);
+    }
+    application.displayKind = FrameworkDisplayKind(CurrentDisplayKind());
+    return TitleSwitch;
+}
+
+void SetDefaults(YalApplication&) {
+    Configuration configuration = CurrentConfiguration();
+    ApplyStartupDefaults(configuration);
+    AdoptConfiguration(configuration);
+}
+
+void SaveConfig(YalApplication&) {
+    if (!SaveConfiguration(CurrentConfiguration())) ShowAccessDenied();
+}
+
+void EditFileMask(YalApplication& application) {
+    SetInputBuffer(FileMask);
+    application.InputDialog("Dateinamenerweiterung vorgeben (*.*, *.TXT usw.)");
+    if (InputAccepted) FileMask = InputBuffer;
+    if (FileMask.empty()) FileMask = "*.???";
+    InputBuffer.clear();
+}
+
+void EditPrinterPort(YalApplication& application) {
+    application.helpCtx = kPrinterPortHelp;
+    // The print jobs' port of the printer presets stands here once they exist; until then
+    // the port in use, so that a cancel changes nothing.
+    SetInputBuffer(PrinterPort);
+    application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
+    PrinterPort = InputBuffer;
+    if (PrinterPort.empty()) PrinterPort = "PRN";
+    InputBuffer.clear();
+    application.helpCtx = 0;
+}
+
+void ChoosePalette(YalApplication& application, int set) {
+    Palettes.ChooseColourSet(set, PaletteSetNumber(PaletteNumber), PaletteDisplayKind(application.displayKind));
+    PaletteNumber = std::string(1, static_cast<char>('0' + set));
+    application.Invalidate();
+    application.Redraw();
+    ReopenMenu(application);
+}
+
+}  // namespace
+
+void InstallConfigurationCommands(YalApplication& application) {
+    StartupHooks& hooks = application.startupHooks();
+    hooks.loadConfiguration = LoadAtStartup;
+    hooks.setDefaults = SetDefaults;
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmSaveConfig, SaveConfig);
+    dispatch.Register(cmFileMask, EditFileMask);
+    dispatch.Register(cmPrinterPort, EditPrinterPort);
+    const std::uint16_t palettes[] = {cmPalette1, cmPalette2, cmPalette3, cmPalette4};
+    for (int set = 1; set <= 4; ++set)
+        dispatch.Register(palettes[set - 1], [set](YalApplication& app) { ChoosePalette(app, set); });
+}
+
+}  // namespace yal::workbench
