@@ -21,6 +21,8 @@ WorkbenchEditWindow* OpenEditor(YalApplication& application, std::string_view fi
 }
 
 void OpenClipboard(YalApplication& application) {
+    // The first window of the run: numbering starts here.
+    EditorDesktop = DesktopTable{};
     ClipboardWindow = OpenEditor(application, "", false);
     if (ClipboardWindow != nullptr) tui::TextEditor::SetClipboard(&ClipboardWindow->editor());
     EditorDesktop.DesktopCount = 0;

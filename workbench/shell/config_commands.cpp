@@ -21,6 +21,7 @@ void ShowAccessDenied() {
 // that cannot be created leaves; the file itself is not touched.
 std::string LoadAtStartup(YalApplication& application) {
     std::string start = ProgramDir.empty() ? StartingProgramDir() : ProgramDir;
+    Palettes = PaletteSlots{};
     Result<Configuration> loaded = LoadConfiguration(start);
     if (loaded) {
         AdoptConfiguration(*loaded);

@@ -91,6 +91,7 @@ void DosCommand(YalApplication& application) {
 }
 
 void InstallExternalPrograms(YalApplication& application) {
+    LastDosCommand.clear();
     application.dispatch().Register(cmDosShell, DosShell);
     application.dispatch().Register(cmDosCommand, DosCommand);
 }
