@@ -4,6 +4,7 @@
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "tui/editor/edit_window.hpp"
+#include "tui/editor/editor_dialog.hpp"
 #include "tui/frame.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
@@ -165,6 +166,163 @@ TEST_F(EditorWindows, TheHundredthWindowGetsNoDesktopEntry) {
         EXPECT_EQ(lines.back(), "N99.TXT");
     });
     Run();
+}
+
+}  // namespace
+}  // namespace yal::workbench
+
+namespace yal::workbench {
+namespace {
+
+class EditorCommands : public EditorWindows {};
+
+TEST_F(EditorCommands, TextHelpLooksUpTheWordBeforeTheCursor) {
+    WriteFile("YAL_HELP.HLP", "");
+    StartConfigured();
+    std::vector<std::uint16_t> topics;
+    app->helpViewer = [&topics](YalApplication&, const std::string&, std::uint16_t context) {
+        topics.push_back(context);
+        return true;
+    };
+    for (const char* text : {"ABSTAND", "LETZTE", "LABELTEXT:", "Labeltext", "SACHNUMMER "}) {
+        Command(cmNewFile);
+        terminal.TypeText(std::string("x ") + text);
+        terminal.Key(key::CtrlF(1));
+    }
+    terminal.Then([&topics, this] {
+        EXPECT_EQ(topics, (std::vector<std::uint16_t>{80, 94, 88, 94, 94}));
+        // The cursor stays where it was.
+        EXPECT_EQ(Focused()->editor().cursor(), Focused()->editor().length());
+    });
+    Run();
+}
+
+TEST_F(EditorCommands, TextHelpWithoutAHelpFileShowsTheErrorBox) {
+    StartConfigured();
+    Command(cmNewFile);
+    terminal.TypeText("ABSTAND");
+    terminal.Key(key::CtrlF(1));
+    terminal.Then([this] {
+        EXPECT_NE(FindText("Hilfe-Datei nicht gefunden.").y, -1);
+        EXPECT_NE(FindText("Bitte prüfen Sie die Installation").y, -1);
+    });
+    terminal.Key(key::Enter);
+    Run();
+}
+
+TEST_F(EditorCommands, FontModeTogglesPinsOnTheScreen) {
+    WriteFile("FNT.FNT", Cp437("+█+\r\n"));
+    StartConfigured({"FNT.FNT"});
+    terminal.Then([] { MaskEditMode = true; });
+    terminal.TypeText("a");
+    terminal.Keys({key::Enter, key::Backspace, key::Del});
+    terminal.Then([this] {
+        EXPECT_EQ(Text(2, 1, 3), "██+");
+        EXPECT_EQ(Focused()->editor().cursor(), 1u);
+        EXPECT_EQ(ReadFile("FNT.FNT"), Cp437("+█+\r\n"));
+        MaskEditMode = false;
+    });
+    terminal.TypeText("a");
+    terminal.Then([this] { EXPECT_EQ(Text(2, 1, 4), "█a█+"); });
+    Run();
+}
+
+TEST_F(EditorCommands, RawPrintingSendsTheMarkedBlockToTheConfiguredFile) {
+    WriteFile("TEXT.TXT", "eins\r\nzwei\r\n");
+    StartConfigured({"TEXT.TXT"});
+    // The destination is read from the configuration file when printing, not at start.
+    terminal.Then([this] { WriteConfiguration("C:\\DRUCK.PRN"); });
+    terminal.Key(key::Down);
+    terminal.Key(key::End, platform::shift::LeftShift);
+    terminal.Key(0x1500, platform::shift::Alt);  // Alt-Y
+    terminal.Then([this] { EXPECT_NE(FindText("Aktive Datei / markierten Block  drucken ?").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("DRUCK.PRN"), "zwei");
+        EXPECT_FALSE(Focused()->editor().hasSelection());
+        EXPECT_EQ(Focused()->editor().Text(), "eins\r\nzwei\r\n");
+    });
+    // Without a block, the whole text; Abbruch prints nothing.
+    terminal.Key(0x1500, platform::shift::Alt);
+    terminal.Key(key::Esc);
+    terminal.Then([this] { EXPECT_EQ(ReadFile("DRUCK.PRN"), "zwei"); });
+    terminal.Key(0x1500, platform::shift::Alt);
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_EQ(ReadFile("DRUCK.PRN"), "eins\r\nzwei\r\n"); });
+    Run();
+}
+
+TEST_F(EditorCommands, RawPrintingToADestinationThatCannotBeCreated) {
+    WriteFile("TEXT.TXT", "eins");
+    WriteConfiguration("C:\\FEHLT\\DRUCK.PRN");
+    StartConfigured({"TEXT.TXT"});
+    terminal.Key(0x1500, platform::shift::Alt);
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_NE(FindText("Kann nicht erzeugen").y, -1);
+        EXPECT_NE(FindText("C:\\FEHLT\\DRUCK.PRN").y, -1);
+    });
+    terminal.Key(key::Enter);
+    Run();
+}
+
+TEST_F(EditorCommands, InsertTextPutsThePendingTextAtTheCursor) {
+    WriteFile("TEXT.TXT", "AB");
+    StartConfigured({"TEXT.TXT"});
+    terminal.Key(key::Right);
+    terminal.Then([this] {
+        PendingInsertText = "xyz";
+        app->PostCommand(cmInsertText);
+    });
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_EQ(Focused()->editor().Text(), "AxyzB");
+        EXPECT_EQ(Focused()->editor().cursor(), 4u);
+        EXPECT_EQ(Text(2, 1, 5), "AxyzB");
+    });
+    // A marked block is replaced, and undo brings it back.
+    terminal.Key(key::Home);
+    terminal.Key(key::Right, platform::shift::LeftShift);
+    Command(cmInsertText);
+    terminal.Then([this] { EXPECT_EQ(Focused()->editor().Text(), "xyzxyzB"); });
+    terminal.Key(0x1615, platform::shift::Ctrl);  // Ctrl-U
+    terminal.Then([this] { EXPECT_EQ(Focused()->editor().Text(), "AxyzB"); });
+    Run();
+}
+
+TEST_F(EditorCommands, TheEditorsMessagesInGerman) {
+    StartConfigured();
+    struct Case {
+        tui::EditorDialogCode code;
+        const char* title;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {tui::EditorDialogCode::OutOfMemory, " INFORMATION ", "Der  H A U P T S P E I C H E R  ist  V O L L !",
+         "Oder die Datei ist zum Editieren zu groß ( > 64 KB )."},
+        {tui::EditorDialogCode::ReadError, " FEHLER ", "Fehler beim Lesen von", "C:\\X.TXT"},
+        {tui::EditorDialogCode::WriteError, " FEHLER ", "Fehler beim Schreiben von", "C:\\X.TXT"},
+        {tui::EditorDialogCode::CreateError, " FEHLER ", "Kann nicht erzeugen", "C:\\X.TXT"},
+        {tui::EditorDialogCode::SearchFailed, " FEHLER ", " Ausdruck nicht gefunden.", " Ausdruck nicht gefunden."},
+    };
+    std::vector<std::uint16_t> answers;
+    for (const Case& c : cases) {
+        // The check after the box's opening runs inside its modal loop.
+        terminal.Then([&answers, c] { answers.push_back(tui::EditorDialog(c.code, "C:\\X.TXT")); });
+        terminal.Then([this, c] {
+            SCOPED_TRACE(c.first);
+            EXPECT_NE(Row(8).find(c.title), std::string::npos) << Row(8);
+            tui::Point first = FindText(c.first);
+            EXPECT_NE(first.y, -1);
+            if (std::string(c.first) != c.second) {
+                EXPECT_EQ(FindText(c.second).y, first.y + 2);
+            }
+        });
+        terminal.Key(key::Enter);
+    }
+    Run();
+    EXPECT_EQ(answers, std::vector<std::uint16_t>(std::size(cases), cmOK));
 }
 
 }  // namespace
