@@ -130,16 +130,22 @@ Status StartUp(LabelJob& job) {
     return {};
 }
 
-std::int32_t NumberOrZero(std::string_view text) {
+std::int32_t CountOrZero(std::string_view text) {
     std::int32_t value = 0;
     (void)ParseNumber32(text, value);
+    return value;
+}
+
+std::int16_t AcrossOrZero(std::string_view text) {
+    std::int16_t value = 0;
+    (void)ParseNumber16(text, value);
     return value;
 }
 
 // With import on, every label of a block needs its own data set: fewer labels than one
 // block are refused.
 Status CheckImportMinimum(LabelJob& job, std::string_view modeText) {
-    if (job.importOn && NumberOrZero(job.commandLine.countText) < NumberOrZero(job.Header(header::LabelsAcross))) {
+    if (job.importOn && CountOrZero(job.commandLine.countText) < AcrossOrZero(job.Header(header::LabelsAcross))) {
         ErrorPause(job.console, modeText, job.runReady);
         return EndOfRun();
     }
