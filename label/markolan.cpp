@@ -117,11 +117,11 @@ Status StartUp(LabelJob& job) {
     ReadPrinterSettings(job);
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
-        if (!FileExists(characterSet))
+        if (!FileExists(characterSet)) {
             ErrorPause(console, "Sonderzeichendatei " + characterSet + " nicht gefunden", job.runReady);
-        // After an error pause nothing is sent, the character set included.
-        else if (job.runReady)
+        } else if (job.runReady) {  // after an error pause nothing is sent, the character set included
             if (auto sent = SendCharacterSet(job, characterSet); !sent) return sent;
+        }
     }
     settings.dateText = DateText(platform::CurrentMachine().clock->Now());
     job.expander.emplace(settings);

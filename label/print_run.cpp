@@ -36,10 +36,11 @@ Status OpenImport(LabelJob& job) {
 
 // The label lines of one block: each raw line once per label, expanded and joined by TAB.
 Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& pass, const Block& block) {
+    // A remainder block of no labels sends no lines, only its feeds.
+    if (block.labels == 0) return {};
     DataSetLookup dataSet;
     const std::vector<std::string>& lines = pass.textLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (block.labels == 0) continue;
         std::string joined;
         for (int j = 1; j <= block.labels; ++j) {
             if (job.importOn)
