@@ -210,5 +210,14 @@ TEST_F(MarkolanPrint, SerialNumberIsStoredAfterTheRun) {
     }
 }
 
+TEST_F(MarkolanPrint, PortNameInLowerCaseIsAccepted) {
+    WriteLabel({{header::PrinterPort, "lpt2"}}, {"X"});
+    std::filesystem::path lpt2 = directory_ / "lpt2.prn";
+    auto outcome = Run({"TEST.LAB", "1"}, "", {{"YAL_LPT2", lpt2.string()}});
+    EXPECT_NE(outcome.output.find("Druckerport = LPT2\n"), std::string::npos);
+    EXPECT_EQ(yal::testing::ReadHostFile(lpt2), RunStart(36, "", 0) + Block({"X"}, 36) + Block({}, 36));
+    EXPECT_EQ(Printed(), "");
+}
+
 }  // namespace
 }  // namespace yal::label::testing
