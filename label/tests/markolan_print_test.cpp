@@ -139,8 +139,8 @@ TEST_F(MarkolanPrint, TestPrintRepeatsWithOneLabelMoreEachTime) {
     const std::string setup = RunStart(36, "", 0);
     EXPECT_EQ(Printed(), setup + Block({"PROBE ~IMP~01"}, 36) + setup + Block({"PROBE ~IMP~01\tPROBE ~IMP~01"}, 36) +
                              Block({}, 36) + setup + Block({"PROBE ~IMP~01\tPROBE ~IMP~01"}, 36) + Block({"PROBE ~IMP~01"}, 36));
-    EXPECT_NE(outcome.output.find("Noch ein Probedruck ?  <N = nein, andere Taste = ja>: \nJ\n"), std::string::npos);
-    EXPECT_NE(outcome.output.find("<N = nein, andere Taste = ja>: \nN\n"), std::string::npos);
+    EXPECT_NE(outcome.output.find("Noch ein Probedruck ?  <N = nein, andere Taste = ja>: J\n"), std::string::npos);
+    EXPECT_NE(outcome.output.find("<N = nein, andere Taste = ja>: N\n"), std::string::npos);
     EXPECT_EQ(LabelBytes(), before);
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), "alt");
 }
