@@ -1,5 +1,6 @@
 #include "dbase/tablexor/tablexor.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/hex_text.hpp"
@@ -132,6 +133,7 @@ int ShowOnScreen(Console& console, Conversion& conversion) {
     for (std::uint32_t row = 1; row <= rowCount && row != 0; ++row) {
         std::string out = "\n" + conversion.dbaseName + " " + std::to_string(row) + " / " + std::to_string(rowCount);
         Status read = AppendRowText(conversion.rows, conversion.header, "\n", out);
+        std::replace(out.begin(), out.end(), '\0', ' ');  // the screen shows a zero byte as a blank
         console.Write(out);
         if (!read) return ReportRowFailure(console, read.error(), conversion, row);
         console.Write("-> ENTER");
