@@ -26,7 +26,7 @@ TEST(DataSetLine, NumbersTakeSixColumnsAndWiderNumbersTheirOwnWidth) {
     EXPECT_EQ(line, "\r\nDATA SET  #     7 /    123");
     line.clear();
     AppendDataSetStart(line, 1234567, 1234567);
-    EXPECT_EQ(line, "\r\nDATA SET  #1234567 /1234567");
+    EXPECT_EQ(line, "\r\nDATA SET  #1234567 / 1234567");
 }
 
 TEST(HeadAndEndLines, NameTheTableAndTheTextFile) {
