@@ -1,5 +1,7 @@
 #include "dbase/tablexor/keyboard_watch.hpp"
 
+#include <optional>
+
 #include "platform/input_event.hpp"
 
 namespace yal::dbase {
@@ -22,9 +24,8 @@ KeyRequest KeyboardWatch::Check() {
     if (looked_ && now - lastLook_ < kLookInterval) return KeyRequest::None;
     looked_ = true;
     lastLook_ = now;
-    while (auto event = console_.PollKey())
-        if (KeyRequest request = RequestOf(*event); request != KeyRequest::None) return request;
-    return KeyRequest::None;
+    std::optional<platform::InputEvent> event = console_.PollKey();
+    return event ? RequestOf(*event) : KeyRequest::None;
 }
 
 KeyRequest WaitForEnterOrRequest(Console& console) {

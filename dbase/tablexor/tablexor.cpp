@@ -128,7 +128,6 @@ int ConvertToFile(Console& console, Conversion& conversion) {
 int ShowOnScreen(Console& console, Conversion& conversion) {
     console.WriteLine("PREMATURE INTERRUPT WITH <Ctrl-Break>");
     WriteConvertLines(console, conversion);
-    KeyboardWatch keyboard(console);
     const std::uint32_t rowCount = conversion.header.rowCount;
     for (std::uint32_t row = 1; row <= rowCount && row != 0; ++row) {
         std::string out = "\n" + conversion.dbaseName + " " + std::to_string(row) + " / " + std::to_string(rowCount);
@@ -137,8 +136,8 @@ int ShowOnScreen(Console& console, Conversion& conversion) {
         console.Write(out);
         if (!read) return ReportRowFailure(console, read.error(), conversion, row);
         console.Write("-> ENTER");
+        // The key that ends the wait is the one the user pressed for this row.
         KeyRequest request = WaitForEnterOrRequest(console);
-        if (request == KeyRequest::None) request = keyboard.Check();
         if (request == KeyRequest::Break) {
             console.WriteLine("^C");
             return kBreakExitCode;
