@@ -12,12 +12,13 @@ Result<std::size_t> MemorySource::Read(char* into, std::size_t capacity) {
     return count;
 }
 
-ByteReader::ByteReader(ByteSource& source, std::size_t bufferSize) : source_(source), buffer_(std::max<std::size_t>(bufferSize, 1), '\0') {}
+ByteReader::ByteReader(ByteSource& source, std::size_t bufferSize)
+    : source_(source), buffer_(std::max<std::size_t>(bufferSize, 1) + kSlack, '\0') {}
 
 Status ByteReader::Refill() {
     begin_ = end_ = 0;
     if (ended_) return {};
-    Result<std::size_t> count = source_.Read(buffer_.data(), buffer_.size());
+    Result<std::size_t> count = source_.Read(buffer_.data(), buffer_.size() - kSlack);
     if (!count) return count.status();
     end_ = *count;
     if (end_ == 0) ended_ = true;

@@ -37,6 +37,16 @@ public:
     // The next bytes, at most maxBytes of them and at least one while data is left; an
     // empty view at the end of the data.
     Result<std::string_view> Take(std::size_t maxBytes);
+    // The next count bytes when the buffer already holds them all, else an empty view and
+    // nothing taken. The kSlack bytes behind the view may be read (their content is
+    // meaningless), so that they can be copied in whole blocks.
+    std::string_view TakeBuffered(std::size_t count) {
+        if (count == 0 || end_ - begin_ < count) return {};
+        std::string_view piece(buffer_.data() + begin_, count);
+        begin_ += count;
+        return piece;
+    }
+    static constexpr std::size_t kSlack = 16;
     // Passes over count bytes; the result is how many there were (fewer at the end).
     Result<std::uint64_t> Skip(std::uint64_t count);
 
@@ -44,7 +54,7 @@ private:
     Status Refill();
 
     ByteSource& source_;
-    std::string buffer_;
+    std::string buffer_;  // the buffer and kSlack bytes behind it
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

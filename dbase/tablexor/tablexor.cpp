@@ -9,6 +9,7 @@
 #include "dbase/import_text.hpp"
 #include "dbase/row_text.hpp"
 #include "dbase/table_header.hpp"
+#include "dbase/text_buffer.hpp"
 #include "dbase/tablexor/keyboard_watch.hpp"
 #include "platform/break_key.hpp"
 #include "platform/cp437.hpp"
@@ -73,11 +74,7 @@ bool AllowedToOverwrite(Console& console, std::string_view textName) {
 }
 
 void WriteProgressLine(Console& console, std::uint32_t row, std::uint32_t rowCount) {
-    std::string line = "\rDATA SET No.: ";
-    AppendRightAligned(line, row, 6);
-    line += " OF ";
-    AppendRightAligned(line, rowCount, 6);
-    console.Write(line);
+    console.Write("\rDATA SET No.: " + RightAligned(row, 6) + " OF " + RightAligned(rowCount, 6));
 }
 
 int ConvertToFile(Console& console, Conversion& conversion) {
@@ -88,17 +85,18 @@ int ConvertToFile(Console& console, Conversion& conversion) {
     console.WriteLine("PREMATURE INTERRUPT WITH <ESC>");
     WriteConvertLines(console, conversion);
 
-    std::string out;
-    out.reserve(kWriteChunk + 4096);
+    TextBuffer out(kWriteChunk + 4096);
     AppendHeadLines(out, conversion.dbaseName, conversion.textName);
     KeyboardWatch keyboard(console);
     const std::uint32_t rowCount = conversion.header.rowCount;
+    const DataSetStart dataSetStart(rowCount);
+    const RowText rowText(conversion.header, kLineEnd);
     for (std::uint32_t row = 1; row <= rowCount && row != 0; ++row) {
-        AppendDataSetStart(out, row, rowCount);
-        Status read = AppendRowText(conversion.rows, conversion.header, kLineEnd, out);
+        dataSetStart.Append(out, row);
+        Status read = rowText.Append(conversion.rows, out);
         if (!read || out.size() >= kWriteChunk) {
             // What was read before a failure stays in the file.
-            if (Status written = text.Write(out); !written)
+            if (Status written = text.Write(out.view()); !written)
                 return ReportFailure(console, written.error(), conversion.textName, written.error().message);
             out.clear();
         }
@@ -108,7 +106,7 @@ int ConvertToFile(Console& console, Conversion& conversion) {
         }
         if (!console.Plain()) WriteProgressLine(console, row, rowCount);
         if (keyboard.Check() == KeyRequest::Stop) {
-            Status closed = text.Write(out);
+            Status closed = text.Write(out.view());
             if (closed) closed = text.Close();
             if (!closed) return ReportFailure(console, closed.error(), conversion.textName, closed.error().message);
             console.WriteLine();
@@ -117,7 +115,7 @@ int ConvertToFile(Console& console, Conversion& conversion) {
         }
     }
     AppendEndLines(out, conversion.dbaseName);
-    Status closed = text.Write(out);
+    Status closed = text.Write(out.view());
     if (closed) closed = text.Close();
     if (!closed) return ReportFailure(console, closed.error(), conversion.textName, closed.error().message);
     console.WriteLine();
@@ -129,9 +127,13 @@ int ShowOnScreen(Console& console, Conversion& conversion) {
     console.WriteLine("PREMATURE INTERRUPT WITH <Ctrl-Break>");
     WriteConvertLines(console, conversion);
     const std::uint32_t rowCount = conversion.header.rowCount;
+    const RowText rowText(conversion.header, "\n");
+    TextBuffer shown;
     for (std::uint32_t row = 1; row <= rowCount && row != 0; ++row) {
-        std::string out = "\n" + conversion.dbaseName + " " + std::to_string(row) + " / " + std::to_string(rowCount);
-        Status read = AppendRowText(conversion.rows, conversion.header, "\n", out);
+        shown.clear();
+        shown.Append("\n" + conversion.dbaseName + " " + std::to_string(row) + " / " + std::to_string(rowCount));
+        Status read = rowText.Append(conversion.rows, shown);
+        std::string out = shown.str();
         std::replace(out.begin(), out.end(), '\0', ' ');  // the screen shows a zero byte as a blank
         console.Write(out);
         if (!read) return ReportRowFailure(console, read.error(), conversion, row);

@@ -21,19 +21,19 @@ TEST(TextFileName, EndsAfterTheFirstPoint) {
 }
 
 TEST(DataSetLine, NumbersTakeSixColumnsAndWiderNumbersTheirOwnWidth) {
-    std::string line;
-    AppendDataSetStart(line, 7, 123);
-    EXPECT_EQ(line, "\r\nDATA SET  #     7 /    123");
+    TextBuffer line;
+    DataSetStart(123).Append(line, 7);
+    EXPECT_EQ(line.view(), "\r\nDATA SET  #     7 /    123");
     line.clear();
-    AppendDataSetStart(line, 1234567, 1234567);
-    EXPECT_EQ(line, "\r\nDATA SET  #1234567 / 1234567");
+    DataSetStart(1234567).Append(line, 1234567);
+    EXPECT_EQ(line.view(), "\r\nDATA SET  #1234567 / 1234567");
 }
 
 TEST(HeadAndEndLines, NameTheTableAndTheTextFile) {
-    std::string text;
+    TextBuffer text;
     AppendHeadLines(text, "KUNDEN.DBF", "KUNDEN.TXT");
     AppendEndLines(text, "KUNDEN.DBF");
-    EXPECT_EQ(text,
+    EXPECT_EQ(text.view(),
               "TABLEXOR TEXT EXPORT  FORMAT A 12/1992\r\n"
               "CONVERT KUNDEN.DBF TO KUNDEN.TXT\r\n"
               "BEGIN KUNDEN.DBF\r\n"

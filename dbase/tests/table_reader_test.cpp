@@ -17,12 +17,13 @@ std::string RowTextThrough(const std::string& table, std::size_t bufferSize, Sta
     ByteReader reader(source, bufferSize);
     Result<TableHeader> header = ReadTableHeader(reader);
     EXPECT_TRUE(header.ok());
-    std::string text;
+    TextBuffer text(1);
+    RowText rowText(*header, "|");
     for (std::uint32_t row = 0; row < header->rowCount; ++row) {
-        last = AppendRowText(reader, *header, "|", text);
+        last = rowText.Append(reader, text);
         if (!last) break;
     }
-    return text;
+    return text.str();
 }
 
 
