@@ -20,6 +20,9 @@ namespace {
 
 // Text is handed to the file in pieces of about this size.
 constexpr std::size_t kWriteChunk = 1 << 20;
+// Drawing the progress line for every row would cost more than converting it; the line
+// is drawn for the first and the last row, every so many rows between, and where Esc stops.
+constexpr std::uint32_t kProgressEvery = 1024;
 
 class FileSource : public ByteSource {
 public:
@@ -104,8 +107,10 @@ int ConvertToFile(Console& console, Conversion& conversion) {
             (void)text.Close();
             return ReportRowFailure(console, read.error(), conversion, row);
         }
-        if (!console.Plain()) WriteProgressLine(console, row, rowCount);
+        if (!console.Plain() && (row == 1 || row == rowCount || row % kProgressEvery == 0))
+            WriteProgressLine(console, row, rowCount);
         if (keyboard.Check() == KeyRequest::Stop) {
+            if (!console.Plain()) WriteProgressLine(console, row, rowCount);
             Status closed = text.Write(out.view());
             if (closed) closed = text.Close();
             if (!closed) return ReportFailure(console, closed.error(), conversion.textName, closed.error().message);
