@@ -52,7 +52,7 @@ Outcome Convert(const std::string& table, std::size_t bufferSize) {
 }
 
 bool CheckOne(const std::string& table, std::size_t smallBuffer) {
-    Outcome large = Convert(table, ByteReader::kDefaultBufferSize);
+    Outcome large = Convert(table, 8192);  // holds every input whole
     Outcome small = Convert(table, smallBuffer);
     if (large.text != small.text || large.errorCode != small.errorCode) {
         std::fprintf(stderr, "buffer size %zu changes the result of a %zu-byte table\n", smallBuffer, table.size());
