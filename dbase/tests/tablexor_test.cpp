@@ -218,5 +218,16 @@ TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {
     EXPECT_TRUE(Contains(outcome.output, "Laufzeitfehler 5 bei \"ORDNER.DBF\": Zugriff verweigert"));
 }
 
+TEST_F(Tablexor, PagesThroughTheTableOnARealTerminal) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    Put("KUNDEN.DBF", ThreeAddresses());
+    std::string script = std::string(YAL_SOURCE_DIR) + "/dbase/tests/fixtures/tmux_paging.sh";
+    EXPECT_EQ(yal::testing::RunShell("'" + script + "' '" + yal::testing::BuiltProgram("tablexor") + "' '" +
+                                     directory_.path().string() + "' KUNDEN.DBF"),
+              0);
+    EXPECT_EQ(Read("exit.txt"), "130\n");
+    EXPECT_FALSE(Exists("KUNDEN.TXT"));
+}
+
 }  // namespace
 }  // namespace yal::dbase
