@@ -218,6 +218,16 @@ TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {
     EXPECT_TRUE(Contains(outcome.output, "Laufzeitfehler 5 bei \"ORDNER.DBF\": Zugriff verweigert"));
 }
 
+TEST_F(Tablexor, FullDiskIsAWriteFailure) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Put("KUNDEN.DBF", ThreeAddresses());
+    std::filesystem::create_symlink("/dev/full", directory_ / "KUNDEN.TXT");
+    auto outcome = Run({"KUNDEN.DBF", "/F"}, "J\n");
+    EXPECT_EQ(outcome.exitCode, 101);
+    EXPECT_TRUE(Contains(outcome.output, "Laufzeitfehler 101 bei \"KUNDEN.TXT\": Datenträger voll")) << outcome.output;
+    EXPECT_FALSE(Contains(outcome.output, "\nOK\n"));
+}
+
 TEST_F(Tablexor, PagesThroughTheTableOnARealTerminal) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     Put("KUNDEN.DBF", ThreeAddresses());
