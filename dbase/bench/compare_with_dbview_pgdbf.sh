@@ -33,5 +33,4 @@ hyperfine --warmup 2 --runs 10 --export-markdown results.md \
   -n tablexor "$build/bin/tablexor BENCH.dbf /F </dev/null >/dev/null" \
   -n dbview 'dbview BENCH.dbf >dbview.out' \
   -n pgdbf 'pgdbf BENCH.dbf >pgdbf.out'
-ls -l dbview.out pgdbf.out
 cat results.md
