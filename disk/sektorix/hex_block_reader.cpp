@@ -1,0 +1,72 @@
+#include "disk/sektorix/hex_block_reader.hpp"
+
+#include "disk/sektorix/hex_block_format.hpp"
+#include "disk/sektorix/line_scanner.hpp"
+#include "disk/sektorix/messages.hpp"
+#include "platform/cp437.hpp"
+
+namespace yal::sektorix {
+namespace {
+
+Error Failure(const char* text) { return Error{Cp437(text)}; }
+
+// The text column starts 3 characters after the last number: " │ " is passed over,
+// whatever it holds.
+constexpr std::size_t kTextColumnStart = 3;
+
+}  // namespace
+
+// Empty at the end of the file, so that the next number cannot be taken.
+std::string_view HexBlockReader::NextNonEmptyLine() {
+    std::string_view line;
+    while (lines_.Next(line))
+        if (!line.empty()) return line;
+    return {};
+}
+
+Result<std::int32_t> HexBlockReader::ReadBlock(std::span<std::uint8_t> buffer, HexOnly hexOnly) {
+    std::string_view line = NextNonEmptyLine();
+    if (!headerSkipped_) {
+        headerSkipped_ = true;
+        line = NextNonEmptyLine();
+    }
+    auto label = TakeHexNumber(line);
+    if (!label) return Failure(message::kExpectNumber);
+    if (!ExpectCharacter(line, '=')) return Failure(message::kWrongStartPosition);
+    auto decimal = TakeDecimalNumber(line);
+    if (!decimal) return Failure(message::kExpectNumber);
+    if (*decimal != *label) return Failure(message::kWrongStartPosition);
+    for (std::size_t offset = 0; offset < buffer.size(); offset += 16) {
+        auto row = buffer.subspan(offset, std::min<std::size_t>(16, buffer.size() - offset));
+        if (auto read = ReadRow(offset, row, hexOnly); !read) return read.error();
+    }
+    return *label;
+}
+
+Status HexBlockReader::ReadRow(std::size_t offset, std::span<std::uint8_t> row, HexOnly hexOnly) {
+    std::string_view line = NextNonEmptyLine();
+    auto rowOffset = TakeHexNumber(line);
+    if (!rowOffset) return Failure(message::kExpectNumber);
+    if (static_cast<std::uint32_t>(*rowOffset) != offset) return Failure(message::kWrongOffset);
+    if (!ExpectCharacter(line, ':')) return Failure(message::kExpectColon);
+    std::uint8_t bytes[16];
+    for (std::uint8_t& byte : bytes) {
+        auto value = TakeHexNumber(line);
+        if (!value) return Failure(message::kExpectNumber);
+        byte = static_cast<std::uint8_t>(*value & 0xFF);
+    }
+    if (hexOnly == HexOnly::Off) {
+        // A character beyond the end of the line counts as a middle dot: an editor that
+        // cut trailing blanks changes nothing.
+        for (std::size_t i = 0; i < 16; ++i) {
+            std::size_t at = kTextColumnStart + i;
+            if (at >= line.size()) break;
+            unsigned char c = static_cast<unsigned char>(line[at]);
+            if (c != kMiddleDot) bytes[i] = c;
+        }
+    }
+    std::copy(bytes, bytes + row.size(), row.begin());
+    return {};
+}
+
+}  // namespace yal::sektorix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/console.hpp"
+#include "disk/sektorix/run_settings.hpp"
+#include "disk/sektorix/sector_access.hpp"
+#include "platform/result.hpp"
+
+namespace yal::sektorix {
+
+// A failure of a run: the program's own message (code 0), reported with the help text, or
+// an input/output failure with its DOS error number, which ends the run as a run-time error.
+// Both come as Error values; lineNumber tells the hex line the reader had reached.
+struct RunProgress {
+    std::uint32_t lineNumber = 0;
+};
+
+// Reads the range into the work file of the settings: the hex form to the named file or,
+// without a name, to standard output; the binary form only into a named file.
+Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Console& console);
+
+// Checks the work file and the range, then writes the file's sectors back in the form its
+// header names. settings is completed from the header; access is made for the header's
+// drive when the command line named none.
+Status WriteBackWorkFile(RunSettings& settings, std::unique_ptr<SectorAccess>& access,
+                         platform::DiskServices& disks, Console& console, RunProgress& progress);
+
+}  // namespace yal::sektorix
