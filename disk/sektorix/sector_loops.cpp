@@ -72,15 +72,11 @@ Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Conso
     return file.Close();
 }
 
-namespace {
-
-// Fills the settings from the header and checks the range against the drive.
-Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks,
-                        WorkFileHeader& header) {
+Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks) {
     if (settings.fileName.empty()) return Failure(message::kNoFileGiven);
     auto found = ReadHeader(settings.fileName);
     if (!found) return Failure(message::kWrongFileFormat);
-    header = *found;
+    const WorkFileHeader& header = *found;
     settings.form = header.form;
     if (settings.count == 0) settings.count = header.count;
     if (settings.firstSector == 0) settings.firstSector = header.firstSector;
@@ -96,6 +92,8 @@ Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& ac
     if (!fits) return Failure(message::kWrongSectorRange);
     return {};
 }
+
+namespace {
 
 Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
     auto file = platform::ByteReader::Open(settings.fileName);
@@ -135,12 +133,15 @@ Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& con
 
 }  // namespace
 
+Status WriteSectorsFromWorkFile(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    if (settings.form == Form::Binary) return WriteBackBinary(settings, access, console);
+    return WriteBackHex(settings, access, console, progress);
+}
+
 Status WriteBackWorkFile(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks,
                          Console& console, RunProgress& progress) {
-    WorkFileHeader header;
-    if (auto prepared = PrepareWriteBack(settings, access, disks, header); !prepared) return prepared;
-    if (settings.form == Form::Binary) return WriteBackBinary(settings, *access, console);
-    return WriteBackHex(settings, *access, console, progress);
+    if (auto prepared = PrepareWriteBack(settings, access, disks); !prepared) return prepared;
+    return WriteSectorsFromWorkFile(settings, *access, console, progress);
 }
 
 }  // namespace yal::sektorix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/console.hpp"
 #include "disk/sektorix/run_settings.hpp"
@@ -20,7 +21,15 @@ struct RunProgress {
 // without a name, to standard output; the binary form only into a named file.
 Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Console& console);
 
-// Checks the work file and the range, then writes the file's sectors back in the form its
+// Completes the settings from the work file's header (form; first sector and count where
+// they are 0; the drive where none was named, which makes access for it) and checks the
+// range against the drive.
+Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks);
+
+// Writes the sectors of a prepared write-back, in the form of settings.
+Status WriteSectorsFromWorkFile(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress);
+
+// Prepares the write-back, then writes the file's sectors back in the form its
 // header names. settings is completed from the header; access is made for the header's
 // drive when the command line named none.
 Status WriteBackWorkFile(RunSettings& settings, std::unique_ptr<SectorAccess>& access,
