@@ -14,6 +14,23 @@ Error Failure(const char* text) { return Error{Cp437(text)}; }
 // whatever it holds.
 constexpr std::size_t kTextColumnStart = 3;
 
+// The 16 numbers as SEKTORIX writes them, " XX" each: taken in one go, with the same result
+// as 16 hex scans, since every number is two digits between blanks. False (and nothing
+// taken) for a row that was edited into another shape; the scanners take that one.
+bool TakeRowAsWritten(std::string_view& line, std::uint8_t (&bytes)[16]) {
+    constexpr std::size_t kLength = 16 * 3;
+    if (line.size() < kLength) return false;
+    if (line.size() > kLength && HexDigitValue(line[kLength]) >= 0) return false;
+    for (std::size_t i = 0; i < 16; ++i) {
+        int high = HexDigitValue(line[3 * i + 1]);
+        int low = HexDigitValue(line[3 * i + 2]);
+        if (line[3 * i] != ' ' || high < 0 || low < 0) return false;
+        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    line.remove_prefix(kLength);
+    return true;
+}
+
 }  // namespace
 
 // Empty at the end of the file, so that the next number cannot be taken.
@@ -50,10 +67,12 @@ Status HexBlockReader::ReadRow(std::size_t offset, std::span<std::uint8_t> row, 
     if (static_cast<std::uint32_t>(*rowOffset) != offset) return Failure(message::kWrongOffset);
     if (!ExpectCharacter(line, ':')) return Failure(message::kExpectColon);
     std::uint8_t bytes[16];
-    for (std::uint8_t& byte : bytes) {
-        auto value = TakeHexNumber(line);
-        if (!value) return Failure(message::kExpectNumber);
-        byte = static_cast<std::uint8_t>(*value & 0xFF);
+    if (!TakeRowAsWritten(line, bytes)) {
+        for (std::uint8_t& byte : bytes) {
+            auto value = TakeHexNumber(line);
+            if (!value) return Failure(message::kExpectNumber);
+            byte = static_cast<std::uint8_t>(*value & 0xFF);
+        }
     }
     if (hexOnly == HexOnly::Off) {
         // A character beyond the end of the line counts as a middle dot: an editor that

@@ -13,13 +13,6 @@ void SkipControlAndBlanks(std::string_view& line) {
 
 }  // namespace
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 bool ExpectCharacter(std::string_view& line, char c) {
     SkipControlAndBlanks(line);
     if (line.empty() || line.front() != c) return false;
@@ -50,21 +43,6 @@ std::optional<std::int32_t> TakeDecimalNumber(std::string_view& line) {
     if (digits == 0) return std::nullopt;
     line.remove_prefix(at);
     return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-std::optional<std::int32_t> TakeHexNumber(std::string_view& line) {
-    SkipControlAndBlanks(line);
-    std::uint32_t value = 0;
-    std::size_t digits = 0;
-    while (digits < line.size()) {
-        int digit = HexDigitValue(line[digits]);
-        if (digit < 0 || value > 0x0FFFFFFFu) break;
-        value = value << 4 | static_cast<std::uint32_t>(digit);
-        ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    line.remove_prefix(digits);
-    return static_cast<std::int32_t>(value);
 }
 
 }  // namespace yal::sektorix
