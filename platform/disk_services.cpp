@@ -139,9 +139,7 @@ public:
     bool WriteBiosSector(int biosDrive, int cylinder, int head, int sector,
                          std::span<const std::uint8_t> buffer) override {
         auto place = BiosPlace(biosDrive, cylinder, head, sector, buffer.size());
-        if (!place || !WritePlace(*place, buffer)) return false;
-        if (place->offset == 0) biosDisks_.erase(biosDrive);  // sector 0 holds the partition table
-        return true;
+        return place && WritePlace(*place, buffer);
     }
 
     AllocationInformation GetAllocationInformation(int driveIndex) override {
@@ -165,9 +163,7 @@ public:
     bool WriteLogicalSectors(int driveIndex, AbsoluteForm form, std::uint32_t firstSector, std::uint16_t count,
                              std::span<const std::uint8_t> buffer) override {
         auto place = LogicalPlace(driveIndex, form, firstSector, count, buffer.size());
-        if (!place || !WritePlace(*place, buffer)) return false;
-        if (place->offset == 0) layouts_.erase(driveIndex);  // the boot sector was rewritten
-        return true;
+        return place && WritePlace(*place, buffer);
     }
 
     bool Flush() override {
@@ -298,6 +294,8 @@ private:
 
     std::map<std::string, int> readers_;
     std::map<std::string, Writer> writers_;
+    // Geometry and layout are taken once per run, as the BIOS and DOS knew a drive until its
+    // medium changed: a write-back that rewrites sector 0 must not move the sectors after it.
     std::map<int, VolumeLayout> layouts_;
     std::map<int, BiosDisk> biosDisks_;
 };

@@ -55,11 +55,11 @@ Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Conso
     std::string text = FormatHeader(header);
     if (settings.form == Form::Hex) text += "\r\n\r\n";
 
+    if (settings.count > 0 && !access) return Failure(message::kInvalidDrive);
     std::vector<std::uint8_t> sector(SectorSize(access));
     std::int32_t number = settings.firstSector;
     for (std::int32_t left = settings.count; left > 0; --left, ++number) {
         ShowProgress(console, settings, kReadLead, number);
-        if (!access) return Failure(message::kInvalidDrive);
         if (auto read = access->Read(number, sector); !read) return read;
         if (settings.form == Form::Hex)
             AppendSectorBlock(text, number, sector);

@@ -10,9 +10,11 @@
 
 namespace yal::sektorix {
 
-// A failure of a run: the program's own message (code 0), reported with the help text, or
-// an input/output failure with its DOS error number, which ends the run as a run-time error.
-// Both come as Error values; lineNumber tells the hex line the reader had reached.
+// The failures of these loops come as Error values: the program's own message (code 0),
+// reported with the help text, or an input/output failure with its DOS error number, which
+// ends the run as a run-time error.
+
+// How far a write-back got: the last line read from a hex work file (0 before any).
 struct RunProgress {
     std::uint32_t lineNumber = 0;
 };

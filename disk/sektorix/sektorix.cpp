@@ -39,7 +39,7 @@ public:
         Status scanned;
         if (!parameters_.empty() && !settings_.help) scanned = ScanCommandLine(JoinParameters(parameters_), settings_);
         // A hex dump to standard output is the output: no banner or progress in between.
-        if (scanned.ok() && HexToStandardOutput()) settings_.display = false;
+        if (scanned.ok() && !settings_.help && HexToStandardOutput()) settings_.display = false;
         if (settings_.display) {
             console_.WriteLine(Cp437(kBanner));
             console_.WriteLine();

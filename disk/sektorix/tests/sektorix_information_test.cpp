@@ -155,6 +155,7 @@ TEST_F(SektorixInformation, HelpGoesIntoTheReportFile) {
     for (const char* parameter : {"/?", "/r:/?", "/W/?"}) {
         auto run = Sektorix({parameter});
         EXPECT_EQ(run.exitCode, 1) << parameter;
+        EXPECT_NE(run.output.find("K U R Z H I L F E"), std::string::npos) << parameter;
         std::vector<std::string> report = Report();
         ASSERT_EQ(report.size(), 45u) << parameter;
         EXPECT_EQ(report[0], "");
