@@ -19,6 +19,11 @@ bool AsksForHelp(const std::string& parameter) {
     return parameter == "/r:/?" || parameter == "/R:/?" || parameter == "/w/?" || parameter == "/W/?";
 }
 
+bool HexToStandardOutput(const RunSettings& settings) {
+    return !settings.help && !settings.information && settings.mode == Mode::Read && settings.form == Form::Hex &&
+           settings.fileName.empty();
+}
+
 // Failures with a DOS error number are not the program's own messages: like an input/output
 // error of the run-time library they end the run with one line and that number.
 int EndWithRunTimeError(Console& console, const Error& error) {
@@ -39,7 +44,7 @@ public:
         Status scanned;
         if (!parameters_.empty() && !settings_.help) scanned = ScanCommandLine(JoinParameters(parameters_), settings_);
         // A hex dump to standard output is the output: no banner or progress in between.
-        if (scanned.ok() && !settings_.help && HexToStandardOutput()) settings_.display = false;
+        if (scanned.ok() && !parameters_.empty() && HexToStandardOutput(settings_)) settings_.display = false;
         if (settings_.display) {
             console_.WriteLine(Cp437(kBanner));
             console_.WriteLine();
@@ -56,11 +61,6 @@ public:
     }
 
 private:
-    bool HexToStandardOutput() const {
-        return !parameters_.empty() && !settings_.information && settings_.mode == Mode::Read &&
-               settings_.form == Form::Hex && settings_.fileName.empty();
-    }
-
     Status Operate() {
         if (settings_.drive != kNoDrive) {
             access_ = std::make_unique<SectorAccess>(disks_, settings_.access, settings_.drive);
@@ -89,6 +89,14 @@ private:
 };
 
 }  // namespace
+
+bool WorkFileGoesToStandardOutput(const std::vector<std::string>& parameters) {
+    if (parameters.empty()) return false;
+    RunSettings settings;
+    for (const std::string& parameter : parameters)
+        if (AsksForHelp(parameter)) return false;
+    return ScanCommandLine(JoinParameters(parameters), settings).ok() && HexToStandardOutput(settings);
+}
 
 int RunSektorix(const std::vector<std::string>& parameters, Console& console, platform::DiskServices& disks) {
     return Run(parameters, console, disks).Execute();

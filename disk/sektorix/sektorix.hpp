@@ -13,4 +13,8 @@ namespace yal::sektorix {
 // text or a reported error, a DOS error number after a run-time error.
 int RunSektorix(const std::vector<std::string>& parameters, Console& console, platform::DiskServices& disks);
 
+// Whether these parameters send the hex work file to standard output; the console then
+// stays off the screen, so that a terminal shows the text as it comes.
+bool WorkFileGoesToStandardOutput(const std::vector<std::string>& parameters);
+
 }  // namespace yal::sektorix

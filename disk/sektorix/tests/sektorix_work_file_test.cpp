@@ -32,6 +32,10 @@ TEST_F(SektorixWorkFiles, HexFormOf25SectorsMatchesDd) {
     EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
     EXPECT_EQ(DigitBytes(file), Dd(diskette_, 0, 25));
     EXPECT_NE(run.output.find("lese Sektor Nr :       24"), std::string::npos);
+
+    auto tooMany = Sektorix({"/w:c,0,30", "WORK.DAT"});
+    EXPECT_EQ(tooMany.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Falscher Sektorenbereich");
 }
 
 TEST_F(SektorixWorkFiles, RowLineLayoutByteForByte) {
