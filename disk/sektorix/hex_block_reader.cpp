@@ -31,6 +31,25 @@ bool TakeRowAsWritten(std::string_view& line, std::uint8_t (&bytes)[16]) {
     return true;
 }
 
+// Every character of the text column that is not a middle dot replaces its byte. A
+// character beyond the end of the line counts as a middle dot: an editor that cut trailing
+// blanks changes nothing.
+void ApplyTextColumn(std::string_view rest, std::uint8_t (&bytes)[16]) {
+    std::size_t present = rest.size() > kTextColumnStart ? std::min<std::size_t>(rest.size() - kTextColumnStart, 16) : 0;
+    const char* column = rest.data() + kTextColumnStart;
+    if (present == 16) {  // the whole column: a loop without branches on the text
+        for (std::size_t i = 0; i < 16; ++i) {
+            std::uint8_t c = static_cast<std::uint8_t>(column[i]);
+            bytes[i] = c == kMiddleDot ? bytes[i] : c;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < present; ++i) {
+        std::uint8_t c = static_cast<std::uint8_t>(column[i]);
+        if (c != kMiddleDot) bytes[i] = c;
+    }
+}
+
 }  // namespace
 
 // Empty at the end of the file, so that the next number cannot be taken.
@@ -74,16 +93,7 @@ Status HexBlockReader::ReadRow(std::size_t offset, std::span<std::uint8_t> row, 
             byte = static_cast<std::uint8_t>(*value & 0xFF);
         }
     }
-    if (hexOnly == HexOnly::Off) {
-        // A character beyond the end of the line counts as a middle dot: an editor that
-        // cut trailing blanks changes nothing.
-        for (std::size_t i = 0; i < 16; ++i) {
-            std::size_t at = kTextColumnStart + i;
-            if (at >= line.size()) break;
-            unsigned char c = static_cast<unsigned char>(line[at]);
-            if (c != kMiddleDot) bytes[i] = c;
-        }
-    }
+    if (hexOnly == HexOnly::Off) ApplyTextColumn(line, bytes);
     std::copy(bytes, bytes + row.size(), row.begin());
     return {};
 }

@@ -13,20 +13,21 @@ constexpr std::size_t kChunk = 1 << 20;
 // Replaces the buffer, which has been used up, with the next chunk of the file.
 bool WorkFileLines::Refill() {
     if (!file_ || ended_) return false;
-    data_.resize(kChunk);
-    auto got = file_->Read(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(data_.data()), kChunk));
+    if (!chunk_) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
+    auto got = file_->Read(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(chunk_.get()), kChunk));
     std::size_t n = got ? *got : 0;
     if (!got) readStatus_ = got.status();
-    data_.resize(n);
+    data_ = chunk_.get();
+    size_ = n;
     position_ = 0;
     if (n == 0) ended_ = true;
     return n > 0;
 }
 
 bool WorkFileLines::Next(std::string_view& line) {
-    if (position_ >= data_.size() && !Refill()) return false;
-    const char* begin = data_.data() + position_;
-    std::size_t available = data_.size() - position_;
+    if (position_ >= size_ && !Refill()) return false;
+    const char* begin = data_ + position_;
+    std::size_t available = size_ - position_;
     const char* lf = static_cast<const char*>(std::memchr(begin, '\n', available));
     if (lf) {  // the usual case: the whole line lies in the buffer
         std::size_t length = static_cast<std::size_t>(lf - begin);
@@ -39,8 +40,8 @@ bool WorkFileLines::Next(std::string_view& line) {
     // The line goes on in the next chunk: gather it, keeping no more than the limit.
     longLine_.clear();
     for (;;) {
-        begin = data_.data() + position_;
-        available = data_.size() - position_;
+        begin = data_ + position_;
+        available = size_ - position_;
         lf = static_cast<const char*>(std::memchr(begin, '\n', available));
         std::size_t length = lf ? static_cast<std::size_t>(lf - begin) : available;
         std::size_t room = kLineLimit + 1 - std::min(longLine_.size(), kLineLimit + 1);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/byte_stream.hpp"
 
@@ -17,7 +17,7 @@ public:
     static constexpr std::size_t kLineLimit = 4096;
 
     explicit WorkFileLines(platform::ByteReader& file) : file_(&file) {}
-    explicit WorkFileLines(std::string_view text) : file_(nullptr), data_(text.begin(), text.end()) {}
+    explicit WorkFileLines(std::string_view text) : file_(nullptr), data_(text.data()), size_(text.size()) {}
 
     // The next line without its end; false at the end of the file. The view stays valid
     // until the next call.
@@ -30,7 +30,9 @@ private:
     bool Refill();
 
     platform::ByteReader* file_;
-    std::vector<char> data_;
+    std::unique_ptr<char[]> chunk_;  // what data_ points into when reading a file
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
     std::size_t position_ = 0;
     bool ended_ = false;
     std::uint32_t lineNumber_ = 0;
