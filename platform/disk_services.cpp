@@ -61,6 +61,18 @@ bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> buffer)
     return true;
 }
 
+// Reads as much of buffer as the file holds from offset on; the number of bytes read.
+std::size_t ReadUpTo(int fd, std::uint64_t offset, std::span<std::uint8_t> buffer) {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        ssize_t n = ::pread(fd, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
 // An image opened for writing: its size is fixed when it is opened, because a write never
 // grows an image.
 struct Writer {
@@ -132,8 +144,7 @@ public:
     bool ReadBiosSector(int biosDrive, int cylinder, int head, int sector, std::span<std::uint8_t> buffer) override {
         auto place = BiosPlace(biosDrive, cylinder, head, sector, buffer.size());
         if (!place) return false;
-        int fd = Reader(place->path);
-        return fd >= 0 && ReadAt(fd, place->offset, buffer.first(place->length));
+        return ReadPlace(*place, buffer);
     }
 
     bool WriteBiosSector(int biosDrive, int cylinder, int head, int sector,
@@ -156,8 +167,7 @@ public:
                             std::span<std::uint8_t> buffer) override {
         auto place = LogicalPlace(driveIndex, form, firstSector, count, buffer.size());
         if (!place) return false;
-        int fd = Reader(place->path);
-        return fd >= 0 && ReadAt(fd, place->offset, buffer.first(place->length));
+        return ReadPlace(*place, buffer);
     }
 
     bool WriteLogicalSectors(int driveIndex, AbsoluteForm form, std::uint32_t firstSector, std::uint16_t count,
@@ -198,6 +208,37 @@ private:
         return fd;
     }
 
+    // Sectors are read through a window of the image: a run reads sector after sector, and
+    // one call to the host per window costs far less than one per sector.
+    bool ReadPlace(const Place& place, std::span<std::uint8_t> buffer) {
+        int fd = Reader(place.path);
+        if (fd < 0) return false;
+        ReadWindow& window = windows_[place.path];
+        bool inside = place.offset >= window.start && place.offset + place.length <= window.start + window.bytes.size();
+        if (!inside) {
+            window.start = place.offset;
+            window.bytes.resize(std::max(kReadWindow, place.length));
+            std::size_t got = ReadUpTo(fd, window.start, window.bytes);
+            window.bytes.resize(got);
+            if (place.length > got) return false;
+        }
+        auto from = window.bytes.begin() + static_cast<std::ptrdiff_t>(place.offset - window.start);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(place.length), buffer.begin());
+        return true;
+    }
+
+    // A write also goes into the read window, so that a later read sees it.
+    void UpdateWindow(const Place& place, std::span<const std::uint8_t> buffer) {
+        auto found = windows_.find(place.path);
+        if (found == windows_.end()) return;
+        ReadWindow& window = found->second;
+        std::uint64_t end = window.start + window.bytes.size();
+        for (std::size_t i = 0; i < place.length; ++i) {
+            std::uint64_t at = place.offset + i;
+            if (at >= window.start && at < end) window.bytes[static_cast<std::size_t>(at - window.start)] = buffer[i];
+        }
+    }
+
     // An image is opened read-write only when the first sector is written to it; it stays
     // open for the rest of the write-back and is synced and closed by Flush.
     bool WritePlace(const Place& place, std::span<const std::uint8_t> buffer) {
@@ -208,7 +249,9 @@ private:
             found = writers_.emplace(place.path, Writer{fd, SizeOf(fd)}).first;
         }
         if (place.offset + place.length > found->second.size) return false;
-        return WriteAt(found->second.fd, place.offset, buffer.first(place.length));
+        if (!WriteAt(found->second.fd, place.offset, buffer.first(place.length))) return false;
+        UpdateWindow(place, buffer);
+        return true;
     }
 
     const VolumeLayout* Layout(int driveIndex) {
@@ -292,7 +335,14 @@ private:
         return Place{disk->path, lba * kBiosSectorSize, kBiosSectorSize};
     }
 
+    struct ReadWindow {
+        std::uint64_t start = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    static constexpr std::size_t kReadWindow = 64 * 1024;
+
     std::map<std::string, int> readers_;
+    std::map<std::string, ReadWindow> windows_;
     std::map<std::string, Writer> writers_;
     // Geometry and layout are taken once per run, as the BIOS and DOS knew a drive until its
     // medium changed: a write-back that rewrites sector 0 must not move the sectors after it.

@@ -74,13 +74,15 @@ TEST_F(DiskServicesTest, WriteBackKeepsTheImageOpenUntilFlushAndRefusesReadOnlyI
     std::string image = Diskette("c.img", "-F 12 -I");
     testing::EnvironmentVariable logical("YAL_DISK_C", image);
     auto disks = MakeHostDiskServices();
+    std::vector<std::uint8_t> read(512);
+    ASSERT_TRUE(disks->ReadLogicalSectors(2, AbsoluteForm::Small, 199, 1, read));  // sectors 200-209 are read ahead
     std::vector<std::uint8_t> sector(512, 0x5A);
     for (std::uint32_t number = 200; number < 210; ++number)
         ASSERT_TRUE(disks->WriteLogicalSectors(2, AbsoluteForm::Small, number, 1, sector));
     ASSERT_TRUE(disks->Flush());
     EXPECT_EQ(testing::ReadHostFile(image).substr(200 * 512, 10 * 512), std::string(10 * 512, '\x5A'));
-
-    std::vector<std::uint8_t> read(512);
+    ASSERT_TRUE(disks->ReadLogicalSectors(2, AbsoluteForm::Small, 205, 1, read));
+    EXPECT_EQ(read, sector);  // a read after a write sees the write
     ASSERT_TRUE(disks->ReadLogicalSectors(2, AbsoluteForm::Packet, 2879, 1, read));
     EXPECT_FALSE(disks->ReadLogicalSectors(2, AbsoluteForm::Packet, 2880, 1, read));  // past the volume
 
