@@ -34,6 +34,12 @@ Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& file
     return platform::ByteWriter::Create(fileName);
 }
 
+// The done-th sector of a run, counted in 32 bits as the sector registers do: a run that
+// passes the largest sector number goes on with a negative one, which no drive has.
+std::int32_t SectorAfter(std::int32_t first, std::int32_t done) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(done));
+}
+
 std::size_t SectorSize(const SectorAccess* access) {
     return access && access->HasGeometry() ? static_cast<std::size_t>(access->Geometry().sectorSize) : 512;
 }
@@ -57,8 +63,8 @@ Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Conso
 
     if (settings.count > 0 && !access) return Failure(message::kInvalidDrive);
     std::vector<std::uint8_t> sector(SectorSize(access));
-    std::int32_t number = settings.firstSector;
-    for (std::int32_t left = settings.count; left > 0; --left, ++number) {
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
         ShowProgress(console, settings, kReadLead, number);
         if (auto read = access->Read(number, sector); !read) return read;
         if (settings.form == Form::Hex)
@@ -101,8 +107,8 @@ Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& consol
     WorkFileLines lines(**file);
     HexBlockReader reader(lines);
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
-    std::int32_t number = settings.firstSector;
-    for (std::int32_t left = settings.count; left > 0; --left, ++number) {
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
         auto label = reader.ReadBlock(sector, settings.hexOnly);
         progress.lineNumber = reader.LineNumber();
         if (!lines.ReadStatus().ok()) return lines.ReadStatus();
@@ -120,8 +126,8 @@ Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& con
     auto header = (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength));
     if (!header) return header.error();
     if (*header < kHeaderLength) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
-    std::int32_t number = settings.firstSector;
-    for (std::int32_t left = settings.count; left > 0; --left, ++number) {
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
         auto got = (*file)->Read(sector);
         if (!got) return got.error();
         if (*got < sector.size()) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
