@@ -31,7 +31,9 @@ TEST_F(SektorixWorkFiles, HexFormOf25SectorsMatchesDd) {
     EXPECT_EQ(lines[2 + 24 * 33], "00000018 = 24 hex / dez ");
     EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
     EXPECT_EQ(DigitBytes(file), Dd(diskette_, 0, 25));
-    EXPECT_NE(run.output.find("lese Sektor Nr :       24"), std::string::npos);
+    // The progress line rewrites itself: only its last state is left as a line.
+    EXPECT_NE(run.output.find("\n                                   lese Sektor Nr :       24\n"), std::string::npos);
+    EXPECT_EQ(run.output.find("lese Sektor Nr :       23"), std::string::npos);
 
     auto tooMany = Sektorix({"/w:c,0,30", "WORK.DAT"});
     EXPECT_EQ(tooMany.exitCode, 1);
