@@ -59,28 +59,29 @@ Status ByteWriter::Write(std::string_view bytes) {
     if (fd_ < 0) return HostError(EBADF);
     if (buffer_.size() + bytes.size() > kWriteBuffer) {
         if (auto drained = Drain(); !drained) return drained;
-        if (bytes.size() >= kWriteBuffer) {
-            buffer_.assign(bytes);
-            return Drain();
-        }
+        // A piece as large as the buffer goes out as it is, without a copy.
+        if (bytes.size() >= kWriteBuffer) return WriteAll(bytes);
     }
     buffer_.append(bytes);
     return {};
 }
 
-Status ByteWriter::Drain() {
-    std::string_view rest = buffer_;
-    while (!rest.empty()) {
-        ssize_t n = ::write(fd_, rest.data(), rest.size());
+Status ByteWriter::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            buffer_.clear();
             return HostError(errno);
         }
-        rest.remove_prefix(static_cast<std::size_t>(n));
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    buffer_.clear();
     return {};
+}
+
+Status ByteWriter::Drain() {
+    Status written = WriteAll(buffer_);
+    buffer_.clear();
+    return written;
 }
 
 Status ByteWriter::Close() {

@@ -44,6 +44,7 @@ public:
 private:
     ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
     Status Drain();
+    Status WriteAll(std::string_view bytes);
 
     int fd_;
     bool owned_;

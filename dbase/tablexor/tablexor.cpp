@@ -14,7 +14,7 @@
 #include "platform/break_key.hpp"
 #include "platform/cp437.hpp"
 #include "platform/file_links.hpp"
-#include "platform/file_stream.hpp"
+#include "platform/byte_stream.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -27,11 +27,13 @@ constexpr std::uint32_t kProgressEvery = 1024;
 
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(platform::FileReader& file) : file_(file) {}
-    Result<std::size_t> Read(char* into, std::size_t capacity) override { return file_.Read(into, capacity); }
+    explicit FileSource(platform::ByteReader& file) : file_(file) {}
+    Result<std::size_t> Read(char* into, std::size_t capacity) override {
+        return file_.Read(std::span(reinterpret_cast<std::uint8_t*>(into), capacity));
+    }
 
 private:
-    platform::FileReader& file_;
+    platform::ByteReader& file_;
 };
 
 struct Conversion {
@@ -82,9 +84,9 @@ void WriteProgressLine(Console& console, std::uint32_t row, std::uint32_t rowCou
 }
 
 int ConvertToFile(Console& console, Conversion& conversion) {
-    Result<platform::FileWriter> created = platform::FileWriter::Create(conversion.textName);
+    Result<std::unique_ptr<platform::ByteWriter>> created = platform::ByteWriter::Create(conversion.textName);
     if (!created) return ReportFailure(console, created.error(), conversion.textName, created.error().message);
-    platform::FileWriter& text = *created;
+    platform::ByteWriter& text = **created;
     platform::BreakKeyOff breakKeyOff;
     console.WriteLine("PREMATURE INTERRUPT WITH <ESC>");
     WriteConvertLines(console, conversion);
@@ -186,9 +188,9 @@ int RunTablexor(const std::vector<std::string>& arguments, Console& console) {
         if (!AllowedToOverwrite(console, textName)) return 0;
     }
 
-    Result<platform::FileReader> table = platform::FileReader::Open(dbaseName);
+    Result<std::unique_ptr<platform::ByteReader>> table = platform::ByteReader::Open(dbaseName);
     if (!table) return ReportFailure(console, table.error(), dbaseName, table.error().message);
-    FileSource source(*table);
+    FileSource source(**table);
     ByteReader rows(source);
     // The header is read before the text file is made, so that a damaged table leaves an
     // existing text file as it was.
