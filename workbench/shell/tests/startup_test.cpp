@@ -167,6 +167,14 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
 
 TEST_F(StartupTest, TileAndCascadeNeedATileableWindow) {
     Start();
+    // The hidden clipboard window counts; without it nothing can be arranged.
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_TRUE(app->CommandEnabled(cmTile));
+        while (tui::View* tileable = app->desktop()->FirstThat(
+                   [](tui::View* view) { return (view->options & tui::ofTileable) != 0; }))
+            app->Dispose(app->desktop()->Remove(tileable));
+    });
     terminal.Idle();
     terminal.Then([this] {
         EXPECT_FALSE(app->CommandEnabled(cmTile));
