@@ -116,6 +116,17 @@ TEST_F(ExternalPrograms, TheViewerScrollsAndAMissingFileIsReported) {
     });
     terminal.Keys({key::PgDn});
     terminal.Then([this] { EXPECT_NE(Text(3, 1, 8), "Zeile 1 "); });
+    // Without a name the viewer asks for one.
+    terminal.Key(key::AltF(3));
+    terminal.Then([this] { TextViewer(*app, "", true, "5"); });
+    terminal.Then([this] { EXPECT_NE(FindText(" Datei lesen ").y, -1); });
+    terminal.TypeText("LANG.TXT");
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        ASSERT_NE(Viewer(), nullptr);
+        EXPECT_EQ(Viewer()->title, "LANG.TXT");
+        EXPECT_EQ(Viewer()->GetBounds().a.y, 5);
+    });
     terminal.Then([this] { TextViewer(*app, "FEHLT.TXT", true, "5"); });
     terminal.Idle();
     terminal.Then([this] {
