@@ -71,7 +71,9 @@ void TextViewer(YalApplication& application, std::string_view fileName, bool ask
     std::string name(fileName);
     if ((!ask || name.empty()) && !AskFileName(application, name)) return;
     int top = ViewerTopRow(topRowText);
-    Result<std::string> bytes = platform::ReadFileBytes(name);
+    // Only plain files: a device or a pipe named here would never end.
+    Result<std::string> bytes = platform::IsExistingFile(name) ? platform::ReadFileBytes(name)
+                                                                 : Result<std::string>(Error{"", 2});
     if (!bytes) {
         tui::MessageBox(Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + name, tui::mfError | tui::mfOKButton);
         return;

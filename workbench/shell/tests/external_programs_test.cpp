@@ -127,6 +127,12 @@ TEST_F(ExternalPrograms, TheViewerScrollsAndAMissingFileIsReported) {
         EXPECT_EQ(Viewer()->title, "LANG.TXT");
         EXPECT_EQ(Viewer()->GetBounds().a.y, 5);
     });
+    // A pipe would never end: it is refused like a missing file.
+    ASSERT_EQ(yal::testing::RunShell("mkfifo '" + HostFile("ROHR").string() + "'"), 0);
+    terminal.Then([this] { TextViewer(*app, "ROHR", true, "5"); });
+    terminal.Idle();
+    terminal.Then([this] { EXPECT_NE(FindText("Kann die Datei nicht öffnen").y, -1); });
+    terminal.Key(key::Enter);
     terminal.Then([this] { TextViewer(*app, "FEHLT.TXT", true, "5"); });
     terminal.Idle();
     terminal.Then([this] {
