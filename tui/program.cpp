@@ -14,6 +14,8 @@ namespace yal::tui {
 namespace {
 Program* gProgram = nullptr;
 constexpr int kIdleTimeoutMs = 100;
+// A held mouse button repeats after a short pause, then quickly.
+constexpr int kAutoRepeatDelayMs = 400;
 constexpr int kAutoRepeatMs = 80;
 }  // namespace
 
@@ -125,11 +127,13 @@ void Program::PutEvent(const Event& event) { pending_ = event; }
 
 void Program::FetchInput(Event& event) {
     event = Event{};
-    auto input = terminal_.Poll(mouseButtons_ != 0 ? kAutoRepeatMs : kIdleTimeoutMs);
+    int timeout = mouseButtons_ == 0 ? kIdleTimeoutMs : autoRepeats_ == 0 ? kAutoRepeatDelayMs : kAutoRepeatMs;
+    auto input = terminal_.Poll(timeout);
     if (!input) {
         if (endWhenInputRunsOut_) {
             inputEnded_ = true;
         } else if (mouseButtons_ != 0) {
+            ++autoRepeats_;
             event.what = evMouseAuto;
             event.where = mouseWhere_;
             event.buttons = mouseButtons_;
@@ -166,6 +170,7 @@ void Program::ConvertInput(const platform::InputEvent& input, Event& event) {
             lastDownButtons_ = input.buttons;
             lastDownTime_ = now;
             mouseButtons_ = input.buttons;
+            autoRepeats_ = 0;
             break;
         }
         case EventKind::MouseUp:
