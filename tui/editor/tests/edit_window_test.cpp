@@ -99,6 +99,39 @@ TEST_F(EditWindowTest, TheMarkedBlockIsDrawnInTheSelectedColour) {
     EXPECT_NE(view.GetColor(1), view.GetColor(2));
 }
 
+TEST_F(EditWindowTest, CutAndUndoOnTheScreen) {
+    EditWindow* clipboard = Open("");
+    TextEditor::SetClipboard(&clipboard->editor());
+    clipboard->Hide();
+    window->Select();
+    Type("eins zwei drei");
+    Press(key::CtrlLeft, platform::shift::Ctrl);
+    Press(key::CtrlLeft, platform::shift::Ctrl);
+    Press(key::CtrlRight, platform::shift::Ctrl | platform::shift::LeftShift);
+    Press(key::Del, platform::shift::LeftShift);
+    Run();
+    EXPECT_EQ(Show(text()), "eins |drei");
+    EXPECT_EQ(Cells(2, 1, 14), "eins drei     ");
+    EXPECT_EQ(Cells(23, 7, 5), " 1:6 ");
+    Press(0x1615, platform::shift::Ctrl);  // Ctrl-U
+    Run();
+    EXPECT_EQ(Cells(2, 1, 14), "eins zwei drei");
+    EXPECT_EQ(clipboard->editor().Text(), "zwei ");
+    TextEditor::SetClipboard(nullptr);
+}
+
+TEST_F(EditWindowTest, APostedInsModeSwitchesToOverwriteWithABlockCursor) {
+    Type("abc");
+    Press(key::Home);
+    Run();
+    app.PutEvent(Event::Command(cmInsMode));
+    Type("X");
+    Run();
+    EXPECT_TRUE(text().overwrite);
+    EXPECT_EQ(text().Text(), "Xbc");
+    EXPECT_EQ(terminal.picture().cursorShape, platform::CursorShape::Block);
+}
+
 TEST_F(EditWindowTest, MouseClickPlacesTheCursorAndDraggingMarks) {
     ASSERT_TRUE(text().SetText("erste Zeile\r\nzweite Zeile\r\ndritte"));
     window->editorView()->Update();
