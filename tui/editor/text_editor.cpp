@@ -154,11 +154,16 @@ std::size_t TextEditor::PositionAt(TextPoint point) const {
 
 int TextEditor::LongestLineWidth() const {
     if (longestLine_ >= 0) return longestLine_;
-    int longest = 0;
-    for (std::size_t start = 0;; start = NextLineStart(start)) {
-        std::size_t end = LineEnd(start);
-        longest = std::max(longest, ColumnOf(end));
-        if (end >= buffer_.length()) break;
+    // One pass over both halves of the buffer; it runs after every change of a long text.
+    int longest = 0, column = 0;
+    for (std::string_view half : {buffer_.Front(), buffer_.Back()}) {
+        for (char c : half) {
+            if (c == CR || c == LF)
+                column = 0;
+            else
+                column = c == '\t' ? NextTabStop(column) : column + 1;
+            longest = std::max(longest, column);
+        }
     }
     longestLine_ = longest;
     return longest;
