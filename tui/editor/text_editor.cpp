@@ -209,11 +209,15 @@ void TextEditor::TrackCursor(bool centre) {
 
 // --- Cursor and marking
 
-void TextEditor::MoveCursorTo(std::size_t position) {
+std::size_t TextEditor::OutsideLineEnds(std::size_t position) const {
     position = std::min(position, buffer_.length());
-    // Never inside a CR LF pair.
     if (position > 0 && position < buffer_.length() && buffer_.at(position) == LF && buffer_.at(position - 1) == CR)
         ++position;
+    return position;
+}
+
+void TextEditor::MoveCursorTo(std::size_t position) {
+    position = OutsideLineEnds(position);
     if (position > cursor_)
         cursorLine_ += BreaksBetween(cursor_, position);
     else
@@ -244,9 +248,9 @@ void TextEditor::SetCursor(std::size_t position, bool extend) {
 
 void TextEditor::SetSelection(std::size_t from, std::size_t to, bool cursorAtStart) {
     undoOpen_ = false;
-    std::size_t length = buffer_.length();
-    from = std::min(from, length);
-    to = std::clamp(to, from, length);
+    // Neither end inside a CR LF pair.
+    from = OutsideLineEnds(from);
+    to = std::max(OutsideLineEnds(to), from);
     MoveCursorTo(cursorAtStart ? from : to);
     anchor_ = cursorAtStart ? to : from;
     selectionStart_ = from;

@@ -180,6 +180,16 @@ TEST_F(EditWindowTest, DecorationsShowOnlyWhileActive) {
     EXPECT_TRUE(window->options & ofTileable);
 }
 
+TEST_F(EditWindowTest, AResizedWindowKeepsItsPartsInPlace) {
+    window->Locate(Rect(0, 0, 40, 10));
+    EXPECT_EQ(window->editorView()->GetBounds(), Rect(1, 1, 39, 9));
+    EXPECT_EQ(text().viewColumns(), 38);
+    EXPECT_EQ(text().viewRows(), 8);
+    EXPECT_EQ(window->horizontalScrollBar()->GetBounds(), Rect(18, 9, 38, 10));
+    EXPECT_EQ(window->verticalScrollBar()->GetBounds(), Rect(39, 1, 40, 9));
+    EXPECT_EQ(window->indicator()->GetBounds(), Rect(2, 9, 16, 10));
+}
+
 TEST_F(EditWindowTest, TitlesAndTheEditingCommands) {
     EXPECT_EQ(window->GetTitle(70), "Namenlos.000");
     EXPECT_FALSE(app.CommandEnabled(cmCut));
