@@ -23,7 +23,7 @@ View* Group::Insert(std::unique_ptr<View> view) {
     if (raw->options & ofCenterX) raw->origin_.x = (size_.x - raw->size_.x) / 2;
     if (raw->options & ofCenterY) raw->origin_.y = (size_.y - raw->size_.y) / 2;
     subviews_.push_back(std::move(view));
-    bool selectable = (raw->options & ofSelectable) && raw->GetState(sfVisible);
+    bool selectable = (raw->options & ofSelectable) && raw->GetState(sfVisible) && !raw->GetState(sfDisabled);
     if (selectable && (current_ == nullptr || (raw->options & ofTopSelect))) SetCurrent(raw);
     DrawView();
     return raw;

@@ -92,6 +92,7 @@ std::uint16_t Program::Run() {
     PopModal(this);
     Redraw();
     terminal_.Stop();
+    inputEnded_ = false;
     return result;
 }
 
@@ -243,13 +244,12 @@ std::uint16_t Program::CurrentHelpCtx() const {
 }
 
 void Program::Redraw() {
-    // After a scripted input ran out the last picture is the one the tests look at.
-    if (inputEnded_) return;
     if (commandSetChanged_) {
         commandSetChanged_ = false;
         Message(this, evBroadcast, cmCommandSetChanged, nullptr);
     }
-    if (!needsRedraw_) return;
+    // After a scripted input ran out the last picture is the one the tests look at.
+    if (!needsRedraw_ || inputEnded_) return;
     needsRedraw_ = false;
     Render();
     terminal_.Present(screen_);
@@ -284,7 +284,7 @@ void Program::Render() {
 void Program::RenderTooSmallNotice() {
     screen_.Fill(0, 0, screen_.width() - 1, screen_.height() - 1, platform::Cell{' ', 0x07});
     const std::string lines[] = {Utf8ToCp437("Das Terminal ist zu klein."),
-                                 Utf8ToCp437("Bitte auf mindestens 80 × 25 Zeichen"),
+                                 Utf8ToCp437("Bitte auf mindestens 80 x 25 Zeichen"),
                                  Utf8ToCp437("vergrößern.")};
     int top = std::max(0, (screen_.height() - 3) / 2);
     for (int i = 0; i < 3; ++i) {

@@ -53,7 +53,7 @@ TEST_F(DialogTest, EscCancelsAndLeavesTheValuesAlone) {
 TEST_F(DialogTest, EnterPressesTheFocusedButtonInsteadOfTheDefault) {
     OpenDialog();
     Type("x");
-    Keys({key::Tab, key::Tab, key::Tab, key::Tab, key::Enter});
+    Keys({key::Tab, key::Tab, key::Tab, key::Tab, key::Tab, key::Enter});
     Run();
     EXPECT_EQ(app.dialogResult.command, 0) << "Abbruch had the focus";
 }
