@@ -13,6 +13,7 @@
 #include "tui/editor/editor_commands.hpp"
 #include "tui/editor/editor_flags.hpp"
 #include "tui/editor/position_indicator.hpp"
+#include "tui/history.hpp"
 #include "tui/program.hpp"
 #include "tui/scroll_bar.hpp"
 
@@ -288,6 +289,7 @@ TEST_F(EditWindowTest, TheDefaultDialogsFindAndReportNothingFound) {
     Run();
     EXPECT_EQ(Show(text()), "eins [zwei|]");
     EXPECT_EQ(EditorSearch().findText, "zwei");
+    EXPECT_EQ(Histories().Entry(10, 0), "zwei");
 
     std::string shown;
     SetEditorDialog([&](EditorDialogCode code, EditorDialogData& data) {
