@@ -31,7 +31,7 @@ protected:
     EditWindowTest() : terminal(80, 25), app(terminal) {
         app.SetEndWhenInputRunsOut(true);
         app.Init();
-        EditorSearch() = {};
+        EditorShared() = {};
         window = Open("");
     }
     EditWindow* Open(std::string_view name) {
@@ -288,7 +288,7 @@ TEST_F(EditWindowTest, TheDefaultDialogsFindAndReportNothingFound) {
     Press(key::Enter);
     Run();
     EXPECT_EQ(Show(text()), "eins [zwei|]");
-    EXPECT_EQ(EditorSearch().findText, "zwei");
+    EXPECT_EQ(EditorShared().findText, "zwei");
     EXPECT_EQ(Histories().Entry(10, 0), "zwei");
 
     std::string shown;
