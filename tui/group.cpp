@@ -219,7 +219,8 @@ std::uint16_t Group::Execute() {
 }
 
 std::uint16_t Group::ExecView(View& view) {
-    if (InputEnded()) return cmCancel;
+    // A view that belongs to another group cannot run here.
+    if (InputEnded() || (view.owner_ != nullptr && view.owner_ != this)) return cmCancel;
     Program* program = Program::Instance();
     View* savedCurrent = current_;
     CommandSet savedCommands;

@@ -142,23 +142,16 @@ void View::WriteLine(int x, int y, int width, int height, const DrawBuffer& buff
 }
 
 void View::ShadeRect(const Rect& local, std::uint8_t attribute) {
-    Rect clip;
-    Point global;
-    if (!GlobalClip(clip, global)) return;
-    // Shadows fall outside the view itself, so clip by the owner alone.
-    Point ownerGlobal = global - origin_;
-    Rect ownerClip(0, 0, gDrawTarget->width(), gDrawTarget->height());
-    if (owner_ != nullptr) {
-        Rect c;
-        Point g;
-        if (!owner_->GlobalClip(c, g)) return;
-        ownerClip = c;
-    }
-    (void)clip;
+    if (gDrawTarget == nullptr) return;
+    // Shadows fall outside the view itself, so only the owners clip them.
+    Rect clip(0, 0, gDrawTarget->width(), gDrawTarget->height());
+    Point ownerOrigin;
+    if (owner_ != nullptr && !owner_->GlobalClip(clip, ownerOrigin)) return;
+    Point global = ownerOrigin + origin_;
     for (int y = local.a.y; y < local.b.y; ++y)
         for (int x = local.a.x; x < local.b.x; ++x) {
-            Point p{ownerGlobal.x + origin_.x + x, ownerGlobal.y + origin_.y + y};
-            if (ownerClip.Contains(p)) gDrawTarget->at(p.x, p.y).attribute = attribute;
+            Point p{global.x + x, global.y + y};
+            if (clip.Contains(p)) gDrawTarget->at(p.x, p.y).attribute = attribute;
         }
 }
 

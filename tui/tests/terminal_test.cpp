@@ -120,3 +120,65 @@ TEST_F(CommandSetTest, StatusLineItemsAreClickable) {
 
 }  // namespace
 }  // namespace yal::tui::testing
+
+namespace yal::tui::testing {
+namespace {
+
+// A terminal whose script may hold quiet moments (no input within the poll time), as a
+// held mouse button makes while the user waits.
+class QuietTerminal : public platform::HeadlessTerminal {
+public:
+    using HeadlessTerminal::HeadlessTerminal;
+    void PushQuiet(int count) { quietAfter_.push_back({queued_, count}); }
+    void Queue(const platform::InputEvent& event) {
+        PushEvent(event);
+        ++queued_;
+    }
+    std::optional<platform::InputEvent> Poll(int timeoutMs) override {
+        if (!quietAfter_.empty() && quietAfter_.front().first == taken_) {
+            if (--quietAfter_.front().second == 0) quietAfter_.erase(quietAfter_.begin());
+            return std::nullopt;
+        }
+        auto event = HeadlessTerminal::Poll(timeoutMs);
+        if (event) ++taken_;
+        return event;
+    }
+
+private:
+    std::vector<std::pair<int, int>> quietAfter_;
+    int queued_ = 0;
+    int taken_ = 0;
+};
+
+TEST(MouseAutoRepeat, AHeldScrollBarArrowKeepsScrolling) {
+    QuietTerminal terminal;
+    demo::DemoApp app(terminal);
+    app.SetDoubleClickInterval(std::chrono::milliseconds(0));
+    terminal.Queue(platform::InputEvent::Key(key::F(4)));
+    // Press the file list's down arrow and hold it for three quiet moments.
+    terminal.Queue(platform::InputEvent::Mouse(platform::EventKind::MouseDown, 37, 16, platform::mouse_button::Left));
+    terminal.PushQuiet(3);
+    terminal.Queue(platform::InputEvent::Mouse(platform::EventKind::MouseUp, 37, 16, 0));
+    terminal.Queue(platform::InputEvent::Key(key::Enter));
+    terminal.Queue(platform::InputEvent::Key(GetAltCode('X')));
+    EXPECT_EQ(app.Run(), cmQuit);
+    EXPECT_EQ(app.dialogResult.listItem, 4) << "one step for the press, three repeats";
+}
+
+TEST(DoubleClick, OnAListEntrySelectsIt) {
+    platform::HeadlessTerminal terminal;
+    demo::DemoApp app(terminal);
+    app.SetEndWhenInputRunsOut(true);
+    app.SetDoubleClickInterval(std::chrono::milliseconds(1000));
+    terminal.PushKey(GetAltCode('D'));
+    terminal.PushKey('l');
+    for (int i = 0; i < 2; ++i) {
+        terminal.PushEvent(platform::InputEvent::Mouse(platform::EventKind::MouseDown, 40, 6, platform::mouse_button::Left));
+        terminal.PushEvent(platform::InputEvent::Mouse(platform::EventKind::MouseUp, 40, 6, 0));
+    }
+    app.Run();
+    EXPECT_NE(terminal.RowUtf8(3).find("Liste: Eintrag 13"), std::string::npos) << Screen(terminal);
+}
+
+}  // namespace
+}  // namespace yal::tui::testing
