@@ -1,0 +1,56 @@
+#include "tui/message_box.hpp"
+
+#include "platform/cp437.hpp"
+#include "tui/tests/demo_fixture.hpp"
+
+namespace yal::tui::testing {
+namespace {
+
+// A message box is 60 × 9, centred on the 23-row desktop: screen columns 10..69, rows 8..16.
+class MessageBoxTest : public DemoTest {};
+
+TEST_F(MessageBoxTest, ShowsTitleCentredLinesAndButtonsInTheirOrder) {
+    std::uint16_t result = MessageBox(Cp437("\x03" "Zeile eins\r\x03" "die zweite Zeile\rlinks"),
+                                      mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton);
+    EXPECT_EQ(result, cmCancel) << "the script ended";
+    EXPECT_EQ(At(10, 8, 5), "╔═[■]") << Dump();
+    EXPECT_EQ(At(33, 8, 14), "═ Bestätigen ═");
+    EXPECT_EQ(At(69, 8, 1), "╗");
+    EXPECT_EQ(At(13, 10, 55), std::string(22, ' ') + "Zeile eins" + std::string(23, ' '));
+    EXPECT_EQ(At(13, 11, 55), std::string(19, ' ') + "die zweite Zeile" + std::string(20, ' '));
+    EXPECT_EQ(At(13, 12, 5), "links");
+    // Four buttons of 10 with 2 between: 46 columns, from column 10 + 7.
+    EXPECT_EQ(At(17, 14, 46), "   Ja    ▄    Nein   ▄     OK    ▄   Abbruch ▄");
+    EXPECT_EQ(At(10, 16, 1), "╚");
+    EXPECT_EQ(AttrAt(20, 14), 0x2E) << "hot letter J";
+    EXPECT_EQ(AttrAt(21, 14), 0x2F) << "the first button has the focus";
+}
+
+TEST_F(MessageBoxTest, TitlesFollowTheKind) {
+    const std::pair<std::uint16_t, const char*> kinds[] = {
+        {mfWarning, " ACHTUNG "}, {mfError, " FEHLER "}, {mfInformation, " INFORMATION "}, {mfConfirmation, " Bestätigen "}};
+    for (auto [kind, title] : kinds) {
+        MessageBox("x", kind | mfOKButton);
+        EXPECT_NE(Row(8).find(title), std::string::npos) << title;
+    }
+}
+
+TEST_F(MessageBoxTest, TheResultIsTheButtonsCommand) {
+    const std::pair<std::uint16_t, std::uint16_t> cases[] = {
+        {key::Enter, cmYes}, {key::Esc, cmCancel}, {'n', cmNo}, {GetAltCode('K'), cmOK}, {key::Tab, cmCancel}};
+    for (auto [pressed, expected] : cases) {
+        terminal.PushKey(pressed);
+        if (pressed == key::Tab) Keys({key::Tab, key::Tab, key::Enter});
+        EXPECT_EQ(MessageBox("Frage", mfConfirmation | mfYesNoCancel | mfOKButton), expected) << pressed;
+    }
+}
+
+TEST(FormatMessage, FillsPlaceholdersInOrder) {
+    EXPECT_EQ(FormatMessage("Datei %s hat %d Zeilen", {std::string("A.TXT"), 12L}), "Datei A.TXT hat 12 Zeilen");
+    EXPECT_EQ(FormatMessage("100%% und %s", {std::string("mehr")}), "100% und mehr");
+    EXPECT_EQ(FormatMessage("ohne %s Wert", {}), "ohne %s Wert");
+    EXPECT_EQ(FormatMessage("Ende %", {}), "Ende %");
+}
+
+}  // namespace
+}  // namespace yal::tui::testing
