@@ -107,7 +107,7 @@ std::string DosNameOf(const fs::path& hostPath) {
     }
     if (bestLetter == 0) {
         bestLetter = 'C';
-        bestRoot = "/";
+        bestRoot.assign(1, '/');
     }
     std::string rest = bestRoot == "/" ? text.substr(1) : text.substr(std::min(text.size(), bestRoot.size() + 1));
     for (char& c : rest)
