@@ -96,10 +96,17 @@ void Console::WriteLine(std::string_view cp437) {
 void Console::PutCharacter(unsigned char c) {
     if (plain_) {
         plainPrompt_ = false;
-        if (c == '\n')
+        // A carriage return lets the next text overwrite the line, as on the screen: a
+        // progress line that rewrites itself leaves only its last state.
+        if (c == '\n') {
             EmitPlainLine();
-        else if (c != '\r')
+        } else if (c == '\r') {
+            plainReturned_ = true;
+        } else {
+            if (plainReturned_) plainLine_.clear();
+            plainReturned_ = false;
             plainLine_.push_back(static_cast<char>(c));
+        }
         return;
     }
     if (c == '\n') {
@@ -131,6 +138,7 @@ void Console::EmitPlainLine() {
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stdout);
     plainLine_.clear();
+    plainReturned_ = false;
 }
 
 void Console::Flush() {
@@ -177,7 +185,11 @@ void Console::WaitForEnter() {
     }
     for (;;) {
         platform::InputEvent event = WaitKey();
-        if (inputEnded_ || event.keyCode == platform::key::Enter) return;
+        if (inputEnded_) return;
+        if (event.keyCode == platform::key::Enter) {
+            WriteLine();
+            return;
+        }
     }
 }
 
@@ -189,10 +201,11 @@ std::uint8_t Console::ReadAnswerKey() {
             FinishPlainPrompt();
             return 'N';
         }
-        // A piped answer arrives as a line: the key is its first character.
+        // A piped answer arrives as a line: the key is its first character. A key is not
+        // echoed, so the output goes on in the prompt's line, as on the screen.
         int rest = c;
         while (rest != '\n' && rest != EOF) rest = ReadPlainByte();
-        FinishPlainPrompt();
+        plainPrompt_ = false;
         std::string key = Utf8ToCp437(std::string(1, static_cast<char>(c)));
         return c == '\n' ? '\r' : static_cast<std::uint8_t>(key[0]);
     }

@@ -42,8 +42,10 @@ public:
     int Row() const { return row_ + 1; }
     void Flush();
 
+    // Waits for Enter and goes to the next line, as a read of an empty line does.
     void WaitForEnter();
-    // One key as a character ('J', 'N', Esc as 1Bh, 0 for keys without a character).
+    // One key as a character ('J', 'N', Esc as 1Bh, 0 for keys without a character); the
+    // key is not echoed.
     std::uint8_t ReadAnswerKey();
     std::optional<platform::InputEvent> PollKey();
     platform::InputEvent WaitKey();
@@ -68,6 +70,7 @@ private:
     int column_ = 0, row_ = 0;                           // cursor, relative to the window
     std::string plainLine_;
     bool plainPrompt_ = false;
+    bool plainReturned_ = false;
 };
 
 }  // namespace yal

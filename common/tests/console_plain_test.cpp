@@ -10,8 +10,7 @@ TEST(ConsolePlain, WritesLinesAndReadsAnswersFromStandardInput) {
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output,
               "Überschrift\n"
-              "Antwort (J/N)? \n"
-              "Taste j\n"
+              "Antwort (J/N)? Taste j\n"
               "Name: \n"
               "Name [Müller]\n"
               "-> ENTER\n"
