@@ -9,6 +9,7 @@
 #include "tui/desktop.hpp"
 #include "tui/dialog.hpp"
 #include "tui/editor/editor_flags.hpp"
+#include "tui/history.hpp"
 #include "tui/input_line.hpp"
 #include "tui/message_box.hpp"
 #include "tui/program.hpp"
@@ -30,11 +31,18 @@ Rect Centred(int width, int height) {
     return Rect(left, top, left + width, top + height);
 }
 
+// History lists of the editor's dialogs.
+constexpr std::uint16_t SearchTextHistory = 10;
+constexpr std::uint16_t ReplacementHistory = 11;
+constexpr std::uint16_t FileNameHistory = 101;
+
 InputLine* AddInput(Dialog& dialog, const Rect& bounds, int maxLength, const std::string& text,
-                    const Rect& labelBounds, const std::string& label) {
+                    const Rect& labelBounds, const std::string& label, std::uint16_t history = 0) {
     auto* input = dialog.Insert(std::make_unique<InputLine>(bounds, maxLength));
     input->SetText(text);
     dialog.Insert(std::make_unique<Label>(labelBounds, label, input));
+    if (history != 0)
+        dialog.Insert(std::make_unique<History>(Rect(bounds.b.x, bounds.a.y, bounds.b.x + 3, bounds.b.y), input, history));
     return input;
 }
 
@@ -54,7 +62,7 @@ std::uint16_t Run(Dialog& dialog) {
 std::uint16_t RunFindDialog(EditorDialogData& data) {
     Dialog dialog(Centred(44, 12), "Suchen");
     InputLine* text = AddInput(dialog, Rect(3, 3, 38, 4), MaxSearchTextLength, data.findText, Rect(2, 2, 15, 3),
-                               "suche ~T~ext ");
+                               "suche ~T~ext ", SearchTextHistory);
     auto* boxes = dialog.Insert(std::make_unique<CheckBoxes>(
         Rect(3, 5, 41, 7), std::vector<std::string>{Cp437("~G~roß-u.Kleinschreibung beachten"), Cp437("nur ~W~örter")}));
     boxes->SetValue(data.options & 0x0003);
@@ -71,9 +79,9 @@ std::uint16_t RunFindDialog(EditorDialogData& data) {
 std::uint16_t RunReplaceDialog(EditorDialogData& data) {
     Dialog dialog(Centred(44, 16), "Suchen und Ersetzen");
     InputLine* find = AddInput(dialog, Rect(3, 3, 38, 4), MaxSearchTextLength, data.findText, Rect(2, 2, 17, 3),
-                               "gesuchter ~T~ext");
+                               "gesuchter ~T~ext", SearchTextHistory);
     InputLine* replacement = AddInput(dialog, Rect(3, 6, 38, 7), MaxSearchTextLength, data.replaceText,
-                                      Rect(2, 5, 15, 6), "~N~euer Text");
+                                      Rect(2, 5, 15, 6), "~N~euer Text", ReplacementHistory);
     auto* boxes = dialog.Insert(std::make_unique<CheckBoxes>(
         Rect(3, 8, 41, 12),
         std::vector<std::string>{Cp437("~G~roß-u.Kleinschreibung beachten"), Cp437("Nur ~W~örter"),
@@ -106,7 +114,7 @@ std::uint16_t RunGotoDialog(EditorDialogData& data) {
 
 std::uint16_t RunSaveAsDialog(EditorDialogData& data) {
     Dialog dialog(Centred(50, 8), "Speichern als");
-    InputLine* name = AddInput(dialog, Rect(3, 3, 47, 4), 79, data.fileName, Rect(2, 2, 10, 3), "~N~ame");
+    InputLine* name = AddInput(dialog, Rect(3, 3, 44, 4), 79, data.fileName, Rect(2, 2, 10, 3), "~N~ame", FileNameHistory);
     AddButtons(dialog, Rect(12, 5, 23, 7), Rect(26, 5, 37, 7));
     dialog.SetCurrent(name);
     std::uint16_t result = Run(dialog);

@@ -16,12 +16,13 @@ inline constexpr std::uint16_t efBackupFiles = 0x0100;
 // The longest search and replacement texts the dialogs take.
 inline constexpr std::size_t MaxSearchTextLength = 80;
 
-// The state that find, replace and search again share between all editors.
-struct EditorSearchState {
+// What all editors share for the whole run: the editor flags (search options and the backup
+// switch) and the last search and replacement texts.
+struct EditorSharedState {
     std::uint16_t flags = efPromptOnReplace | efBackupFiles;
     std::string findText;
     std::string replaceText;
 };
-EditorSearchState& EditorSearch();
+EditorSharedState& EditorShared();
 
 }  // namespace yal::tui

@@ -62,7 +62,7 @@ bool FileEditor::SaveAs() {
 }
 
 bool FileEditor::SaveFile() {
-    std::string backup = (EditorSearch().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
+    std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
     if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
         EditorDialog(failure->step == platform::SaveStep::Create ? EditorDialogCode::CreateError
                                                                    : EditorDialogCode::WriteError,

@@ -26,10 +26,11 @@ void PositionIndicator::Draw() {
     DrawBuffer buffer(size_.x);
     buffer.MoveChar(0, dragging ? SingleLine : DoubleLine, color, size_.x);
     if (modified_) buffer.PutChar(0, ModifiedMark);
-    std::string line = " " + std::to_string(location_.line + 1);
-    std::string column = std::to_string(location_.column + 1) + " ";
-    int start = std::max(ColonColumn - static_cast<int>(line.size()), 0);
-    buffer.MoveStr(start, line + ":" + column, color);
+    std::string line = std::to_string(location_.line + 1);
+    std::string text(1, ' ');
+    text.append(line).append(1, ':').append(std::to_string(location_.column + 1)).append(1, ' ');
+    int start = std::max(ColonColumn - 1 - static_cast<int>(line.size()), 0);
+    buffer.MoveStr(start, text, color);
     WriteLine(0, 0, size_.x, 1, buffer);
 }
 

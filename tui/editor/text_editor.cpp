@@ -154,11 +154,16 @@ std::size_t TextEditor::PositionAt(TextPoint point) const {
 
 int TextEditor::LongestLineWidth() const {
     if (longestLine_ >= 0) return longestLine_;
-    int longest = 0;
-    for (std::size_t start = 0;; start = NextLineStart(start)) {
-        std::size_t end = LineEnd(start);
-        longest = std::max(longest, ColumnOf(end));
-        if (end >= buffer_.length()) break;
+    // One pass over both halves of the buffer; it runs after every change of a long text.
+    int longest = 0, column = 0;
+    for (std::string_view half : {buffer_.Front(), buffer_.Back()}) {
+        for (char c : half) {
+            if (c == CR || c == LF)
+                column = 0;
+            else
+                column = c == '\t' ? NextTabStop(column) : column + 1;
+            longest = std::max(longest, column);
+        }
     }
     longestLine_ = longest;
     return longest;
@@ -204,11 +209,15 @@ void TextEditor::TrackCursor(bool centre) {
 
 // --- Cursor and marking
 
-void TextEditor::MoveCursorTo(std::size_t position) {
+std::size_t TextEditor::OutsideLineEnds(std::size_t position) const {
     position = std::min(position, buffer_.length());
-    // Never inside a CR LF pair.
     if (position > 0 && position < buffer_.length() && buffer_.at(position) == LF && buffer_.at(position - 1) == CR)
         ++position;
+    return position;
+}
+
+void TextEditor::MoveCursorTo(std::size_t position) {
+    position = OutsideLineEnds(position);
     if (position > cursor_)
         cursorLine_ += BreaksBetween(cursor_, position);
     else
@@ -239,9 +248,9 @@ void TextEditor::SetCursor(std::size_t position, bool extend) {
 
 void TextEditor::SetSelection(std::size_t from, std::size_t to, bool cursorAtStart) {
     undoOpen_ = false;
-    std::size_t length = buffer_.length();
-    from = std::min(from, length);
-    to = std::clamp(to, from, length);
+    // Neither end inside a CR LF pair.
+    from = OutsideLineEnds(from);
+    to = std::max(OutsideLineEnds(to), from);
     MoveCursorTo(cursorAtStart ? from : to);
     anchor_ = cursorAtStart ? to : from;
     selectionStart_ = from;

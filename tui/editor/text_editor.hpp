@@ -145,6 +145,8 @@ private:
 
     bool IsBreakAt(std::size_t position) const;
     int BreaksBetween(std::size_t from, std::size_t to) const;
+    // The position, moved past the LF when it stands between CR and LF.
+    std::size_t OutsideLineEnds(std::size_t position) const;
     void MoveCursorTo(std::size_t position);
     void RecordUndo(std::size_t from, std::size_t to, std::size_t insertedLength);
     bool MoveCommand(std::uint16_t command, bool extend);

@@ -33,13 +33,13 @@ int GotoValue(const std::string& text) {
 
 }  // namespace
 
-EditorSearchState& EditorSearch() {
-    static EditorSearchState state;
+EditorSharedState& EditorShared() {
+    static EditorSharedState state;
     return state;
 }
 
 void TextEditor::Find() {
-    EditorSearchState& search = EditorSearch();
+    EditorSharedState& search = EditorShared();
     EditorDialogData data;
     data.findText = search.findText;
     data.options = search.flags;
@@ -50,7 +50,7 @@ void TextEditor::Find() {
 }
 
 void TextEditor::Replace() {
-    EditorSearchState& search = EditorSearch();
+    EditorSharedState& search = EditorShared();
     EditorDialogData data;
     data.findText = search.findText;
     data.replaceText = search.replaceText;
@@ -71,7 +71,7 @@ bool TextEditor::ReplaceFound(std::string_view replacement) {
 }
 
 void TextEditor::DoSearch() {
-    const EditorSearchState& search = EditorSearch();
+    const EditorSharedState& search = EditorShared();
     if (search.findText.empty()) return;
     bool replacing = (search.flags & efDoReplace) != 0;
     // Only replacing goes on through the text; a find stops at its first match even when

@@ -56,8 +56,8 @@ void FailingSearch(benchmark::State& state) {
     TextEditor editor;
     (void)editor.SetText(SampleText());
     SetEditorDialog([](EditorDialogCode, EditorDialogData&) { return cmOK; });
-    EditorSearch().findText = "Sachnummer 4712";
-    EditorSearch().flags = 0;
+    EditorShared().findText = "Sachnummer 4712";
+    EditorShared().flags = 0;
     for (auto _ : state) {
         editor.SetCursor(0);
         editor.SearchAgain();  // reads to the end and reports nothing found

@@ -13,6 +13,7 @@
 #include "tui/editor/editor_commands.hpp"
 #include "tui/editor/editor_flags.hpp"
 #include "tui/editor/position_indicator.hpp"
+#include "tui/history.hpp"
 #include "tui/program.hpp"
 #include "tui/scroll_bar.hpp"
 
@@ -30,7 +31,7 @@ protected:
     EditWindowTest() : terminal(80, 25), app(terminal) {
         app.SetEndWhenInputRunsOut(true);
         app.Init();
-        EditorSearch() = {};
+        EditorShared() = {};
         window = Open("");
     }
     EditWindow* Open(std::string_view name) {
@@ -99,6 +100,39 @@ TEST_F(EditWindowTest, TheMarkedBlockIsDrawnInTheSelectedColour) {
     EXPECT_NE(view.GetColor(1), view.GetColor(2));
 }
 
+TEST_F(EditWindowTest, CutAndUndoOnTheScreen) {
+    EditWindow* clipboard = Open("");
+    TextEditor::SetClipboard(&clipboard->editor());
+    clipboard->Hide();
+    window->Select();
+    Type("eins zwei drei");
+    Press(key::CtrlLeft, platform::shift::Ctrl);
+    Press(key::CtrlLeft, platform::shift::Ctrl);
+    Press(key::CtrlRight, platform::shift::Ctrl | platform::shift::LeftShift);
+    Press(key::Del, platform::shift::LeftShift);
+    Run();
+    EXPECT_EQ(Show(text()), "eins |drei");
+    EXPECT_EQ(Cells(2, 1, 14), "eins drei     ");
+    EXPECT_EQ(Cells(23, 7, 5), " 1:6 ");
+    Press(0x1615, platform::shift::Ctrl);  // Ctrl-U
+    Run();
+    EXPECT_EQ(Cells(2, 1, 14), "eins zwei drei");
+    EXPECT_EQ(clipboard->editor().Text(), "zwei ");
+    TextEditor::SetClipboard(nullptr);
+}
+
+TEST_F(EditWindowTest, APostedInsModeSwitchesToOverwriteWithABlockCursor) {
+    Type("abc");
+    Press(key::Home);
+    Run();
+    app.PutEvent(Event::Command(cmInsMode));
+    Type("X");
+    Run();
+    EXPECT_TRUE(text().overwrite);
+    EXPECT_EQ(text().Text(), "Xbc");
+    EXPECT_EQ(terminal.picture().cursorShape, platform::CursorShape::Block);
+}
+
 TEST_F(EditWindowTest, MouseClickPlacesTheCursorAndDraggingMarks) {
     ASSERT_TRUE(text().SetText("erste Zeile\r\nzweite Zeile\r\ndritte"));
     window->editorView()->Update();
@@ -145,6 +179,16 @@ TEST_F(EditWindowTest, DecorationsShowOnlyWhileActive) {
     EXPECT_EQ(window->verticalScrollBar()->GetBounds(), Rect(79, 1, 80, 22));
     EXPECT_EQ(window->indicator()->GetBounds(), Rect(2, 22, 16, 23));
     EXPECT_TRUE(window->options & ofTileable);
+}
+
+TEST_F(EditWindowTest, AResizedWindowKeepsItsPartsInPlace) {
+    window->Locate(Rect(0, 0, 40, 10));
+    EXPECT_EQ(window->editorView()->GetBounds(), Rect(1, 1, 39, 9));
+    EXPECT_EQ(text().viewColumns(), 38);
+    EXPECT_EQ(text().viewRows(), 8);
+    EXPECT_EQ(window->horizontalScrollBar()->GetBounds(), Rect(18, 9, 38, 10));
+    EXPECT_EQ(window->verticalScrollBar()->GetBounds(), Rect(39, 1, 40, 9));
+    EXPECT_EQ(window->indicator()->GetBounds(), Rect(2, 9, 16, 10));
 }
 
 TEST_F(EditWindowTest, TitlesAndTheEditingCommands) {
@@ -244,7 +288,8 @@ TEST_F(EditWindowTest, TheDefaultDialogsFindAndReportNothingFound) {
     Press(key::Enter);
     Run();
     EXPECT_EQ(Show(text()), "eins [zwei|]");
-    EXPECT_EQ(EditorSearch().findText, "zwei");
+    EXPECT_EQ(EditorShared().findText, "zwei");
+    EXPECT_EQ(Histories().Entry(10, 0), "zwei");
 
     std::string shown;
     SetEditorDialog([&](EditorDialogCode code, EditorDialogData& data) {

@@ -244,6 +244,49 @@ TEST_F(EditingTest, LineBookkeepingSurvivesRandomEdits) {
     }
 }
 
+// Any key on any bytes (lone CR and LF, NUL, tabs, CP437 letters), with dialogs answering
+// at random: nothing may crash, and cursor, marking and view stay inside the text.
+TEST_F(EditingTest, RandomKeysOnRandomBytesKeepTheEditorSound) {
+    std::mt19937 random(5);
+    DialogRecorder dialogs;
+    dialogs.replyUsed = true;
+    const std::vector<platform::InputEvent> keys = {
+        Ctrl('A'), Ctrl('C'), Ctrl('D'), Ctrl('E'), Ctrl('F'), Ctrl('G'), Ctrl('H'), Ctrl('L'), Ctrl('M'),
+        Ctrl('O'), Ctrl('R'), Ctrl('S'), Ctrl('T'), Ctrl('U'), Ctrl('V'), Ctrl('X'), Ctrl('Y'), Ctrl('Q'),
+        Ctrl('K'), Key('a'), Key('b'), Key('y'), Key('k'), Key('c'), Key('h'), Key(key::Tab), Key(0x0CE1),
+        Shifted(key::Left), Shifted(key::Down), Shifted(key::End), Key(key::PgDn), Key(key::PgUp),
+        Key(key::CtrlPgDn), Key(key::Home), Key(key::Del), Shifted(key::Del), Shifted(key::Ins),
+        Key(key::CtrlIns, 4), Key(key::CtrlDel, 4)};
+    for (int round = 0; round < 20; ++round) {
+        std::string bytes(random() % 300, '\0');
+        for (char& c : bytes) c = "ab \t\r\n\r\n\x81\0"[random() % 10];
+        ASSERT_TRUE(editor.SetText(bytes));
+        editor.SetViewSize(1 + random() % 30, 1 + random() % 10);
+        for (int step = 0; step < 300; ++step) {
+            dialogs.reply.findText = std::string(1 + random() % 2, "ab\r"[random() % 3]);
+            dialogs.reply.replaceText = std::string(random() % 3, 'q');
+            dialogs.reply.options = static_cast<std::uint16_t>(random() % 16);
+            dialogs.reply.lineText = std::to_string(static_cast<int>(random() % 40) - 5);
+            dialogs.reply.columnText = std::to_string(static_cast<int>(random() % 40) - 5);
+            dialogs.answers = {cmOK, cmYes, cmNo, cmYes, cmCancel};
+            if (random() % 40 == 0) editor.GotoLine();
+            if (random() % 40 == 0) editor.Replace();
+            editor.Perform(map.Translate(keys[random() % keys.size()]));
+            std::size_t length = editor.length();
+            ASSERT_LE(editor.cursor(), length);
+            ASSERT_LE(editor.selectionStart(), editor.selectionEnd());
+            ASSERT_LE(editor.selectionEnd(), length);
+            ASSERT_TRUE(editor.cursor() == editor.selectionStart() || editor.cursor() == editor.selectionEnd()) << Show(editor) << " step " << step << " round " << round;
+            ASSERT_LT(editor.delta().line, editor.lineCount());
+            TextPoint at = editor.cursorPoint();
+            ASSERT_GE(at.line, editor.delta().line);
+            ASSERT_LT(at.line, editor.delta().line + editor.viewRows());
+            ASSERT_GE(at.column, editor.delta().column);
+            ASSERT_LT(at.column, editor.delta().column + editor.viewColumns());
+        }
+    }
+}
+
 TEST_F(EditingTest, TheViewFollowsTheCursor) {
     editor.SetViewSize(5, 3);
     Load(editor, "|0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7");

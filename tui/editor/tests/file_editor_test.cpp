@@ -25,7 +25,7 @@ std::string DosName(const fs::path& hostPath) { return platform::DosNameOf(hostP
 
 class FileEditorTest : public ::testing::Test {
 protected:
-    FileEditorTest() { EditorSearch() = {}; }
+    FileEditorTest() { EditorShared() = {}; }
 
     TemporaryDirectory directory;
     DialogRecorder dialogs;
@@ -89,7 +89,7 @@ TEST_F(FileEditorTest, SavingKeepsTheOldFileAsBackup) {
     EXPECT_EQ(ReadHostFile(directory / "LABEL.BAK"), "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()), 2);
 
-    EditorSearch().flags &= ~efBackupFiles;
+    EditorShared().flags &= ~efBackupFiles;
     ASSERT_TRUE(editor.InsertText("more"));
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(ReadHostFile(directory / "LABEL.TXT"), "old\r\nnew\r\nmore");

@@ -50,7 +50,7 @@ TEST(SearchEngineTest, CaseRulesWholeWordsAndNoWrapAround) {
 class SearchTest : public ::testing::Test {
 protected:
     SearchTest() {
-        EditorSearch() = {};
+        EditorShared() = {};
         editor.SetViewSize(20, 5);
     }
     void Ask(std::string find, std::uint16_t options, std::string replacement = {}) {
@@ -78,8 +78,8 @@ TEST_F(SearchTest, FindMarksTheMatchAndSearchAgainGoesOn) {
     editor.SearchAgain();  // no wrap-around: the earlier matches are not found again
     EXPECT_EQ(dialogs.codes(), (std::vector<Code>{Code::Find, Code::SearchFailed}));
     EXPECT_EQ(Show(editor), "one two one [two|]");
-    EXPECT_EQ(EditorSearch().findText, "TWO");
-    EXPECT_EQ(EditorSearch().flags, efPromptOnReplace | efBackupFiles);
+    EXPECT_EQ(EditorShared().findText, "TWO");
+    EXPECT_EQ(EditorShared().flags, efPromptOnReplace | efBackupFiles);
 }
 
 TEST_F(SearchTest, CancelledFindChangesNothing) {
@@ -87,8 +87,8 @@ TEST_F(SearchTest, CancelledFindChangesNothing) {
     Ask("b", efCaseSensitive);
     editor.Find();  // the recorder answers cmCancel
     EXPECT_EQ(Show(editor), "a|b");
-    EXPECT_EQ(EditorSearch().findText, "");
-    EXPECT_EQ(EditorSearch().flags, efPromptOnReplace | efBackupFiles);
+    EXPECT_EQ(EditorShared().findText, "");
+    EXPECT_EQ(EditorShared().flags, efPromptOnReplace | efBackupFiles);
 }
 
 TEST_F(SearchTest, AFindTextLongerThan80IsCut) {
@@ -96,7 +96,7 @@ TEST_F(SearchTest, AFindTextLongerThan80IsCut) {
     Ask(std::string(90, 'q'), 0);
     dialogs.answers = {cmOK};
     editor.Find();
-    EXPECT_EQ(EditorSearch().findText.size(), 80u);
+    EXPECT_EQ(EditorShared().findText.size(), 80u);
 }
 
 TEST_F(SearchTest, ReplaceAllWithoutPromptReplacesEveryLaterMatchSilently) {
@@ -106,7 +106,7 @@ TEST_F(SearchTest, ReplaceAllWithoutPromptReplacesEveryLaterMatchSilently) {
     editor.Replace();
     EXPECT_EQ(editor.Text(), "cat dog dog");
     EXPECT_EQ(dialogs.codes(), std::vector<Code>{Code::Replace});
-    EXPECT_TRUE(EditorSearch().flags & efDoReplace);
+    EXPECT_TRUE(EditorShared().flags & efDoReplace);
     editor.Undo();  // the last replacement only
     EXPECT_EQ(editor.Text(), "cat dog cat");
 }
@@ -148,13 +148,13 @@ TEST_F(SearchTest, OneReplacementThenSearchAgainReplacesTheNext) {
 
 TEST_F(SearchTest, AFindAfterAReplaceAllStopsAtTheFirstMatch) {
     Load(editor, "|a a a");
-    EditorSearch().flags = efReplaceAll | efBackupFiles;
+    EditorShared().flags = efReplaceAll | efBackupFiles;
     Ask("a", efReplaceAll);  // the find dialog hands the replace-all bit back unchanged
     dialogs.answers = {cmOK};
     editor.Find();
     EXPECT_EQ(Show(editor), "[a|] a a");
     EXPECT_EQ(dialogs.codes(), std::vector<Code>{Code::Find});
-    EXPECT_TRUE(EditorSearch().flags & efBackupFiles);  // the dialog's bits only
+    EXPECT_TRUE(EditorShared().flags & efBackupFiles);  // the dialog's bits only
 }
 
 TEST_F(SearchTest, AReplacementThatDoesNotFitIsDroppedAndStops) {
