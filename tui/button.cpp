@@ -18,7 +18,7 @@ Button::Button(const Rect& bounds, std::string title_, std::uint16_t command_, s
     if (!CommandEnabled(command)) state |= sfDisabled;
 }
 
-void Button::Draw() { DrawState(false); }
+void Button::Draw() { DrawState(down_); }
 
 void Button::DrawState(bool down) {
     bool disabled = GetState(sfDisabled);
@@ -81,14 +81,23 @@ void Button::HandleEvent(Event& event) {
                 ClearEvent(event);
                 break;
             }
-            bool inside = true;
+            // The button shows pressed while the mouse holds it.
             do {
-                inside = MouseInView(event.where);
+                bool inside = MouseInView(event.where);
+                if (inside != down_) {
+                    down_ = inside;
+                    DrawView();
+                }
                 GetEvent(event);
-                if (InputEnded()) return;
+                if (InputEnded()) {
+                    down_ = false;
+                    return;
+                }
             } while (event.what != evMouseUp);
+            down_ = false;
+            DrawView();
             ClearEvent(event);
-            if (inside && MouseInView(event.where)) Press();
+            if (MouseInView(event.where)) Press();
             break;
         }
         case evKeyDown: {

@@ -34,6 +34,7 @@ public:
 private:
     void DrawState(bool down);
     bool amDefault_;
+    bool down_ = false;
 };
 
 }  // namespace yal::tui

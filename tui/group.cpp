@@ -23,7 +23,7 @@ View* Group::Insert(std::unique_ptr<View> view) {
     if (raw->options & ofCenterX) raw->origin_.x = (size_.x - raw->size_.x) / 2;
     if (raw->options & ofCenterY) raw->origin_.y = (size_.y - raw->size_.y) / 2;
     subviews_.push_back(std::move(view));
-    bool selectable = (raw->options & ofSelectable) && raw->GetState(sfVisible);
+    bool selectable = (raw->options & ofSelectable) && raw->GetState(sfVisible) && !raw->GetState(sfDisabled);
     if (selectable && (current_ == nullptr || (raw->options & ofTopSelect))) SetCurrent(raw);
     DrawView();
     return raw;
@@ -219,7 +219,8 @@ std::uint16_t Group::Execute() {
 }
 
 std::uint16_t Group::ExecView(View& view) {
-    if (InputEnded()) return cmCancel;
+    // A view that belongs to another group cannot run here.
+    if (InputEnded() || (view.owner_ != nullptr && view.owner_ != this)) return cmCancel;
     Program* program = Program::Instance();
     View* savedCurrent = current_;
     CommandSet savedCommands;

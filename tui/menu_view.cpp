@@ -162,109 +162,104 @@ MenuOutcome MenuBox::OpenSubmenu() {
     return outcome;
 }
 
-MenuOutcome MenuBox::Choose() {
+MenuOutcome MenuOutcome::Of(Kind kind, std::uint16_t command, int target) {
+    MenuOutcome outcome;
+    outcome.kind = kind;
+    outcome.command = command;
+    outcome.target = target;
+    return outcome;
+}
+
+MenuBar* MenuBox::RootBar() const {
+    View* p = parent_;
+    while (auto* box = dynamic_cast<MenuBox*>(p)) p = box->parent_;
+    return dynamic_cast<MenuBar*>(p);
+}
+
+std::optional<MenuOutcome> MenuBox::Choose() {
     MenuItem* item = menu_->CurrentItem();
-    MenuOutcome stay;
-    stay.kind = MenuOutcome::Kind::Close;
-    stay.target = -2;  // marks "stay open"
-    if (item == nullptr || !ItemEnabled(*item)) return stay;
-    if (item->IsSubmenu()) {
-        MenuOutcome nested = OpenSubmenu();
-        if (nested.kind == MenuOutcome::Kind::Close || nested.kind == MenuOutcome::Kind::MoveLeft) return stay;
-        return nested;
+    if (item == nullptr || !ItemEnabled(*item)) return std::nullopt;
+    if (!item->IsSubmenu()) return MenuOutcome::Of(MenuOutcome::Kind::Command, item->command);
+    MenuOutcome nested = OpenSubmenu();
+    // Leaving the nested box with Esc or Left comes back to this one.
+    if (nested.kind == MenuOutcome::Kind::Close || nested.kind == MenuOutcome::Kind::MoveLeft) return std::nullopt;
+    return nested;
+}
+
+std::optional<MenuOutcome> MenuBox::HandleKey(const Event& e) {
+    using Kind = MenuOutcome::Kind;
+    switch (e.keyCode) {
+        case key::Up: menu_->current = StepItem(menu_->current, -1); return std::nullopt;
+        case key::Down: menu_->current = StepItem(menu_->current, 1); return std::nullopt;
+        case key::Home: menu_->current = StepItem(-1, 1); return std::nullopt;
+        case key::End: menu_->current = StepItem(static_cast<int>(menu_->items.size()), -1); return std::nullopt;
+        case key::Esc: return MenuOutcome::Of(Kind::Close);
+        case key::Left: return MenuOutcome::Of(dynamic_cast<MenuBar*>(parent_) ? Kind::MoveLeft : Kind::Close);
+        case key::Right:
+            if (menu_->CurrentItem() != nullptr && menu_->CurrentItem()->IsSubmenu()) return Choose();
+            return MenuOutcome::Of(Kind::MoveRight);
+        case key::Enter: return Choose();
+        default: break;
     }
-    MenuOutcome chosen;
-    chosen.kind = MenuOutcome::Kind::Command;
-    chosen.command = item->command;
-    return chosen;
+    if (e.keyCode == key::F(10)) return MenuOutcome::Of(Kind::CloseAll);
+    MenuBar* bar = RootBar();
+    if (std::uint8_t alt = GetAltChar(e.keyCode)) {
+        // Alt with a letter of the bar switches menus; otherwise it picks an item here.
+        if (int barItem = bar != nullptr ? bar->FindHotLetter(alt) : -1; barItem >= 0)
+            return MenuOutcome::Of(Kind::SwitchTo, 0, barItem);
+        if (int index = FindHotLetter(alt); index >= 0) {
+            menu_->current = index;
+            return Choose();
+        }
+        return std::nullopt;
+    }
+    if (e.CharCode() >= ' ') {
+        if (int index = FindHotLetter(e.CharCode()); index >= 0) {
+            menu_->current = index;
+            return Choose();
+        }
+        return std::nullopt;
+    }
+    if (MenuItem* shortcut = bar != nullptr ? bar->FindShortcut(e.keyCode) : nullptr;
+        shortcut != nullptr && ItemEnabled(*shortcut))
+        return MenuOutcome::Of(Kind::Command, shortcut->command);
+    return std::nullopt;
+}
+
+std::optional<MenuOutcome> MenuBox::HandleMouse(const Event& e) {
+    using Kind = MenuOutcome::Kind;
+    int index = ItemAt(e.where);
+    if (e.what == evMouseUp) return index >= 0 ? Choose() : std::nullopt;
+    if (index >= 0) {
+        menu_->current = index;
+        return std::nullopt;
+    }
+    if (e.what != evMouseDown || MouseInView(e.where)) return std::nullopt;
+    // A press outside: on the bar it switches menus, on the box above it goes back there.
+    MenuBar* bar = RootBar();
+    if (bar != nullptr && bar->MouseInView(e.where)) {
+        int barItem = bar->ItemAt(e.where);
+        if (barItem >= 0) return MenuOutcome::Of(Kind::SwitchTo, 0, barItem);
+    }
+    if (dynamic_cast<MenuBox*>(parent_) != nullptr && parent_->MouseInView(e.where)) return MenuOutcome::Of(Kind::Close);
+    return MenuOutcome::Of(Kind::CloseAll);
 }
 
 MenuOutcome MenuBox::Run() {
     return WithModal(*this, [this]() -> MenuOutcome {
-        if (menu_->current < 0 || menu_->current >= static_cast<int>(menu_->items.size()) ||
-            menu_->items[static_cast<std::size_t>(menu_->current)].IsSeparator())
-            menu_->current = StepItem(-1, 1);
-        auto* bar = dynamic_cast<MenuBar*>(parent_);
-        for (View* p = parent_; bar == nullptr && p != nullptr;) {
-            auto* box = dynamic_cast<MenuBox*>(p);
-            if (box == nullptr) break;
-            p = box->parent_;
-            bar = dynamic_cast<MenuBar*>(p);
-        }
-        auto result = [](MenuOutcome::Kind kind, int target = -1) {
-            MenuOutcome o;
-            o.kind = kind;
-            o.target = target;
-            return o;
-        };
+        const MenuItem* start = menu_->CurrentItem();
+        if (start == nullptr || start->IsSeparator()) menu_->current = StepItem(-1, 1);
         for (;;) {
             DrawView();
             Event e;
             GetEvent(e);
-            if (InputEnded()) return result(MenuOutcome::Kind::CloseAll);
+            if (InputEnded()) return MenuOutcome::Of(MenuOutcome::Kind::CloseAll);
             std::optional<MenuOutcome> outcome;
-            if (e.what == evKeyDown) {
-                switch (e.keyCode) {
-                    case key::Up: menu_->current = StepItem(menu_->current, -1); continue;
-                    case key::Down: menu_->current = StepItem(menu_->current, 1); continue;
-                    case key::Home: menu_->current = StepItem(-1, 1); continue;
-                    case key::End: menu_->current = StepItem(static_cast<int>(menu_->items.size()), -1); continue;
-                    case key::Esc: return result(MenuOutcome::Kind::Close);
-                    case key::Left:
-                        return result(dynamic_cast<MenuBar*>(parent_) ? MenuOutcome::Kind::MoveLeft
-                                                                      : MenuOutcome::Kind::Close);
-                    case key::Right:
-                        if (menu_->CurrentItem() != nullptr && menu_->CurrentItem()->IsSubmenu())
-                            outcome = Choose();
-                        else
-                            return result(MenuOutcome::Kind::MoveRight);
-                        break;
-                    case key::Enter: outcome = Choose(); break;
-                    default:
-                        if (e.keyCode == key::F(10)) return result(MenuOutcome::Kind::CloseAll);
-                        if (std::uint8_t alt = GetAltChar(e.keyCode)) {
-                            int barIndex = bar != nullptr ? bar->FindHotLetter(alt) : -1;
-                            int index = FindHotLetter(alt);
-                            if (barIndex >= 0) {
-                                return result(MenuOutcome::Kind::SwitchTo, barIndex);
-                            } else if (index >= 0) {
-                                menu_->current = index;
-                                outcome = Choose();
-                            }
-                        } else if (e.CharCode() >= ' ') {
-                            int index = FindHotLetter(e.CharCode());
-                            if (index >= 0) {
-                                menu_->current = index;
-                                outcome = Choose();
-                            }
-                        } else if (bar != nullptr) {
-                            MenuItem* shortcut = bar->FindShortcut(e.keyCode);
-                            if (shortcut != nullptr && ItemEnabled(*shortcut)) {
-                                MenuOutcome o;
-                                o.kind = MenuOutcome::Kind::Command;
-                                o.command = shortcut->command;
-                                return o;
-                            }
-                        }
-                        break;
-                }
-            } else if (e.what & (evMouseDown | evMouseMove)) {
-                int index = ItemAt(e.where);
-                if (index >= 0) {
-                    menu_->current = index;
-                } else if (e.what == evMouseDown && !MouseInView(e.where)) {
-                    if (bar != nullptr && bar->MouseInView(e.where)) {
-                        int barItem = bar->ItemAt(e.where);
-                        if (barItem >= 0) return result(MenuOutcome::Kind::SwitchTo, barItem);
-                    }
-                    if (parent_ != nullptr && dynamic_cast<MenuBox*>(parent_) && parent_->MouseInView(e.where))
-                        return result(MenuOutcome::Kind::Close);
-                    return result(MenuOutcome::Kind::CloseAll);
-                }
-            } else if (e.what == evMouseUp) {
-                if (ItemAt(e.where) >= 0) outcome = Choose();
-            }
-            if (outcome && outcome->target != -2) return *outcome;
+            if (e.what == evKeyDown)
+                outcome = HandleKey(e);
+            else if (e.what & (evMouseDown | evMouseMove | evMouseUp))
+                outcome = HandleMouse(e);
+            if (outcome) return *outcome;
         }
     });
 }
@@ -333,61 +328,78 @@ std::uint16_t MenuBar::Open(int item, bool dropDown) {
     if (item >= 0 && item < static_cast<int>(menu_->items.size())) menu_->current = item;
     if (menu_->CurrentItem() == nullptr || menu_->CurrentItem()->IsSeparator()) menu_->current = StepItem(-1, 1);
     open_ = true;
-    std::uint16_t chosen = WithModal(*this, [&]() -> std::uint16_t {
-        for (;;) {
-            MenuItem* current = menu_->CurrentItem();
-            if (dropDown && current != nullptr) {
-                if (!current->IsSubmenu()) {
-                    if (ItemEnabled(*current)) return current->command;
-                    dropDown = false;
-                    continue;
-                }
-                MenuOutcome outcome = DropDown(menu_->current);
-                switch (outcome.kind) {
-                    case MenuOutcome::Kind::Command: return outcome.command;
-                    case MenuOutcome::Kind::CloseAll: return 0;
-                    case MenuOutcome::Kind::Close: dropDown = false; break;
-                    case MenuOutcome::Kind::MoveLeft: menu_->current = StepItem(menu_->current, -1); continue;
-                    case MenuOutcome::Kind::MoveRight: menu_->current = StepItem(menu_->current, 1); continue;
-                    case MenuOutcome::Kind::SwitchTo: menu_->current = outcome.target; continue;
-                }
-            }
-            DrawView();
-            Event e;
-            GetEvent(e);
-            if (InputEnded()) return 0;
-            if (e.what == evKeyDown) {
-                switch (e.keyCode) {
-                    case key::Left: menu_->current = StepItem(menu_->current, -1); break;
-                    case key::Right: menu_->current = StepItem(menu_->current, 1); break;
-                    case key::Down:
-                    case key::Enter: dropDown = true; break;
-                    case key::Esc: return 0;
-                    default: {
-                        if (e.keyCode == key::F(10)) return 0;
-                        std::uint8_t letter = GetAltChar(e.keyCode);
-                        if (letter == 0 && e.CharCode() >= ' ') letter = e.CharCode();
-                        int index = FindHotLetter(letter);
-                        if (index >= 0) {
-                            menu_->current = index;
-                            dropDown = true;
-                        } else if (MenuItem* shortcut = FindShortcut(e.keyCode);
-                                   shortcut != nullptr && ItemEnabled(*shortcut)) {
-                            return shortcut->command;
-                        }
-                    }
-                }
-            } else if (e.what == evMouseDown) {
-                int index = ItemAt(e.where);
-                if (index < 0) return 0;
-                menu_->current = index;
-                dropDown = true;
-            }
-        }
-    });
+    std::uint16_t chosen = WithModal(*this, [&] { return RunBar(dropDown); });
     open_ = false;
     DrawView();
     return chosen;
+}
+
+std::uint16_t MenuBar::RunBar(bool dropDown) {
+    for (;;) {
+        if (dropDown) {
+            if (std::optional<std::uint16_t> done = DropCurrent(dropDown)) return *done;
+            if (dropDown) continue;
+        }
+        DrawView();
+        Event e;
+        GetEvent(e);
+        if (InputEnded()) return 0;
+        std::optional<std::uint16_t> done;
+        if (e.what == evKeyDown) {
+            done = HandleBarKey(e, dropDown);
+        } else if (e.what == evMouseDown) {
+            int index = ItemAt(e.where);
+            if (index < 0) return 0;
+            menu_->current = index;
+            dropDown = true;
+        }
+        if (done) return *done;
+    }
+}
+
+std::optional<std::uint16_t> MenuBar::DropCurrent(bool& dropDown) {
+    MenuItem* current = menu_->CurrentItem();
+    if (current == nullptr) {
+        dropDown = false;
+        return std::nullopt;
+    }
+    if (!current->IsSubmenu()) {
+        if (ItemEnabled(*current)) return current->command;
+        dropDown = false;
+        return std::nullopt;
+    }
+    MenuOutcome outcome = DropDown(menu_->current);
+    switch (outcome.kind) {
+        case MenuOutcome::Kind::Command: return outcome.command;
+        case MenuOutcome::Kind::CloseAll: return std::uint16_t{0};
+        case MenuOutcome::Kind::Close: dropDown = false; break;
+        case MenuOutcome::Kind::MoveLeft: menu_->current = StepItem(menu_->current, -1); break;
+        case MenuOutcome::Kind::MoveRight: menu_->current = StepItem(menu_->current, 1); break;
+        case MenuOutcome::Kind::SwitchTo: menu_->current = outcome.target; break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint16_t> MenuBar::HandleBarKey(const Event& e, bool& dropDown) {
+    switch (e.keyCode) {
+        case key::Left: menu_->current = StepItem(menu_->current, -1); return std::nullopt;
+        case key::Right: menu_->current = StepItem(menu_->current, 1); return std::nullopt;
+        case key::Down:
+        case key::Enter: dropDown = true; return std::nullopt;
+        case key::Esc: return std::uint16_t{0};
+        default: break;
+    }
+    if (e.keyCode == key::F(10)) return std::uint16_t{0};
+    std::uint8_t letter = GetAltChar(e.keyCode);
+    if (letter == 0 && e.CharCode() >= ' ') letter = e.CharCode();
+    if (int index = FindHotLetter(letter); index >= 0) {
+        menu_->current = index;
+        dropDown = true;
+        return std::nullopt;
+    }
+    if (MenuItem* shortcut = FindShortcut(e.keyCode); shortcut != nullptr && ItemEnabled(*shortcut))
+        return shortcut->command;
+    return std::nullopt;
 }
 
 void MenuBar::HandleEvent(Event& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "tui/menu.hpp"
 #include "tui/view.hpp"
 
@@ -11,7 +13,11 @@ struct MenuOutcome {
     Kind kind = Kind::Close;
     std::uint16_t command = 0;
     int target = -1;  // the bar item for SwitchTo
+
+    static MenuOutcome Of(Kind kind, std::uint16_t command = 0, int target = -1);
 };
+
+class MenuBar;
 
 // What menu bar and menu boxes share. Palette: 1 normal, 2 disabled, 3 short-cut,
 // 4 selected, 5 selected disabled, 6 selected short-cut.
@@ -43,8 +49,12 @@ public:
     MenuOutcome Run();
 
 private:
-    MenuOutcome Choose();
+    // Each returns what closes the box, or nothing while it stays open.
+    std::optional<MenuOutcome> Choose();
+    std::optional<MenuOutcome> HandleKey(const Event& event);
+    std::optional<MenuOutcome> HandleMouse(const Event& event);
     MenuOutcome OpenSubmenu();
+    MenuBar* RootBar() const;
     int ItemAt(Point global) const;
     MenuView* parent_;
 };
@@ -67,6 +77,10 @@ public:
     int ItemAt(Point global) const;
 
 private:
+    // Each returns the command that ends the menu (0: closed without one), or nothing.
+    std::uint16_t RunBar(bool dropDown);
+    std::optional<std::uint16_t> DropCurrent(bool& dropDown);
+    std::optional<std::uint16_t> HandleBarKey(const Event& event, bool& dropDown);
     MenuOutcome DropDown(int item);
     Menu root_;
     bool open_ = false;

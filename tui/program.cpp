@@ -14,6 +14,8 @@ namespace yal::tui {
 namespace {
 Program* gProgram = nullptr;
 constexpr int kIdleTimeoutMs = 100;
+// A held mouse button repeats after a short pause, then quickly.
+constexpr int kAutoRepeatDelayMs = 400;
 constexpr int kAutoRepeatMs = 80;
 }  // namespace
 
@@ -92,6 +94,7 @@ std::uint16_t Program::Run() {
     PopModal(this);
     Redraw();
     terminal_.Stop();
+    inputEnded_ = false;
     return result;
 }
 
@@ -124,11 +127,13 @@ void Program::PutEvent(const Event& event) { pending_ = event; }
 
 void Program::FetchInput(Event& event) {
     event = Event{};
-    auto input = terminal_.Poll(mouseButtons_ != 0 ? kAutoRepeatMs : kIdleTimeoutMs);
+    int timeout = mouseButtons_ == 0 ? kIdleTimeoutMs : autoRepeats_ == 0 ? kAutoRepeatDelayMs : kAutoRepeatMs;
+    auto input = terminal_.Poll(timeout);
     if (!input) {
         if (endWhenInputRunsOut_) {
             inputEnded_ = true;
         } else if (mouseButtons_ != 0) {
+            ++autoRepeats_;
             event.what = evMouseAuto;
             event.where = mouseWhere_;
             event.buttons = mouseButtons_;
@@ -165,6 +170,7 @@ void Program::ConvertInput(const platform::InputEvent& input, Event& event) {
             lastDownButtons_ = input.buttons;
             lastDownTime_ = now;
             mouseButtons_ = input.buttons;
+            autoRepeats_ = 0;
             break;
         }
         case EventKind::MouseUp:
@@ -243,13 +249,12 @@ std::uint16_t Program::CurrentHelpCtx() const {
 }
 
 void Program::Redraw() {
-    // After a scripted input ran out the last picture is the one the tests look at.
-    if (inputEnded_) return;
     if (commandSetChanged_) {
         commandSetChanged_ = false;
         Message(this, evBroadcast, cmCommandSetChanged, nullptr);
     }
-    if (!needsRedraw_) return;
+    // After a scripted input ran out the last picture is the one the tests look at.
+    if (!needsRedraw_ || inputEnded_) return;
     needsRedraw_ = false;
     Render();
     terminal_.Present(screen_);
@@ -284,7 +289,7 @@ void Program::Render() {
 void Program::RenderTooSmallNotice() {
     screen_.Fill(0, 0, screen_.width() - 1, screen_.height() - 1, platform::Cell{' ', 0x07});
     const std::string lines[] = {Utf8ToCp437("Das Terminal ist zu klein."),
-                                 Utf8ToCp437("Bitte auf mindestens 80 × 25 Zeichen"),
+                                 Utf8ToCp437("Bitte auf mindestens 80 x 25 Zeichen"),
                                  Utf8ToCp437("vergrößern.")};
     int top = std::max(0, (screen_.height() - 3) / 2);
     for (int i = 0; i < 3; ++i) {

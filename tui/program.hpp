@@ -114,6 +114,7 @@ private:
     StatusLine* statusLine_ = nullptr;
     // Mouse state for auto-repeat and double clicks.
     std::uint8_t mouseButtons_ = 0;
+    int autoRepeats_ = 0;
     Point mouseWhere_;
     Point lastDownWhere_{-1, -1};
     std::uint8_t lastDownButtons_ = 0;

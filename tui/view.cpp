@@ -142,23 +142,16 @@ void View::WriteLine(int x, int y, int width, int height, const DrawBuffer& buff
 }
 
 void View::ShadeRect(const Rect& local, std::uint8_t attribute) {
-    Rect clip;
-    Point global;
-    if (!GlobalClip(clip, global)) return;
-    // Shadows fall outside the view itself, so clip by the owner alone.
-    Point ownerGlobal = global - origin_;
-    Rect ownerClip(0, 0, gDrawTarget->width(), gDrawTarget->height());
-    if (owner_ != nullptr) {
-        Rect c;
-        Point g;
-        if (!owner_->GlobalClip(c, g)) return;
-        ownerClip = c;
-    }
-    (void)clip;
+    if (gDrawTarget == nullptr) return;
+    // Shadows fall outside the view itself, so only the owners clip them.
+    Rect clip(0, 0, gDrawTarget->width(), gDrawTarget->height());
+    Point ownerOrigin;
+    if (owner_ != nullptr && !owner_->GlobalClip(clip, ownerOrigin)) return;
+    Point global = ownerOrigin + origin_;
     for (int y = local.a.y; y < local.b.y; ++y)
         for (int x = local.a.x; x < local.b.x; ++x) {
-            Point p{ownerGlobal.x + origin_.x + x, ownerGlobal.y + origin_.y + y};
-            if (ownerClip.Contains(p)) gDrawTarget->at(p.x, p.y).attribute = attribute;
+            Point p{global.x + x, global.y + y};
+            if (clip.Contains(p)) gDrawTarget->at(p.x, p.y).attribute = attribute;
         }
 }
 
@@ -270,6 +263,36 @@ void View::DragWithMouse(Event& event, std::uint8_t mode, Rect limits, Point min
     } while (e.what != evMouseUp);
 }
 
+namespace {
+
+// One key of moving or resizing from the keyboard: arrows move, Shift with arrows resizes,
+// Ctrl-Left and Ctrl-Right move by eight, Home/End/PgUp/PgDn go to the edges.
+bool KeyboardDragStep(const Event& e, const Rect& limits, Point& origin, Point& size) {
+    namespace key = platform::key;
+    Point step;
+    switch (e.keyCode) {
+        case key::Left: step = {-1, 0}; break;
+        case key::Right: step = {1, 0}; break;
+        case key::Up: step = {0, -1}; break;
+        case key::Down: step = {0, 1}; break;
+        case key::CtrlLeft: origin.x -= 8; return true;
+        case key::CtrlRight: origin.x += 8; return true;
+        case key::Home: origin.x = limits.a.x; return true;
+        case key::End: origin.x = limits.b.x - size.x; return true;
+        case key::PgUp: origin.y = limits.a.y; return true;
+        case key::PgDn: origin.y = limits.b.y - size.y; return true;
+        default: return false;
+    }
+    bool shifted = (e.shiftState & (platform::shift::LeftShift | platform::shift::RightShift)) != 0;
+    if (shifted)
+        size = size + step;
+    else
+        origin = origin + step;
+    return true;
+}
+
+}  // namespace
+
 void View::DragWithKeyboard(std::uint8_t mode, Rect limits, Point minSize, Point maxSize) {
     namespace key = platform::key;
     const Rect saved = GetBounds();
@@ -278,33 +301,16 @@ void View::DragWithKeyboard(std::uint8_t mode, Rect limits, Point minSize, Point
         GetEvent(e);
         if (InputEnded()) return;
         if (e.what != evKeyDown) continue;
-        bool shifted = (e.shiftState & (platform::shift::LeftShift | platform::shift::RightShift)) != 0;
+        if (e.keyCode == key::Enter) return;
+        if (e.keyCode == key::Esc) {
+            Locate(saved);
+            return;
+        }
         Point o = origin_;
         Point s = size_;
-        int step = 0;
-        switch (e.keyCode) {
-            case key::Left: step = -1; [[fallthrough]];
-            case key::Right:
-                if (step == 0) step = 1;
-                if (shifted) s.x += step; else o.x += step;
-                break;
-            case key::Up: step = -1; [[fallthrough]];
-            case key::Down:
-                if (step == 0) step = 1;
-                if (shifted) s.y += step; else o.y += step;
-                break;
-            case key::CtrlLeft: o.x -= 8; break;
-            case key::CtrlRight: o.x += 8; break;
-            case key::Home: o.x = limits.a.x; break;
-            case key::End: o.x = limits.b.x - s.x; break;
-            case key::PgUp: o.y = limits.a.y; break;
-            case key::PgDn: o.y = limits.b.y - s.y; break;
-            case key::Enter: return;
-            case key::Esc: Locate(saved); return;
-            default: continue;
-        }
-        if (s != size_ && !(mode & dmDragGrow)) s = size_;
-        if (o != origin_ && !(mode & dmDragMove)) o = origin_;
+        if (!KeyboardDragStep(e, limits, o, s)) continue;
+        if (!(mode & dmDragGrow)) s = size_;
+        if (!(mode & dmDragMove)) o = origin_;
         MoveGrow(o, s, limits, minSize, maxSize, mode);
     }
 }

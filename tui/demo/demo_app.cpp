@@ -5,9 +5,12 @@
 #include "tui/button.hpp"
 #include "tui/cluster.hpp"
 #include "tui/desktop.hpp"
+#include "tui/history.hpp"
 #include "tui/input_line.hpp"
+#include "tui/list_viewer.hpp"
 #include "tui/menu_view.hpp"
 #include "tui/message_box.hpp"
+#include "tui/scroll_bar.hpp"
 #include "tui/static_text.hpp"
 #include "tui/status_line.hpp"
 #include "tui/window.hpp"
@@ -34,6 +37,37 @@ public:
     }
 };
 
+// A window with a two-column list; choosing an entry shows it in the title.
+class ListWindow : public Window {
+public:
+    explicit ListWindow(const Rect& bounds) : Window(bounds, "Liste", wnNoNumber) {
+        palette = WindowPalette::Cyan;
+        ScrollBar* bar = StandardScrollBar(sbVertical | sbHandleKeyboard);
+        Rect r = GetExtent();
+        r.Grow(-1, -1);
+        list_ = Insert(std::make_unique<ListBox>(r, 2, bar));
+        std::vector<std::string> entries;
+        for (int i = 1; i <= 40; ++i) entries.push_back("Eintrag " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        list_->NewList(std::move(entries));
+    }
+
+    void HandleEvent(Event& event) override {
+        Window::HandleEvent(event);
+        if (event.what == evBroadcast && event.command == cmListItemSelected && event.infoPtr == list_) {
+            title = "Liste: " + list_->GetText(list_->focused, 40);
+            DrawView();
+            ClearEvent(event);
+        }
+    }
+
+private:
+    ListBox* list_;
+};
+
+std::vector<std::string> DemoFiles() {
+    return {"AUTOEXEC.BAT", "BRIEF.TXT", "CONFIG.SYS", "DATEN.DBF", "FONT1.FNT", "LABEL.TXT", "MAKROS.MAK", "README.TXT"};
+}
+
 }  // namespace
 
 DemoApp::DemoApp(platform::Terminal& terminal) : Application(terminal) { DisableCommands({cmLocked}); }
@@ -44,6 +78,7 @@ std::unique_ptr<MenuBar> DemoApp::InitMenuBar(Rect bounds) {
         MenuItem::Command("~N~eues Fenster", cmNewWindow, key::F(3), 10, "F3"),
         MenuItem::Command("~D~ialog", cmShowDialog, key::F(4), 11, "F4"),
         MenuItem::Command("~M~eldung", cmShowMessage, 0, 12),
+        MenuItem::Command("~L~iste", cmShowList, 0, 16),
         MenuItem::Command("~S~tatus-Taste", cmMenuShortcut, key::F(9), 13, "F9"),
         MenuItem::Command("~G~esperrt", cmLocked, key::F(8), 14, "F8"),
         MenuItem::Separator(),
@@ -136,23 +171,30 @@ std::uint16_t DemoApp::ShowDialog() {
     dialog.Insert(std::make_unique<StaticText>(Rect(2, 1, 58, 2), Cp437("\x03" "Bitte ausfüllen:")));
     auto* name = dialog.Insert(std::make_unique<InputLine>(Rect(12, 3, 40, 4), 40));
     dialog.Insert(std::make_unique<Label>(Rect(2, 3, 12, 4), "~N~ame", name));
+    dialog.Insert(std::make_unique<History>(Rect(40, 3, 43, 4), name, kNameHistory));
     auto* checks = dialog.Insert(std::make_unique<CheckBoxes>(
         Rect(3, 6, 28, 9), std::vector<std::string>{"~L~aut", "~B~unt", "~S~chnell"}));
     dialog.Insert(std::make_unique<Label>(Rect(2, 5, 14, 6), "~O~ptionen", checks));
     auto* ports = dialog.Insert(std::make_unique<RadioButtons>(
         Rect(31, 6, 56, 9), std::vector<std::string>{"LPT~1~", "LPT~2~", "LPT~3~"}));
     dialog.Insert(std::make_unique<Label>(Rect(30, 5, 42, 6), "~A~nschluss", ports));
+    auto* bar = dialog.Insert(std::make_unique<ScrollBar>(Rect(27, 11, 28, 14)));
+    auto* files = dialog.Insert(std::make_unique<ListBox>(Rect(3, 11, 27, 14), 1, bar));
+    files->NewList(DemoFiles());
+    dialog.Insert(std::make_unique<Label>(Rect(2, 10, 14, 11), "~D~ateien", files));
     dialog.Insert(std::make_unique<Button>(Rect(15, 15, 27, 17), "O~K~", cmOK, bfDefault));
     dialog.Insert(std::make_unique<Button>(Rect(31, 15, 43, 17), "Abbruch", cmCancel, bfNormal));
     name->SetText(dialogResult.name);
     checks->SetValue(dialogResult.options);
     ports->SetValue(dialogResult.port);
+    if (dialogResult.listItem >= 0) files->FocusItemNum(dialogResult.listItem);
     std::uint16_t result = ExecuteDialog(dialog);
     if (result != cmCancel) {
         dialogResult.command = result;
         dialogResult.name = name->text();
         dialogResult.options = checks->value;
         dialogResult.port = ports->value;
+        dialogResult.listItem = files->focused;
     }
     return result;
 }
@@ -164,6 +206,7 @@ void DemoApp::HandleEvent(Event& event) {
     switch (event.command) {
         case cmNewWindow: OpenWindow(); break;
         case cmShowDialog: ShowDialog(); break;
+        case cmShowList: InsertWindow(std::make_unique<ListWindow>(Rect(10, 2, 60, 14))); break;
         case cmShowMessage:
             lastMessageResult = MessageBox(Cp437("\x03" "Eine Meldung für %s\r\x03zentriert, Nummer %d"),
                                            {std::string("alle"), 42L}, mfInformation | mfOKButton | mfCancelButton);

@@ -18,6 +18,7 @@ inline constexpr std::uint16_t cmLocked = 1005;
 inline constexpr std::uint16_t cmStatusOnly = 1006;
 inline constexpr std::uint16_t cmMenuShortcut = 1007;
 inline constexpr std::uint16_t cmShowList = 1008;
+inline constexpr std::uint16_t kNameHistory = 1;
 
 // What the demonstration dialog returned the last time it was accepted.
 struct DialogResult {

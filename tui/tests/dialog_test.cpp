@@ -53,7 +53,7 @@ TEST_F(DialogTest, EscCancelsAndLeavesTheValuesAlone) {
 TEST_F(DialogTest, EnterPressesTheFocusedButtonInsteadOfTheDefault) {
     OpenDialog();
     Type("x");
-    Keys({key::Tab, key::Tab, key::Tab, key::Tab, key::Enter});
+    Keys({key::Tab, key::Tab, key::Tab, key::Tab, key::Tab, key::Enter});
     Run();
     EXPECT_EQ(app.dialogResult.command, 0) << "Abbruch had the focus";
 }
@@ -162,6 +162,27 @@ TEST_F(InputLineTest, ShiftArrowsSelectAndTypingReplacesTheSelection) {
     Type("X");
     Execute();
     EXPECT_EQ(input->text(), "aXdef");
+}
+
+TEST_F(DialogTest, AButtonShowsPressedWhileTheMouseHoldsIt) {
+    OpenDialog();
+    MouseDown(27, 18);
+    Run();
+    EXPECT_EQ(At(25, 18, 12), "     OK     ") << "pressed: moved right, shadow gone\n" << Dump();
+    EXPECT_EQ(AttrAt(25, 18), 0x70);
+    EXPECT_EQ(At(25, 19, 12), "            ");
+}
+
+TEST_F(DialogTest, ClusterItemsFlowIntoColumns) {
+    Dialog dialog(Rect(0, 0, 50, 8), "Spalten");
+    auto* radio = dialog.Insert(std::make_unique<RadioButtons>(
+        Rect(2, 2, 40, 4), std::vector<std::string>{"~E~ins", "~Z~wei", "~D~rei", "~V~ier"}));
+    Keys({key::Right, key::Down});
+    app.ExecuteDialog(dialog);
+    EXPECT_EQ(radio->value, 3u) << "Right goes to the next column, Down to its second row";
+    // Column two starts after the widest item of column one: 4 + 6 cells.
+    EXPECT_EQ(At(12, 3, 9), " ( ) Drei") << Dump();
+    EXPECT_EQ(At(12, 4, 9), " (•) Vier");
 }
 
 TEST(StaticTextLayout, CentresBreaksAndWraps) {

@@ -29,8 +29,8 @@ TEST_F(MenuTest, AltLetterDropsTheMenuWithHotLettersRightTextsAndSeparators) {
     EXPECT_EQ(AttrAt(3, 2), 0x24) << "current item, its hot letter";
     EXPECT_EQ(AttrAt(4, 2), 0x20);
     EXPECT_EQ(AttrAt(3, 3), 0x74) << "hot letter of a normal item";
-    EXPECT_EQ(AttrAt(4, 6), 0x78) << "the disabled item";
-    EXPECT_EQ(At(1, 7, 2), "├─");
+    EXPECT_EQ(AttrAt(4, 7), 0x78) << "the disabled item";
+    EXPECT_EQ(At(1, 8, 2), "├─");
 }
 
 TEST_F(MenuTest, ArrowsWalkTheBarAndEscClosesTheMenu) {
