@@ -1,6 +1,7 @@
 #include "workbench/shell/input_dialog.hpp"
 
 #include "tui/button.hpp"
+#include "tui/history.hpp"
 #include "tui/input_line.hpp"
 #include "tui/static_text.hpp"
 #include "workbench/shell/commands.hpp"
@@ -16,6 +17,7 @@ std::unique_ptr<tui::Dialog> MakeInputDialog(std::string_view prompt) {
         std::make_unique<tui::InputLine>(tui::Rect(3, 3, 54, 4), static_cast<int>(InputBufferSize)));
     input->SetText(InputBuffer);
     dialog->Insert(std::make_unique<tui::Label>(tui::Rect(2, 2, 14, 3), "~E~ingabe", input));
+    dialog->Insert(std::make_unique<tui::History>(tui::Rect(54, 3, 57, 4), input, InputHistoryId));
     dialog->Insert(std::make_unique<tui::Button>(tui::Rect(17, 6, 28, 8), "~O~k", cmOK, tui::bfDefault));
     dialog->Insert(std::make_unique<tui::Button>(tui::Rect(32, 6, 43, 8), "Abbruch", cmCancel, tui::bfNormal));
     input->Select();
