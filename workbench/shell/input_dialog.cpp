@@ -1,6 +1,9 @@
 #include "workbench/shell/input_dialog.hpp"
 
+#include <memory>
+
 #include "tui/button.hpp"
+#include "tui/dialog.hpp"
 #include "tui/history.hpp"
 #include "tui/input_line.hpp"
 #include "tui/static_text.hpp"
@@ -9,7 +12,9 @@
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
+namespace {
 
+// The one-line input dialog titled by the prompt, its input line preset with InputBuffer.
 std::unique_ptr<tui::Dialog> MakeInputDialog(std::string_view prompt) {
     auto dialog = std::make_unique<tui::Dialog>(tui::Rect(0, 0, 60, 9), std::string(prompt));
     dialog->options |= tui::ofCentered;
@@ -23,6 +28,8 @@ std::unique_ptr<tui::Dialog> MakeInputDialog(std::string_view prompt) {
     input->Select();
     return dialog;
 }
+
+}  // namespace
 
 void YalApplication::InputDialog(std::string_view prompt) {
     auto dialog = MakeInputDialog(prompt);
