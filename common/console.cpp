@@ -96,10 +96,17 @@ void Console::WriteLine(std::string_view cp437) {
 void Console::PutCharacter(unsigned char c) {
     if (plain_) {
         plainPrompt_ = false;
-        if (c == '\n')
+        // A carriage return lets the next text overwrite the line, as on the screen: a
+        // progress line that rewrites itself leaves only its last state.
+        if (c == '\n') {
             EmitPlainLine();
-        else if (c != '\r')
+        } else if (c == '\r') {
+            plainReturned_ = true;
+        } else {
+            if (plainReturned_) plainLine_.clear();
+            plainReturned_ = false;
             plainLine_.push_back(static_cast<char>(c));
+        }
         return;
     }
     if (c == '\n') {
@@ -131,6 +138,7 @@ void Console::EmitPlainLine() {
     line.push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stdout);
     plainLine_.clear();
+    plainReturned_ = false;
 }
 
 void Console::Flush() {

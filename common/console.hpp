@@ -70,6 +70,7 @@ private:
     int column_ = 0, row_ = 0;                           // cursor, relative to the window
     std::string plainLine_;
     bool plainPrompt_ = false;
+    bool plainReturned_ = false;
 };
 
 }  // namespace yal

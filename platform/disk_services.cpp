@@ -50,27 +50,39 @@ bool ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> buffer) {
     return true;
 }
 
-bool WriteAt(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> buffer) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
-    if (offset + buffer.size() > SizeOf(fd)) {  // a write never grows an image
-        ::close(fd);
-        return false;
-    }
+bool WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> buffer) {
     std::size_t done = 0;
-    bool ok = true;
     while (done < buffer.size()) {
         ssize_t n = ::pwrite(fd, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
+        if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    return true;
+}
+
+// Reads as much of buffer as the file holds from offset on; the number of bytes read.
+std::size_t ReadUpTo(int fd, std::uint64_t offset, std::span<std::uint8_t> buffer) {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        ssize_t n = ::pread(fd, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// An image opened for writing: its size is fixed when it is opened, because a write never
+// grows an image.
+struct Writer {
+    int fd = -1;
+    std::uint64_t size = 0;
+};
+
+bool FlushAndClose(int fd) {
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && ok;
 }
 
 // The FAT layout a DOS drive reports, from the volume's boot sector.
@@ -78,6 +90,7 @@ struct VolumeLayout {
     std::uint16_t bytesPerSector = 0;
     std::uint8_t sectorsPerCluster = 0;
     std::uint32_t clusters = 0;
+    std::uint32_t totalSectors = 0;  // of the whole volume, boot sector included
 };
 
 std::optional<VolumeLayout> LayoutFromBootSector(std::span<const std::uint8_t> boot) {
@@ -97,6 +110,7 @@ std::optional<VolumeLayout> LayoutFromBootSector(std::span<const std::uint8_t> b
     std::uint32_t dataStart = reserved + static_cast<std::uint32_t>(tables) * sectorsPerTable + rootSectors;
     if (total <= dataStart) return std::nullopt;
     layout.clusters = (total - dataStart) / layout.sectorsPerCluster;
+    layout.totalSectors = total;
     return layout;
 }
 
@@ -105,17 +119,21 @@ struct BiosDisk {
     DiskGeometry geometry;
 };
 
+// The highest cylinder the BIOS registers can name (10 bits).
+constexpr int kBiosCylinderLimit = 1024;
+
 class HostDiskServices : public DiskServices {
 public:
     ~HostDiskServices() override {
         for (auto& [path, fd] : readers_) ::close(fd);
+        Flush();
     }
 
     std::optional<DriveParameterRegisters> GetDriveParameters(int biosDrive) override {
-        auto disk = OpenBiosDisk(biosDrive);
+        const BiosDisk* disk = OpenBiosDisk(biosDrive);
         if (!disk) return std::nullopt;
         const DiskGeometry& g = disk->geometry;
-        int highestCylinder = std::min(g.cylinders, 1024) - 1;
+        int highestCylinder = std::min(g.cylinders, kBiosCylinderLimit) - 1;
         DriveParameterRegisters registers;
         registers.dh = static_cast<std::uint8_t>((g.heads - 1) & 0x3F);
         registers.cl = static_cast<std::uint8_t>((g.sectorsPerTrack & 0x3F) | ((highestCylinder >> 2) & 0xC0));
@@ -124,21 +142,20 @@ public:
     }
 
     bool ReadBiosSector(int biosDrive, int cylinder, int head, int sector, std::span<std::uint8_t> buffer) override {
-        auto offset = BiosOffset(biosDrive, cylinder, head, sector, buffer.size());
-        if (!offset) return false;
-        int fd = Reader(offset->first);
-        return fd >= 0 && ReadAt(fd, offset->second, buffer.first(kBiosSectorSize));
+        auto place = BiosPlace(biosDrive, cylinder, head, sector, buffer.size());
+        if (!place) return false;
+        return ReadPlace(*place, buffer);
     }
 
     bool WriteBiosSector(int biosDrive, int cylinder, int head, int sector,
                          std::span<const std::uint8_t> buffer) override {
-        auto offset = BiosOffset(biosDrive, cylinder, head, sector, buffer.size());
-        return offset && WriteAt(offset->first, offset->second, buffer.first(kBiosSectorSize));
+        auto place = BiosPlace(biosDrive, cylinder, head, sector, buffer.size());
+        return place && WritePlace(*place, buffer);
     }
 
     AllocationInformation GetAllocationInformation(int driveIndex) override {
         AllocationInformation info;
-        auto layout = Layout(driveIndex);
+        const VolumeLayout* layout = Layout(driveIndex);
         if (!layout) return info;
         info.al = layout->sectorsPerCluster;
         info.cx = layout->bytesPerSector;
@@ -150,14 +167,21 @@ public:
                             std::span<std::uint8_t> buffer) override {
         auto place = LogicalPlace(driveIndex, form, firstSector, count, buffer.size());
         if (!place) return false;
-        int fd = Reader(place->path);
-        return fd >= 0 && ReadAt(fd, place->offset, buffer.first(place->length));
+        return ReadPlace(*place, buffer);
     }
 
     bool WriteLogicalSectors(int driveIndex, AbsoluteForm form, std::uint32_t firstSector, std::uint16_t count,
                              std::span<const std::uint8_t> buffer) override {
         auto place = LogicalPlace(driveIndex, form, firstSector, count, buffer.size());
-        return place && WriteAt(place->path, place->offset, buffer.first(place->length));
+        return place && WritePlace(*place, buffer);
+    }
+
+    bool Flush() override {
+        bool ok = true;
+        for (auto& [path, writer] : writers_)
+            if (!FlushAndClose(writer.fd)) ok = false;
+        writers_.clear();
+        return ok;
     }
 
 private:
@@ -184,38 +208,92 @@ private:
         return fd;
     }
 
-    std::optional<VolumeLayout> Layout(int driveIndex) {
-        std::string path = VolumePath(driveIndex);
-        if (path.empty()) return std::nullopt;
-        int fd = Reader(path);
-        if (fd < 0) return std::nullopt;
-        std::array<std::uint8_t, 512> boot{};
-        if (!ReadAt(fd, 0, boot)) return std::nullopt;
-        return LayoutFromBootSector(boot);
+    // Sectors are read through a window of the image: a run reads sector after sector, and
+    // one call to the host per window costs far less than one per sector.
+    bool ReadPlace(const Place& place, std::span<std::uint8_t> buffer) {
+        int fd = Reader(place.path);
+        if (fd < 0) return false;
+        ReadWindow& window = windows_[place.path];
+        bool inside = place.offset >= window.start && place.offset + place.length <= window.start + window.bytes.size();
+        if (!inside) {
+            window.start = place.offset;
+            window.bytes.resize(std::max(kReadWindow, place.length));
+            std::size_t got = ReadUpTo(fd, window.start, window.bytes);
+            window.bytes.resize(got);
+            if (place.length > got) return false;
+        }
+        auto from = window.bytes.begin() + static_cast<std::ptrdiff_t>(place.offset - window.start);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(place.length), buffer.begin());
+        return true;
     }
 
+    // A write also goes into the read window, so that a later read sees it.
+    void UpdateWindow(const Place& place, std::span<const std::uint8_t> buffer) {
+        auto found = windows_.find(place.path);
+        if (found == windows_.end()) return;
+        ReadWindow& window = found->second;
+        std::uint64_t end = window.start + window.bytes.size();
+        for (std::size_t i = 0; i < place.length; ++i) {
+            std::uint64_t at = place.offset + i;
+            if (at >= window.start && at < end) window.bytes[static_cast<std::size_t>(at - window.start)] = buffer[i];
+        }
+    }
+
+    // An image is opened read-write only when the first sector is written to it; it stays
+    // open for the rest of the write-back and is synced and closed by Flush.
+    bool WritePlace(const Place& place, std::span<const std::uint8_t> buffer) {
+        auto found = writers_.find(place.path);
+        if (found == writers_.end()) {
+            int fd = ::open(place.path.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) return false;
+            found = writers_.emplace(place.path, Writer{fd, SizeOf(fd)}).first;
+        }
+        if (place.offset + place.length > found->second.size) return false;
+        if (!WriteAt(found->second.fd, place.offset, buffer.first(place.length))) return false;
+        UpdateWindow(place, buffer);
+        return true;
+    }
+
+    const VolumeLayout* Layout(int driveIndex) {
+        auto known = layouts_.find(driveIndex);
+        if (known != layouts_.end()) return &known->second;
+        std::string path = VolumePath(driveIndex);
+        if (path.empty()) return nullptr;
+        int fd = Reader(path);
+        if (fd < 0) return nullptr;
+        std::array<std::uint8_t, 512> boot{};
+        if (!ReadAt(fd, 0, boot)) return nullptr;
+        auto layout = LayoutFromBootSector(boot);
+        if (!layout) return nullptr;
+        return &layouts_.emplace(driveIndex, *layout).first->second;
+    }
+
+    // The sectors a call names must lie inside the volume, as DOS refuses a sector beyond
+    // the drive's end.
     std::optional<Place> LogicalPlace(int driveIndex, AbsoluteForm form, std::uint32_t firstSector,
                                       std::uint16_t count, std::size_t bufferSize) {
-        auto layout = Layout(driveIndex);
+        const VolumeLayout* layout = Layout(driveIndex);
         if (!layout || count == 0) return std::nullopt;
         if (form == AbsoluteForm::Small) firstSector &= 0xFFFF;
+        if (static_cast<std::uint64_t>(firstSector) + count > layout->totalSectors) return std::nullopt;
         std::size_t length = static_cast<std::size_t>(count) * layout->bytesPerSector;
         if (bufferSize < length) return std::nullopt;
-        std::string path = VolumePath(driveIndex);
-        return Place{path, static_cast<std::uint64_t>(firstSector) * layout->bytesPerSector, length};
+        return Place{VolumePath(driveIndex), static_cast<std::uint64_t>(firstSector) * layout->bytesPerSector, length};
     }
 
-    std::optional<BiosDisk> OpenBiosDisk(int biosDrive) {
+    const BiosDisk* OpenBiosDisk(int biosDrive) {
+        auto known = biosDisks_.find(biosDrive);
+        if (known != biosDisks_.end()) return &known->second;
         bool valid = (biosDrive >= 0 && biosDrive <= 9) || biosDrive == 128 || biosDrive == 129;
-        if (!valid) return std::nullopt;
+        if (!valid) return nullptr;
         std::string variable = "YAL_BIOSDISK_" + std::to_string(biosDrive);
         const char* value = std::getenv(variable.c_str());
-        if (!value || !*value) return std::nullopt;
+        if (!value || !*value) return nullptr;
         BiosDisk disk;
         disk.path = value;
         std::optional<DiskGeometry> given = SplitGeometry(disk.path);
         int fd = Reader(disk.path);
-        if (fd < 0) return std::nullopt;
+        if (fd < 0) return nullptr;
         if (given) {
             disk.geometry = *given;
         } else {
@@ -224,8 +302,8 @@ private:
             disk.geometry = GuessGeometry(SizeOf(fd), first);
         }
         if (disk.geometry.cylinders < 1 || disk.geometry.heads < 1 || disk.geometry.sectorsPerTrack < 1)
-            return std::nullopt;
-        return disk;
+            return nullptr;
+        return &biosDisks_.emplace(biosDrive, disk).first->second;
     }
 
     // Removes a trailing ":C/H/S" from the path and returns that geometry.
@@ -241,22 +319,66 @@ private:
         return DiskGeometry{c, h, s};
     }
 
-    std::optional<std::pair<std::string, std::uint64_t>> BiosOffset(int biosDrive, int cylinder, int head, int sector,
-                                                                    std::size_t bufferSize) {
-        auto disk = OpenBiosDisk(biosDrive);
+    // Only what the BIOS registers can name is reachable: cylinders beyond the 10-bit field
+    // are refused rather than folded onto low ones.
+    std::optional<Place> BiosPlace(int biosDrive, int cylinder, int head, int sector, std::size_t bufferSize) {
+        const BiosDisk* disk = OpenBiosDisk(biosDrive);
         if (!disk || bufferSize < kBiosSectorSize) return std::nullopt;
         const DiskGeometry& g = disk->geometry;
-        if (cylinder < 0 || cylinder >= g.cylinders || head < 0 || head >= g.heads || sector < 1 ||
+        int cylinders = std::min(g.cylinders, kBiosCylinderLimit);
+        if (cylinder < 0 || cylinder >= cylinders || head < 0 || head >= g.heads || sector < 1 ||
             sector > g.sectorsPerTrack)
             return std::nullopt;
         std::uint64_t lba = (static_cast<std::uint64_t>(cylinder) * static_cast<std::uint64_t>(g.heads) +
                              static_cast<std::uint64_t>(head)) * static_cast<std::uint64_t>(g.sectorsPerTrack) +
                             static_cast<std::uint64_t>(sector - 1);
-        return std::make_pair(disk->path, lba * kBiosSectorSize);
+        return Place{disk->path, lba * kBiosSectorSize, kBiosSectorSize};
     }
 
+    struct ReadWindow {
+        std::uint64_t start = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    static constexpr std::size_t kReadWindow = 64 * 1024;
+
     std::map<std::string, int> readers_;
+    std::map<std::string, ReadWindow> windows_;
+    std::map<std::string, Writer> writers_;
+    // Geometry and layout are taken once per run, as the BIOS and DOS knew a drive until its
+    // medium changed: a write-back that rewrites sector 0 must not move the sectors after it.
+    std::map<int, VolumeLayout> layouts_;
+    std::map<int, BiosDisk> biosDisks_;
 };
+
+// Heads and sectors per track as the partition table's end addresses show them, if the
+// table's CHS addresses agree with its LBA addresses under that geometry and the BIOS
+// registers can express it (at most 64 heads). Tables written for 255 heads, or with
+// partitions that do not end on a cylinder boundary, fail the check.
+std::optional<DiskGeometry> GeometryFromPartitionTable(std::span<const std::uint8_t> first) {
+    if (first.size() < 512 || first[510] != 0x55 || first[511] != 0xAA) return std::nullopt;
+    int heads = 0, sectors = 0;
+    for (int entry = 0; entry < 4; ++entry) {
+        std::size_t base = 446 + static_cast<std::size_t>(entry) * 16;
+        if (first[base + 4] == 0) continue;  // unused entry
+        heads = std::max(heads, first[base + 5] + 1);
+        sectors = std::max(sectors, first[base + 6] & 0x3F);
+    }
+    if (heads < 1 || heads > 64 || sectors < 1) return std::nullopt;
+    auto chsToLba = [&](std::size_t at) {
+        std::uint32_t head = first[at];
+        std::uint32_t sector = first[at + 1] & 0x3Fu;
+        std::uint32_t cylinder = static_cast<std::uint32_t>(first[at + 2]) | (first[at + 1] & 0xC0u) << 2;
+        return (cylinder * static_cast<std::uint32_t>(heads) + head) * static_cast<std::uint32_t>(sectors) + sector - 1;
+    };
+    for (int entry = 0; entry < 4; ++entry) {
+        std::size_t base = 446 + static_cast<std::size_t>(entry) * 16;
+        if (first[base + 4] == 0) continue;
+        std::uint32_t start = Read32(first, base + 8);
+        std::uint32_t size = Read32(first, base + 12);
+        if (chsToLba(base + 1) != start || (size > 0 && chsToLba(base + 5) != start + size - 1)) return std::nullopt;
+    }
+    return DiskGeometry{0, heads, sectors};
+}
 
 }  // namespace
 
@@ -274,18 +396,9 @@ DiskGeometry GuessGeometry(std::uint64_t size, std::span<const std::uint8_t> fir
 
     int heads = 16;
     int sectors = 63;
-    if (first.size() >= 512 && first[510] == 0x55 && first[511] == 0xAA) {
-        int tableHeads = 0, tableSectors = 0;
-        for (int entry = 0; entry < 4; ++entry) {
-            std::size_t base = 446 + static_cast<std::size_t>(entry) * 16;
-            if (first[base + 4] == 0) continue;  // unused entry
-            tableHeads = std::max(tableHeads, first[base + 5] + 1);
-            tableSectors = std::max(tableSectors, first[base + 6] & 0x3F);
-        }
-        if (tableHeads > 0 && tableSectors > 0) {
-            heads = tableHeads;
-            sectors = tableSectors;
-        }
+    if (auto table = GeometryFromPartitionTable(first)) {
+        heads = table->heads;
+        sectors = table->sectorsPerTrack;
     }
     std::uint64_t perCylinder = static_cast<std::uint64_t>(heads) * static_cast<std::uint64_t>(sectors) * 512;
     int cylinders = static_cast<int>(std::min<std::uint64_t>(size / perCylinder, 1024));

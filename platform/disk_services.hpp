@@ -50,17 +50,24 @@ public:
     virtual bool WriteLogicalSectors(int driveIndex, AbsoluteForm form, std::uint32_t firstSector,
                                      std::uint16_t count, std::span<const std::uint8_t> buffer) = 0;
 
+    // Completes the writes of a write-back: everything written so far reaches the image or
+    // device. False when that fails; a program reports it like a failed write.
+    virtual bool Flush() { return true; }
+
     // The DOS version the programs see (major 6, as the last DOS the suite ran on).
     virtual int DosMajorVersion() const { return 6; }
 };
 
 // Drives from the environment: YAL_DISK_<letter> names a FAT volume (image or block
-// device), YAL_BIOSDISK_<number> a whole disk, optionally with ":C/H/S". Everything is
-// opened read-only, except for a write, which opens read-write for that one call.
+// device), YAL_BIOSDISK_<number> a whole disk, optionally with ":C/H/S". Every read path
+// opens it read-only; the first write of a run opens it read-write, and it stays so until
+// Flush (or the end of the services), so that a write-back of many sectors does not reopen
+// and sync the image for each one.
 std::unique_ptr<DiskServices> MakeHostDiskServices();
 
 // Geometry of a whole disk without a given one: the standard diskette of that size, else
-// heads and sectors from the partition table, else 16 heads × 63 sectors.
+// heads and sectors from the partition table (when its CHS and LBA values agree and it has
+// at most 64 heads), else 16 heads × 63 sectors; at most 1024 cylinders.
 struct DiskGeometry {
     int cylinders = 0;
     int heads = 0;

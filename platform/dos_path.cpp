@@ -107,12 +107,15 @@ std::string DosNameOf(const fs::path& hostPath) {
     }
     if (bestLetter == 0) {
         bestLetter = 'C';
-        bestRoot = "/";
+        bestRoot.assign(1, '/');
     }
     std::string rest = bestRoot == "/" ? text.substr(1) : text.substr(std::min(text.size(), bestRoot.size() + 1));
     for (char& c : rest)
         if (c == '/') c = '\\';
-    return std::string(1, bestLetter) + ":\\" + HostNameToDos(rest);
+    std::string dosName(1, bestLetter);
+    dosName += ":\\";
+    dosName += HostNameToDos(rest);
+    return dosName;
 }
 
 std::string CurrentDosDirectory() {

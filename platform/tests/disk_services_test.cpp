@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "platform/testing/program_run.hpp"
@@ -67,6 +70,30 @@ TEST_F(DiskServicesTest, WritesChangeOnlyTheirSectorAndNeverGrowTheImage) {
     EXPECT_FALSE(disks->WriteLogicalSectors(1, AbsoluteForm::Small, 2880, 1, sector));  // never grows the image
 }
 
+TEST_F(DiskServicesTest, WriteBackKeepsTheImageOpenUntilFlushAndRefusesReadOnlyImages) {
+    std::string image = Diskette("c.img", "-F 12 -I");
+    testing::EnvironmentVariable logical("YAL_DISK_C", image);
+    auto disks = MakeHostDiskServices();
+    std::vector<std::uint8_t> read(512);
+    ASSERT_TRUE(disks->ReadLogicalSectors(2, AbsoluteForm::Small, 199, 1, read));  // sectors 200-209 are read ahead
+    std::vector<std::uint8_t> sector(512, 0x5A);
+    for (std::uint32_t number = 200; number < 210; ++number)
+        ASSERT_TRUE(disks->WriteLogicalSectors(2, AbsoluteForm::Small, number, 1, sector));
+    ASSERT_TRUE(disks->Flush());
+    EXPECT_EQ(testing::ReadHostFile(image).substr(200 * 512, 10 * 512), std::string(10 * 512, '\x5A'));
+    ASSERT_TRUE(disks->ReadLogicalSectors(2, AbsoluteForm::Small, 205, 1, read));
+    EXPECT_EQ(read, sector);  // a read after a write sees the write
+    ASSERT_TRUE(disks->ReadLogicalSectors(2, AbsoluteForm::Packet, 2879, 1, read));
+    EXPECT_FALSE(disks->ReadLogicalSectors(2, AbsoluteForm::Packet, 2880, 1, read));  // past the volume
+
+    ASSERT_EQ(testing::RunShell("chmod a-w " + image), 0);
+    if (::getuid() != 0) {  // root may write anyway
+        auto fresh = MakeHostDiskServices();
+        EXPECT_TRUE(fresh->ReadLogicalSectors(2, AbsoluteForm::Small, 0, 1, read));
+        EXPECT_FALSE(fresh->WriteLogicalSectors(2, AbsoluteForm::Small, 0, 1, sector));
+    }
+}
+
 TEST(DiskGeometryGuess, DisketteSizesPartitionTableAndDefault) {
     std::vector<std::uint8_t> empty(512, 0);
     auto g = GuessGeometry(368640, empty);
@@ -76,16 +103,24 @@ TEST(DiskGeometryGuess, DisketteSizesPartitionTableAndDefault) {
     g = GuessGeometry(100 * 16 * 63 * 512, empty);
     EXPECT_EQ(g.cylinders, 100);
     EXPECT_EQ(g.heads, 16);
+    // A partition from cylinder 0, head 1, sector 1 to the end of cylinder 979 of a
+    // 980 × 4 × 17 disk, as an old fdisk wrote it.
     std::vector<std::uint8_t> mbr(512, 0);
     mbr[510] = 0x55;
     mbr[511] = 0xAA;
-    mbr[446 + 4] = 0x06;
-    mbr[446 + 5] = 3;     // end head
-    mbr[446 + 6] = 0x11;  // end sector 17
+    const std::uint8_t entry[16] = {0x80, 1, 1, 0, 0x06, 3, 0xD1, 0xD3, 17, 0, 0, 0, 0x3F, 0x04, 0x01, 0};
+    std::copy(std::begin(entry), std::end(entry), mbr.begin() + 446);
     g = GuessGeometry(980 * 4 * 17 * 512, mbr);
     EXPECT_EQ(g.heads, 4);
     EXPECT_EQ(g.sectorsPerTrack, 17);
     EXPECT_EQ(g.cylinders, 980);
+    // A table written for 255 heads whose partition ends inside a cylinder (as sfdisk writes
+    // it) names no geometry that the BIOS registers could carry.
+    const std::uint8_t modern[16] = {0, 1, 1, 0, 0x06, 0x5C, 0x07, 0x04, 63, 0, 0, 0, 0x70, 0x11, 0x01, 0};
+    std::copy(std::begin(modern), std::end(modern), mbr.begin() + 446);
+    g = GuessGeometry(40 * 1024 * 1024, mbr);
+    EXPECT_EQ(g.heads, 16);
+    EXPECT_EQ(g.sectorsPerTrack, 63);
 }
 
 }  // namespace

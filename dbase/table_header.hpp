@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dbase/byte_reader.hpp"
+#include "platform/result.hpp"
+
+namespace yal::dbase {
+
+// The error number of a table that ends before the bytes its header promises, as the
+// run time reports a read past the end of a file.
+inline constexpr int kReadPastEnd = 100;
+
+struct FieldDescriptor {
+    std::string name;  // the 10 name bytes as stored, zero bytes included
+    std::size_t length = 0;
+};
+
+struct TableHeader {
+    std::uint32_t rowCount = 0;
+    std::uint16_t headerLength = 0;
+    std::vector<FieldDescriptor> fields;
+
+    // The deletion flag byte and every field's bytes.
+    std::uint64_t RowLength() const;
+};
+
+// One 32-byte field descriptor: name bytes 0 to 9, the length in byte 16. A character
+// field ("C" in byte 11) longer than 255 bytes keeps the high byte of its length in
+// byte 17, where other fields keep their decimal count.
+FieldDescriptor DecodeFieldDescriptor(std::string_view descriptor);
+
+// How many descriptors a header of this length holds: (length - 1) div 32 - 1.
+std::size_t FieldCount(std::uint16_t headerLength);
+
+// Reads the 32 header bytes and the field descriptors and passes over the rest of the
+// header, so that the reader stands at the first row. A header that ends early leaves the
+// missing part to the first row's read, as a table with no rows needs none of it.
+Result<TableHeader> ReadTableHeader(ByteReader& reader);
+
+}  // namespace yal::dbase

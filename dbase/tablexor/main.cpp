@@ -1,0 +1,10 @@
+#include "common/console.hpp"
+#include "dbase/tablexor/tablexor.hpp"
+#include "platform/cp437.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(yal::Utf8ToCp437(argv[i]));
+    yal::Console console(yal::ConsoleLayout::Window);
+    return yal::dbase::RunTablexor(arguments, console);
+}

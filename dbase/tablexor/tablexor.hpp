@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/console.hpp"
+
+namespace yal::dbase {
+
+// Exit code after Ctrl-Break has ended a paging through the table, as after an interrupt.
+inline constexpr int kBreakExitCode = 130;
+
+// Turns the dBase table named by the first argument into its import text file ("/F" or
+// "/f" as the second argument) or pages through it on the console. The exit code is 0 on
+// every end the program takes itself and the error number after a read or write failure.
+int RunTablexor(const std::vector<std::string>& arguments, Console& console);
+
+}  // namespace yal::dbase

@@ -1,0 +1,101 @@
+#include "disk/sektorix/hex_block_reader.hpp"
+
+#include "disk/sektorix/hex_block_format.hpp"
+#include "disk/sektorix/line_scanner.hpp"
+#include "disk/sektorix/messages.hpp"
+#include "platform/cp437.hpp"
+
+namespace yal::sektorix {
+namespace {
+
+Error Failure(const char* text) { return Error{Cp437(text)}; }
+
+// The text column starts 3 characters after the last number: " │ " is passed over,
+// whatever it holds.
+constexpr std::size_t kTextColumnStart = 3;
+
+// The 16 numbers as SEKTORIX writes them, " XX" each: taken in one go, with the same result
+// as 16 hex scans, since every number is two digits between blanks. False (and nothing
+// taken) for a row that was edited into another shape; the scanners take that one.
+bool TakeRowAsWritten(std::string_view& line, std::uint8_t (&bytes)[16]) {
+    constexpr std::size_t kLength = 16 * 3;
+    if (line.size() < kLength) return false;
+    if (line.size() > kLength && HexDigitValue(line[kLength]) >= 0) return false;
+    for (std::size_t i = 0; i < 16; ++i) {
+        int high = HexDigitValue(line[3 * i + 1]);
+        int low = HexDigitValue(line[3 * i + 2]);
+        if (line[3 * i] != ' ' || high < 0 || low < 0) return false;
+        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    line.remove_prefix(kLength);
+    return true;
+}
+
+// Every character of the text column that is not a middle dot replaces its byte. A
+// character beyond the end of the line counts as a middle dot: an editor that cut trailing
+// blanks changes nothing.
+void ApplyTextColumn(std::string_view rest, std::uint8_t (&bytes)[16]) {
+    std::size_t present = rest.size() > kTextColumnStart ? std::min<std::size_t>(rest.size() - kTextColumnStart, 16) : 0;
+    const char* column = rest.data() + kTextColumnStart;
+    if (present == 16) {  // the whole column: a loop without branches on the text
+        for (std::size_t i = 0; i < 16; ++i) {
+            std::uint8_t c = static_cast<std::uint8_t>(column[i]);
+            bytes[i] = c == kMiddleDot ? bytes[i] : c;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < present; ++i) {
+        std::uint8_t c = static_cast<std::uint8_t>(column[i]);
+        if (c != kMiddleDot) bytes[i] = c;
+    }
+}
+
+}  // namespace
+
+// Empty at the end of the file, so that the next number cannot be taken.
+std::string_view HexBlockReader::NextNonEmptyLine() {
+    std::string_view line;
+    while (lines_.Next(line))
+        if (!line.empty()) return line;
+    return {};
+}
+
+Result<std::int32_t> HexBlockReader::ReadBlock(std::span<std::uint8_t> buffer, HexOnly hexOnly) {
+    std::string_view line = NextNonEmptyLine();
+    if (!headerSkipped_) {
+        headerSkipped_ = true;
+        line = NextNonEmptyLine();
+    }
+    auto label = TakeHexNumber(line);
+    if (!label) return Failure(message::kExpectNumber);
+    if (!ExpectCharacter(line, '=')) return Failure(message::kWrongStartPosition);
+    auto decimal = TakeDecimalNumber(line);
+    if (!decimal) return Failure(message::kExpectNumber);
+    if (*decimal != *label) return Failure(message::kWrongStartPosition);
+    for (std::size_t offset = 0; offset < buffer.size(); offset += 16) {
+        auto row = buffer.subspan(offset, std::min<std::size_t>(16, buffer.size() - offset));
+        if (auto read = ReadRow(offset, row, hexOnly); !read) return read.error();
+    }
+    return *label;
+}
+
+Status HexBlockReader::ReadRow(std::size_t offset, std::span<std::uint8_t> row, HexOnly hexOnly) {
+    std::string_view line = NextNonEmptyLine();
+    auto rowOffset = TakeHexNumber(line);
+    if (!rowOffset) return Failure(message::kExpectNumber);
+    if (static_cast<std::uint32_t>(*rowOffset) != offset) return Failure(message::kWrongOffset);
+    if (!ExpectCharacter(line, ':')) return Failure(message::kExpectColon);
+    std::uint8_t bytes[16];
+    if (!TakeRowAsWritten(line, bytes)) {
+        for (std::uint8_t& byte : bytes) {
+            auto value = TakeHexNumber(line);
+            if (!value) return Failure(message::kExpectNumber);
+            byte = static_cast<std::uint8_t>(*value & 0xFF);
+        }
+    }
+    if (hexOnly == HexOnly::Off) ApplyTextColumn(line, bytes);
+    std::copy(bytes, bytes + row.size(), row.begin());
+    return {};
+}
+
+}  // namespace yal::sektorix

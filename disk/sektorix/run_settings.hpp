@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "disk/sektorix/hex_block_reader.hpp"
+#include "disk/sektorix/work_file_header.hpp"
+
+namespace yal::sektorix {
+
+enum class Mode { Read, Write };
+
+inline constexpr int kNoDrive = -1;
+
+// Everything a run is told before it touches a disk.
+struct RunSettings {
+    bool display = true;
+    Access access = Access::Logical;
+    int drive = kNoDrive;  // logical: 0 = A; absolute: the BIOS drive number
+    Mode mode = Mode::Read;
+    Form form = Form::Hex;
+    HexOnly hexOnly = HexOnly::Off;
+    bool information = false;
+    bool help = false;
+    std::int32_t firstSector = 0;
+    std::int32_t count = 0;
+    std::string fileName;  // code page 437
+};
+
+}  // namespace yal::sektorix

@@ -1,0 +1,84 @@
+#include "disk/sektorix/sector_access.hpp"
+
+#include "disk/sektorix/messages.hpp"
+#include "platform/cp437.hpp"
+
+namespace yal::sektorix {
+namespace {
+
+Error Failure(const char* text) { return Error{Cp437(text)}; }
+
+}  // namespace
+
+Status SectorAccess::DetermineGeometry() {
+    DriveGeometry g;
+    if (access_ == Access::Absolute) {
+        auto registers = disks_.GetDriveParameters(drive_);
+        if (!registers) return Failure(message::kInvalidDrive);
+        g.heads = (registers->dh & 0x3F) + 1;
+        g.sectorsPerTrack = registers->cl & 0x3F;
+        g.cylinders = ((registers->cl & 0xC0) << 2 | registers->ch) + 1;
+        g.totalSectors = static_cast<std::int32_t>(static_cast<std::uint32_t>(g.sectorsPerTrack) *
+                                                   static_cast<std::uint32_t>(g.cylinders) *
+                                                   static_cast<std::uint32_t>(g.heads));
+        g.sectorSize = 512;
+    } else {
+        platform::AllocationInformation info = disks_.GetAllocationInformation(drive_);
+        if (info.al == 0xFF) return Failure(message::kInvalidDrive);
+        g.sectorSize = static_cast<std::int16_t>(info.cx);
+        g.totalSectors = static_cast<std::int32_t>(static_cast<std::uint32_t>(info.al) * info.dx);
+    }
+    if (g.totalSectors <= 0 || g.sectorSize <= 0 || g.sectorSize > kLargestSectorSize)
+        return Failure(message::kInvalidDrive);
+    geometry_ = g;
+    return {};
+}
+
+SectorAccess::Address SectorAccess::ToCylinderHeadSector(std::int32_t sector) const {
+    std::uint32_t number = static_cast<std::uint32_t>(sector);
+    std::uint32_t perTrack = static_cast<std::uint32_t>(geometry_.sectorsPerTrack);
+    std::uint32_t track = number / perTrack;
+    std::uint32_t heads = static_cast<std::uint32_t>(geometry_.heads);
+    return Address{static_cast<int>(track / heads), static_cast<int>(track % heads), static_cast<int>(number % perTrack) + 1};
+}
+
+// The packet form past 65,535 total sectors; also for a sector number that the small form's
+// 16-bit register cannot hold, which would otherwise reach a sector near the start.
+platform::AbsoluteForm SectorAccess::FormFor(std::int32_t sector) const {
+    bool large = geometry_.totalSectors >= 65536 || static_cast<std::uint32_t>(sector) > 0xFFFF;
+    return large ? platform::AbsoluteForm::Packet : platform::AbsoluteForm::Small;
+}
+
+Status SectorAccess::Read(std::int32_t sector, std::span<std::uint8_t> buffer) {
+    bool ok = false;
+    if (HasGeometry() && sector >= 0) {
+        auto sectorBytes = buffer.first(static_cast<std::size_t>(geometry_.sectorSize));
+        if (access_ == Access::Absolute) {
+            Address a = ToCylinderHeadSector(sector);
+            ok = disks_.ReadBiosSector(drive_, a.cylinder, a.head, a.sector, sectorBytes);
+        } else {
+            ok = disks_.ReadLogicalSectors(drive_, FormFor(sector), static_cast<std::uint32_t>(sector), 1, sectorBytes);
+        }
+    }
+    return ok ? Status() : Status(Failure(message::kDriveError));
+}
+
+Status SectorAccess::Write(std::int32_t sector, std::span<const std::uint8_t> buffer) {
+    bool ok = false;
+    if (HasGeometry() && sector >= 0) {
+        auto sectorBytes = buffer.first(static_cast<std::size_t>(geometry_.sectorSize));
+        if (access_ == Access::Absolute) {
+            Address a = ToCylinderHeadSector(sector);
+            ok = disks_.WriteBiosSector(drive_, a.cylinder, a.head, a.sector, sectorBytes);
+        } else {
+            ok = disks_.WriteLogicalSectors(drive_, FormFor(sector), static_cast<std::uint32_t>(sector), 1, sectorBytes);
+        }
+    }
+    return ok ? Status() : Status(Failure(message::kDriveError));
+}
+
+Status SectorAccess::FinishWrites() {
+    return disks_.Flush() ? Status() : Status(Failure(message::kDriveError));
+}
+
+}  // namespace yal::sektorix

@@ -1,0 +1,153 @@
+#include "disk/sektorix/sector_loops.hpp"
+
+#include <cstdio>
+#include <vector>
+
+#include "disk/sektorix/hex_block_format.hpp"
+#include "disk/sektorix/hex_block_reader.hpp"
+#include "disk/sektorix/messages.hpp"
+#include "disk/sektorix/work_file_lines.hpp"
+#include "platform/byte_stream.hpp"
+#include "platform/cp437.hpp"
+
+namespace yal::sektorix {
+namespace {
+
+Error Failure(const char* text) { return Error{Cp437(text)}; }
+
+// A binary work file that ends before its last sector: the run-time error of a read past
+// the end of a file.
+constexpr int kReadPastEnd = 100;
+
+void ShowProgress(Console& console, const RunSettings& settings, const char* lead, std::int32_t sector) {
+    if (!settings.display) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%8d", sector);
+    console.Write(std::string(lead) + number + "\r");
+}
+
+constexpr const char* kReadLead = "                                   lese Sektor Nr : ";
+constexpr const char* kWriteLead = "                               schreibe Sektor Nr : ";
+
+Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
+    if (fileName.empty()) return platform::ByteWriter::StandardOutput();
+    return platform::ByteWriter::Create(fileName);
+}
+
+// The done-th sector of a run, counted in 32 bits as the sector registers do: a run that
+// passes the largest sector number goes on with a negative one, which no drive has.
+std::int32_t SectorAfter(std::int32_t first, std::int32_t done) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(first) + static_cast<std::uint32_t>(done));
+}
+
+std::size_t SectorSize(const SectorAccess* access) {
+    return access && access->HasGeometry() ? static_cast<std::size_t>(access->Geometry().sectorSize) : 512;
+}
+
+}  // namespace
+
+Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Console& console) {
+    if (settings.form == Form::Binary && settings.fileName.empty()) return Failure(message::kGiveFileName);
+    auto output = OpenOutput(settings.fileName);
+    if (!output) return output.error();
+    platform::ByteWriter& file = **output;
+
+    WorkFileHeader header;
+    header.access = settings.access;
+    header.form = settings.form;
+    header.drive = settings.drive;
+    header.firstSector = settings.firstSector;
+    header.count = settings.count;
+    std::string text = FormatHeader(header);
+    if (settings.form == Form::Hex) text += "\r\n\r\n";
+
+    if (settings.count > 0 && !access) return Failure(message::kInvalidDrive);
+    std::vector<std::uint8_t> sector(SectorSize(access));
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
+        ShowProgress(console, settings, kReadLead, number);
+        if (auto read = access->Read(number, sector); !read) return read;
+        if (settings.form == Form::Hex)
+            AppendSectorBlock(text, number, sector);
+        else
+            text.append(reinterpret_cast<const char*>(sector.data()), sector.size());
+        if (auto written = file.Write(text); !written) return written;
+        text.clear();
+    }
+    if (auto written = file.Write(text); !written) return written;
+    return file.Close();
+}
+
+Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks) {
+    if (settings.fileName.empty()) return Failure(message::kNoFileGiven);
+    auto found = ReadHeader(settings.fileName);
+    if (!found) return Failure(message::kWrongFileFormat);
+    const WorkFileHeader& header = *found;
+    settings.form = header.form;
+    if (settings.count == 0) settings.count = header.count;
+    if (settings.firstSector == 0) settings.firstSector = header.firstSector;
+    if (settings.drive == kNoDrive) {
+        // The header's access letter is not used: a drive number must be given again.
+        settings.drive = header.drive;
+        access = std::make_unique<SectorAccess>(disks, settings.access, settings.drive);
+        if (auto geometry = access->DetermineGeometry(); !geometry) return geometry;
+    }
+    std::int64_t end = static_cast<std::int64_t>(header.firstSector) + header.count;
+    bool fits = header.firstSector >= 0 && header.count >= 0 && end <= access->Geometry().totalSectors &&
+                settings.count <= header.count;
+    if (!fits) return Failure(message::kWrongSectorRange);
+    return {};
+}
+
+namespace {
+
+Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    auto file = platform::ByteReader::Open(settings.fileName);
+    if (!file) return Failure(message::kWorkFileNotFound);
+    WorkFileLines lines(**file);
+    HexBlockReader reader(lines);
+    std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
+        auto label = reader.ReadBlock(sector, settings.hexOnly);
+        progress.lineNumber = reader.LineNumber();
+        if (!lines.ReadStatus().ok()) return lines.ReadStatus();
+        if (!label) return label.error();
+        ShowProgress(console, settings, kWriteLead, *label);
+        if (auto written = access.Write(number, sector); !written) return written;
+    }
+    return access.FinishWrites();
+}
+
+Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& console) {
+    auto file = platform::ByteReader::Open(settings.fileName);
+    if (!file) return Failure(message::kWorkFileNotFound);
+    std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
+    auto header = (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength));
+    if (!header) return header.error();
+    if (*header < kHeaderLength) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
+        auto got = (*file)->Read(sector);
+        if (!got) return got.error();
+        if (*got < sector.size()) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
+        ShowProgress(console, settings, kWriteLead, number);
+        if (auto written = access.Write(number, sector); !written) return written;
+    }
+    return access.FinishWrites();
+}
+
+}  // namespace
+
+Status WriteSectorsFromWorkFile(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    if (settings.form == Form::Binary) return WriteBackBinary(settings, access, console);
+    return WriteBackHex(settings, access, console, progress);
+}
+
+Status WriteBackWorkFile(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks,
+                         Console& console, RunProgress& progress) {
+    if (auto prepared = PrepareWriteBack(settings, access, disks); !prepared) return prepared;
+    return WriteSectorsFromWorkFile(settings, *access, console, progress);
+}
+
+}  // namespace yal::sektorix

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/console.hpp"
+#include "disk/sektorix/sector_access.hpp"
+#include "disk/sektorix/sector_loops.hpp"
+#include "disk/sektorix/tests/fake_disks.hpp"
+#include "platform/cp437.hpp"
+#include "platform/testing/program_run.hpp"
+
+namespace yal::sektorix {
+namespace {
+
+using testing::FakeDisks;
+
+std::string Message(const Status& status) { return status.ok() ? "" : Cp437ToUtf8(status.error().message); }
+
+TEST(SectorAccess, AbsoluteSectorsByCylinderHeadAndSector) {
+    FakeDisks disks;
+    disks.AddBiosDrive(128, 4, 17, 980);
+    SectorAccess access(disks, Access::Absolute, 128);
+    ASSERT_TRUE(access.DetermineGeometry().ok());
+    EXPECT_EQ(access.Geometry().totalSectors, 17 * 4 * 980);
+    EXPECT_EQ(access.Geometry().cylinders, 980);
+    EXPECT_EQ(access.Geometry().sectorSize, 512);
+    std::vector<std::uint8_t> buffer(512);
+    ASSERT_TRUE(access.Read(100, buffer).ok());
+    ASSERT_TRUE(access.Write(0, buffer).ok());
+    ASSERT_TRUE(access.Read(17 * 4 * 980 - 1, buffer).ok());
+    std::vector<FakeDisks::BiosCall> expected = {{1, 1, 16}, {0, 0, 1}, {979, 3, 17}};
+    EXPECT_EQ(disks.biosCalls, expected);
+}
+
+TEST(SectorAccess, PacketFormFrom65536TotalSectorsOrA32BitSectorNumber) {
+    FakeDisks disks;
+    disks.AddLogicalDrive(2, 512, 4, 16384);  // exactly 65,536 data sectors
+    disks.AddLogicalDrive(3, 512, 4, 16383);
+    std::vector<std::uint8_t> buffer(512);
+    SectorAccess large(disks, Access::Logical, 2);
+    ASSERT_TRUE(large.DetermineGeometry().ok());
+    ASSERT_TRUE(large.Read(0, buffer).ok());
+    SectorAccess small(disks, Access::Logical, 3);
+    ASSERT_TRUE(small.DetermineGeometry().ok());
+    ASSERT_TRUE(small.Read(65535, buffer).ok());
+    ASSERT_TRUE(small.Read(65536, buffer).ok());  // past the small form's register
+    using platform::AbsoluteForm;
+    EXPECT_EQ(disks.forms, (std::vector<AbsoluteForm>{AbsoluteForm::Packet, AbsoluteForm::Small, AbsoluteForm::Packet}));
+}
+
+TEST(SectorAccess, DrivesThatGiveNoSectorsAreRefused) {
+    FakeDisks disks;
+    disks.AddLogicalDrive(0, 512, 0, 100);   // no sectors per cluster
+    disks.AddLogicalDrive(1, 8192, 1, 100);  // a sector larger than a row offset can show
+    disks.AddBiosDrive(0, 2, 0, 80);         // no sectors per track
+    for (auto [access, drive] : {std::pair{Access::Logical, 0}, {Access::Logical, 1}, {Access::Logical, 25},
+                                 {Access::Absolute, 0}, {Access::Absolute, 1}}) {
+        SectorAccess sectors(disks, access, drive);
+        EXPECT_EQ(Message(sectors.DetermineGeometry()), "Ungültiges Laufwerk oder Laufwerk nicht bereit") << drive;
+    }
+    disks.AddLogicalDrive(2, 512, 1, 100);
+    disks.failReads = true;
+    SectorAccess failing(disks, Access::Logical, 2);
+    ASSERT_TRUE(failing.DetermineGeometry().ok());
+    std::vector<std::uint8_t> buffer(512);
+    EXPECT_EQ(Message(failing.Read(0, buffer)), "Laufwerksfehler oder nicht bereit");
+}
+
+// The write-back's own checks, before any sector is touched.
+class WriteBackPreparation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        disks_.AddLogicalDrive(2, 512, 1, 30);
+        yal::testing::WriteHostFile(directory_ / "HEX.DAT", "sektorix,RH,02,00000005,00000019\r\n");
+    }
+    std::string Prepare(RunSettings& settings) {
+        settings.mode = Mode::Write;
+        std::unique_ptr<SectorAccess> access;
+        if (settings.drive != kNoDrive) {
+            access = std::make_unique<SectorAccess>(disks_, settings.access, settings.drive);
+            EXPECT_TRUE(access->DetermineGeometry().ok());
+        }
+        return Message(PrepareWriteBack(settings, access, disks_));
+    }
+    FakeDisks disks_;
+    yal::testing::TemporaryDirectory directory_;
+};
+
+TEST_F(WriteBackPreparation, HeaderFillsWhatTheCommandLineLeftOpen) {
+    RunSettings settings;
+    settings.fileName = (directory_ / "HEX.DAT").string();
+    EXPECT_EQ(Prepare(settings), "");
+    EXPECT_EQ(settings.drive, 2);
+    EXPECT_EQ(settings.firstSector, 5);
+    EXPECT_EQ(settings.count, 25);
+}
+
+TEST_F(WriteBackPreparation, MessagesBeforeTheWrite) {
+    RunSettings noName;
+    EXPECT_EQ(Prepare(noName), "Keine Datei angegeben");
+    RunSettings missing;
+    missing.fileName = (directory_ / "NONE.DAT").string();
+    EXPECT_EQ(Prepare(missing), "Falsches Dateiformat oder Datei nicht gefunden");
+    RunSettings tooMany;  // 5 + 25 fits 30 sectors, but 26 are more than the file holds
+    tooMany.fileName = (directory_ / "HEX.DAT").string();
+    tooMany.drive = 2;
+    tooMany.count = 26;
+    EXPECT_EQ(Prepare(tooMany), "Falscher Sektorenbereich");
+    disks_.AddLogicalDrive(2, 512, 1, 29);  // the header's range passes the drive's end
+    RunSettings pastEnd;
+    pastEnd.fileName = tooMany.fileName;
+    EXPECT_EQ(Prepare(pastEnd), "Falscher Sektorenbereich");
+}
+
+TEST_F(WriteBackPreparation, WorkFileThatCannotBeOpenedForTheWrite) {
+    SectorAccess access(disks_, Access::Logical, 2);
+    ASSERT_TRUE(access.DetermineGeometry().ok());
+    RunSettings settings;
+    settings.display = false;
+    settings.count = 1;
+    settings.fileName = (directory_ / "GONE.DAT").string();
+    Console console(ConsoleLayout::Lines);
+    RunProgress progress;
+    for (Form form : {Form::Hex, Form::Binary}) {
+        settings.form = form;
+        EXPECT_EQ(Message(WriteSectorsFromWorkFile(settings, access, console, progress)),
+                  "Bearbeitungsdatei nicht gefunden");
+    }
+}
+
+}  // namespace
+}  // namespace yal::sektorix

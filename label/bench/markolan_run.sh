@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A run of 10,000 labels (5-line label text, 3 labels per block) with an import file of
+# 10,000 data sets, and the same run without import, timed with hyperfine.
+# markolan_run.sh [build-dir]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+markolan=${1:-$top/build}/bin/markolan
+command -v hyperfine >/dev/null || { echo "hyperfine is not installed" >&2; exit 1; }
+[ -x "$markolan" ] || { echo "build markolan first: $markolan" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+label_file() {  # label_file NAME IMPORTFILE
+  {
+    printf ' SACHNUMMER ________________:4711-0815\r\n'
+    printf 'LETZTE SERIENNUMMER ________:0\r\n'
+    printf 'DRUCKSPALTEN FUER SERIEN-NR_:6\r\n'
+    printf '____________________________:\r\n'
+    printf 'ZEILEN IN N/216 INCH (09)___:36\r\n'
+    printf 'ZEILEN IN N/180 INCH (24)___:30\r\n'
+    printf '____________________________:\r\n____________________________:\r\n____________________________:\r\n'
+    printf 'GROSSER VORSCHUB N ZEILEN __:0\r\n'
+    printf 'KORREKTUR NACH N BLOCKS ____:10\r\n'
+    printf 'KORREKTUR IN N/216 INCH (09):2\r\n'
+    printf 'KORREKTUR IN N/180 INCH (24):2\r\n'
+    printf 'TABULATOREN IN MILLIMETER __:5;75;145;\r\n'
+    printf 'ANZAHL SCHILDER HORIZONTAL _:3\r\n'
+    printf 'ABSTAND VERT. IN N/216" (09):72\r\n'
+    printf 'ABSTAND VERT. IN N/180" (24):60\r\n'
+    printf 'DRUCKBEGINN NACH N/216" (09):0\r\n'
+    printf 'DRUCKBEGINN NACH N/180" (24):0\r\n'
+    printf 'DRUCKERTYP 09 oder 24 NADEL_:09\r\n'
+    printf 'SONDERZEICHENDATEI _________:\r\n'
+    printf 'DRUCKERPORT PRN/LPT1..LPT3 _:LPT1\r\n'
+    printf 'SEITENVORSCHUB NACH N BLOCKS:8\r\n'
+    printf '____________________________:\r\n'
+    printf 'IMPORTDATEI ________________:%s\r\n' "$2"
+    printf 'LABELTEXT:\r\n'
+    printf 'Nr. ~SER_NR~\r\n~IMP~01\r\n~IMP~02 ~IMP~03\r\n~SACH_NUMMER~\r\n~DATUM~\r\n'
+  } > "$1"
+}
+
+# The import text file as the converter writes it: 3 fields per data set.
+awk 'BEGIN {
+  n = 10000
+  z = sprintf("%c", 0)
+  printf "TABLEXOR TEXT EXPORT  FORMAT A 12/1992\r\nCONVERT KUNDEN.DBF TO KUNDEN.TXT\r\nBEGIN KUNDEN.DBF\r\n"
+  for (m = 1; m <= n; m++) {
+    printf "\r\nDATA SET  #%6d / %6d \r\n", m, n
+    printf "NAME%s%s%s%s%s%s: %-20s\r\n", z, z, z, z, z, z, "Kunde " m
+    printf "STRASSE%s%s%s: %-25s\r\n", z, z, z, "Hauptstrasse " m
+    printf "ORT%s%s%s%s%s%s%s: %-15s\r\n", z, z, z, z, z, z, z, "12345 Musterstadt"
+  }
+  printf "\r\nEND IMPORT KUNDEN.DBF\r\n"
+}' > KUNDEN.TXT
+
+label_file MIT.LAB KUNDEN.TXT
+label_file OHNE.LAB ""
+
+export YAL_LPT1=/dev/null
+hyperfine --warmup 1 --runs 10 \
+  -n "10000 labels with import" "$markolan MIT.LAB 10000 </dev/null >/dev/null" \
+  -n "10000 labels without import" "$markolan OHNE.LAB 10000 </dev/null >/dev/null"

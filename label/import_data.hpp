@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yal::label {
+
+inline constexpr std::string_view kImportIdentification = "TABLEXOR TEXT EXPORT  FORMAT A 12/1992";
+inline constexpr int kImportFieldCount = 99;
+inline constexpr std::size_t kImportFieldLength = 80;
+
+// What asking the import text file for one data set gives: the fields (1 to 99, empty
+// where the data set has none) and how many "END IMPORT " lines the search passed, each of
+// which ends the import and sounds the alarm.
+struct DataSetLookup {
+    std::array<std::string, kImportFieldCount> fields;
+    int endLinesPassed = 0;
+};
+
+// An import text file read once and indexed, so that each data set is found without
+// reading the file again. A lookup gives exactly what reading the file from its start up
+// to the data set would: the first "DATA SET  #" line with that number is the data set,
+// and every "END IMPORT " line before it counts.
+class ImportIndex {
+public:
+    // False when the first line is not exactly the identification line.
+    static bool HasIdentification(std::string_view bytes);
+    // Indexes the bytes of a file that has the identification line.
+    explicit ImportIndex(std::string_view bytes);
+
+    // Fills dataSet (its fields emptied first) as the search for that number would.
+    void Lookup(std::int32_t dataSetNumber, DataSetLookup& dataSet) const;
+
+private:
+    struct Entry {
+        std::size_t line;  // the "DATA SET  #" line
+        int endLinesBefore;
+    };
+    std::vector<std::string> lines_;
+    std::map<std::int32_t, Entry> dataSets_;  // first occurrence of each number
+    int endLines_ = 0;
+};
+
+}  // namespace yal::label

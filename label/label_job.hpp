@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/console.hpp"
+#include "label/command_line.hpp"
+#include "label/import_data.hpp"
+#include "label/label_expansion.hpp"
+#include "label/label_file.hpp"
+
+namespace yal::label {
+
+// Everything one run of the label printer works with, set up at start-up.
+struct LabelJob {
+    LabelJob(Console& console, CommandLine commandLine) : console(console), commandLine(std::move(commandLine)) {}
+
+    Console& console;
+    CommandLine commandLine;
+    bool runReady = true;
+
+    LabelFile labelFile;  // the headers as read at start-up
+    std::string port;     // upper-cased
+    bool pins9 = true;
+
+    std::optional<LabelExpander> expander;
+
+    bool importOn = false;
+    bool importEnded = false;
+    std::string importName;
+    std::optional<ImportIndex> importIndex;  // read at the first data set asked for
+
+    bool bigFeedOn = false;
+    std::string bigFeedText;
+    bool pageFeedOn = false;
+    std::string pageFeedText;
+    bool correctionOn = false;
+    std::int16_t correctionInterval = 0;
+    std::string correctionAmount;
+    std::string tabText;
+    std::uint32_t blockCounter = 0;
+
+    const std::string& Header(int number) const { return labelFile.Header(number); }
+    // The header for the printer type: the 9-pin one or the 24-pin one.
+    const std::string& PinHeader(int header9, int header24) const { return Header(pins9 ? header9 : header24); }
+};
+
+}  // namespace yal::label

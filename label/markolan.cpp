@@ -1,0 +1,224 @@
+#include "label/markolan.hpp"
+
+#include "common/hex_text.hpp"
+#include "common/number_text.hpp"
+#include "common/port_routines.hpp"
+#include "font/download.hpp"
+#include "label/help_screen.hpp"
+#include "label/label_job.hpp"
+#include "label/print_run.hpp"
+#include "label/run_messages.hpp"
+#include "label/serial_store.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+
+namespace yal::label {
+namespace {
+
+constexpr std::size_t kFileNameLength = 64;
+constexpr std::size_t kShortValueLength = 3;
+
+bool IsPortName(std::string_view port) { return port == "PRN" || port == "LPT1" || port == "LPT2" || port == "LPT3"; }
+
+// The character set named in the label file, sent before anything is printed.
+Status SendCharacterSet(LabelJob& job, const std::string& fileName) {
+    Console& console = job.console;
+    console.Write("Sende Zeichensatz " + fileName + " zu " + job.port + "...");
+    // The letter after "FNT" names the style; a name without one sends no style bytes.
+    char style = fileName.size() > 3 ? UpperCase(fileName.substr(3, 1))[0] : '\0';
+    if (auto sent = font::WriteDownloadPreamble(style, job.port); !sent) return sent;
+    auto badLine = font::WriteDownloadData(fileName, job.port);
+    if (!badLine) return badLine.error();
+    if (*badLine != 0) {
+        console.WriteLine();
+        ErrorPause(console, "Fehler in " + fileName + " / Zeile " + std::to_string(*badLine) + "\r\nDrucker AUS- u. EINschalten",
+                   job.runReady);
+        return EndOfRun();
+    }
+    console.WriteLine(" OK");
+    return {};
+}
+
+void ReadSwitches(LabelJob& job) {
+    job.importName = job.Header(header::ImportFile).substr(0, kFileNameLength);
+    job.importOn = !job.importName.empty();
+    job.bigFeedText = job.Header(header::BigFeed);
+    job.bigFeedOn = !job.bigFeedText.empty();
+    job.pageFeedText = job.Header(header::PageFeed).substr(0, kShortValueLength);
+    job.pageFeedOn = !job.pageFeedText.empty();
+}
+
+void CheckPortAndPrinter(LabelJob& job) {
+    Console& console = job.console;
+    job.port = UpperCase(job.Header(header::PrinterPort));
+    console.WriteLine("Druckerport = " + job.port);
+    if (!IsPortName(job.port)) ErrorPause(console, Cp437("Ungültiges Druckerport !"), job.runReady);
+    if (job.importOn) console.WriteLine("Import-Datei ist \"" + job.importName + "\"");
+    job.importEnded = false;
+    if (!PrinterReady(job.port)) ErrorPause(console, "Der Drucker ist nicht bereit !", job.runReady);
+    if (!job.labelFile.hasLabelText) ErrorPause(console, "Labeltext ist nicht vorhanden !", job.runReady);
+}
+
+// The serial settings; a value that does not convert ends the program after its pause.
+Status ReadSerialSettings(LabelJob& job, LabelExpander::Settings& settings, std::int32_t& serial) {
+    std::int16_t width = 0;
+    if (ParseNumber16(job.Header(header::SerialColumns), width) != 0) {
+        ErrorPause(job.console, Cp437("Fehler bei der Eingabe der Spalten für die Seriennummer"), job.runReady);
+        return EndOfRun();
+    }
+    settings.serialWidth = width;
+    if (ParseNumber32(job.Header(header::LastSerialNumber), serial) != 0) {
+        ErrorPause(job.console, "Fehler bei der Eingabe der Seriennummer", job.runReady);
+        return EndOfRun();
+    }
+    return {};
+}
+
+void ReadPrinterSettings(LabelJob& job) {
+    const std::string& type = job.Header(header::PrinterType);
+    job.pins9 = type == "09";
+    if (type != "09" && type != "24") ErrorPause(job.console, Cp437("Ungültiger DruckerTyp !"), job.runReady);
+    job.correctionAmount = job.PinHeader(header::Correction9, header::Correction24).substr(0, kShortValueLength);
+    const std::string& interval = job.Header(header::CorrectionInterval);
+    job.correctionOn = false;
+    if (!interval.empty()) {
+        std::int16_t k = 0;
+        if (ParseNumber16(interval, k) != 0 || k < 1 || k > 10000)
+            ErrorPause(job.console, "Korrektureingabe fehlerhaft !", job.runReady);
+        else {
+            job.correctionOn = true;
+            job.correctionInterval = k;
+        }
+    }
+    job.tabText = job.Header(header::TabStops);
+    job.blockCounter = 0;
+}
+
+Status StartUp(LabelJob& job) {
+    Console& console = job.console;
+    if (!job.commandLine.startOffsetValid) {
+        ErrorPause(console, "Fehler bei der Eingabe\r\ndes ersten Datensatzes.", job.runReady);
+        return EndOfRun();
+    }
+    if (!FileExists(job.commandLine.labelName)) {
+        ErrorPause(console, "LabelDatei ist nicht vorhanden !", job.runReady);
+        return EndOfRun();
+    }
+    auto file = ReadLabelFile(job.commandLine.labelName);
+    if (!file) return file.error();
+    job.labelFile = std::move(*file);
+    ReadSwitches(job);
+    CheckPortAndPrinter(job);
+    LabelExpander::Settings settings;
+    settings.partNumber = job.Header(header::PartNumber);
+    settings.testPrint = job.commandLine.testPrint;
+    std::int32_t serial = 0;
+    if (auto read = ReadSerialSettings(job, settings, serial); !read) return read;
+    ReadPrinterSettings(job);
+    std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
+    if (PrinterReady(job.port) && !characterSet.empty()) {
+        if (!FileExists(characterSet)) {
+            ErrorPause(console, "Sonderzeichendatei " + characterSet + " nicht gefunden", job.runReady);
+        } else if (job.runReady) {  // after an error pause nothing is sent, the character set included
+            if (auto sent = SendCharacterSet(job, characterSet); !sent) return sent;
+        }
+    }
+    settings.dateText = DateText(platform::CurrentMachine().clock->Now());
+    job.expander.emplace(settings);
+    job.expander->serial = serial;
+    if (job.runReady) console.WriteLine("Initialisierung OK");
+    return {};
+}
+
+std::int32_t CountOrZero(std::string_view text) {
+    std::int32_t value = 0;
+    (void)ParseNumber32(text, value);
+    return value;
+}
+
+std::int16_t AcrossOrZero(std::string_view text) {
+    std::int16_t value = 0;
+    (void)ParseNumber16(text, value);
+    return value;
+}
+
+// With import on, every label of a block needs its own data set: fewer labels than one
+// block are refused.
+Status CheckImportMinimum(LabelJob& job, std::string_view modeText) {
+    if (job.importOn && CountOrZero(job.commandLine.countText) < AcrossOrZero(job.Header(header::LabelsAcross))) {
+        ErrorPause(job.console, modeText, job.runReady);
+        return EndOfRun();
+    }
+    return {};
+}
+
+Status SerialPrint(LabelJob& job) {
+    if (auto checked = CheckImportMinimum(job, "\r\nIm Seriendruckmodus bei Datenimport mindestens\r\nAnzahl Etiketten horizontal drucken\r\n");
+        !checked)
+        return checked;
+    if (auto printed = PrintLabels(job, job.commandLine.countText); !printed) return printed;
+    job.console.Write("Speichere die neue Seriennummer... ");
+    if (auto stored = StoreSerialNumber(job.commandLine.labelName, job.expander->serial); !stored) return stored;
+    job.console.WriteLine("OK");
+    return {};
+}
+
+Status TestPrint(LabelJob& job) {
+    Console& console = job.console;
+    if (job.importOn) {
+        ErrorPause(console, "Im Probedruckmodus werden nur die\r\nImportmarken gedruckt", job.runReady);
+        job.importOn = false;
+    }
+    job.expander->serial = -1;
+    for (std::int32_t count = 1;; ++count) {
+        if (auto printed = PrintLabels(job, std::to_string(count)); !printed) return printed;
+        job.expander->serial = -1;
+        console.Write("Noch ein Probedruck ?  <N = nein, andere Taste = ja>: ");
+        std::string key = UpperCase(std::string(1, static_cast<char>(console.ReadAnswerKey())));
+        console.WriteLine(key);
+        if (key == "N") return {};
+    }
+}
+
+Status Reprint(LabelJob& job) {
+    Console& console = job.console;
+    if (auto checked = CheckImportMinimum(job, "\r\nIm Nachdruckmodus bei Datenimport mindestens\r\nAnzahl Etiketten horizontal drucken\r\n");
+        !checked)
+        return checked;
+    job.expander->SetTestPrint(false);
+    console.Write("Geben Sie die erste Seriennummer ein: ");
+    std::int32_t first = 0;
+    // There is no second try: a number that does not convert ends the run.
+    if (ParseNumber32(console.ReadLine(), first) != 0) return ErrorStop(console, "Fehler bei der Eingabe der ersten Seriennummer");
+    job.expander->serial = static_cast<std::int32_t>(static_cast<std::uint32_t>(first) - 1u);
+    return PrintLabels(job, job.commandLine.countText);
+}
+
+Status RunModes(LabelJob& job) {
+    if (job.commandLine.SerialPrint()) return SerialPrint(job);
+    if (job.commandLine.testPrint)
+        if (auto done = TestPrint(job); !done) return done;
+    if (job.commandLine.reprint) return Reprint(job);
+    return {};
+}
+
+}  // namespace
+
+int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
+    console.WriteLine(Cp437("MARKOLAN  ·  Etikettendruck mit Seriennummern"));
+    if (arguments.empty()) {
+        ShowHelpScreen(console);
+        return 0;
+    }
+    LabelJob job(console, ParseCommandLine(arguments));
+    Status run = StartUp(job);
+    if (run && job.runReady) run = RunModes(job);
+    if (!run && !IsEndOfRun(run.error())) {
+        ReportIoFailure(console, run.error());
+        return run.error().code & 0xFF ? run.error().code & 0xFF : 1;
+    }
+    console.Close();
+    return 0;
+}
+
+}  // namespace yal::label

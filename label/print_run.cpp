@@ -1,0 +1,191 @@
+#include "label/print_run.hpp"
+
+#include <limits>
+#include <string>
+
+#include "common/number_text.hpp"
+#include "common/port_routines.hpp"
+#include "label/printer_control.hpp"
+#include "label/run_messages.hpp"
+#include "platform/cp437.hpp"
+#include "platform/host_file.hpp"
+
+namespace yal::label {
+namespace {
+
+struct Block {
+    std::int64_t firstDataSet;  // the data set of the block's first label
+    int labels;                 // copies of each line
+};
+
+Status OpenImport(LabelJob& job) {
+    if (!FileExists(job.importName)) {
+        ErrorPause(job.console, "Importdatei nicht gefunden", job.runReady);
+        return EndOfRun();
+    }
+    auto bytes = platform::ReadFileBytes(job.importName);
+    if (!bytes) return bytes.error();
+    if (!ImportIndex::HasIdentification(*bytes)) {
+        job.console.WriteLine();
+        ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.runReady);
+        return EndOfRun();
+    }
+    job.importIndex.emplace(*bytes);
+    return {};
+}
+
+// The label lines of one block: each raw line once per label, expanded and joined by TAB.
+Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& pass, const Block& block) {
+    // A remainder block of no labels sends no lines, only its feeds.
+    if (block.labels == 0) return {};
+    DataSetLookup dataSet;
+    const std::vector<std::string>& lines = pass.textLines;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        std::string joined;
+        for (int j = 1; j <= block.labels; ++j) {
+            if (job.importOn)
+                if (auto loaded = LoadDataSet(job, block.firstDataSet + j, dataSet); !loaded) return loaded;
+            if (j > 1) joined += '\t';
+            joined += job.expander->Expand(lines[index], job.importOn ? &dataSet : nullptr);
+        }
+        if (auto sent = printer.LabelLine(joined, index + 1 == lines.size()); !sent) return sent;
+    }
+    return {};
+}
+
+Status SetUp(LabelJob& job, PrinterControl& printer) {
+    Console& console = job.console;
+    console.Write("Suche LABELTEXT... ");
+    auto pass = ReadLabelFile(job.commandLine.labelName);
+    if (!pass) return pass.error();
+    if (!pass->hasLabelText) return {};
+    console.WriteLine("OK");
+    if (auto opened = printer.Open(); !opened) return opened;
+    console.Write("Zeilenabstand setzen... ");
+    if (auto sent = printer.LineSpacing(job.PinHeader(header::LineSpacing9, header::LineSpacing24)); !sent) return sent;
+    console.WriteLine("OK");
+    console.WriteLine("TABs setzen... ");
+    if (auto sent = printer.TabStops(job.tabText); !sent) return sent;
+    console.Write("Auf Anfang setzen... ");
+    if (auto sent = printer.Feed(job.PinHeader(header::PrintStart9, header::PrintStart24)); !sent) return sent;
+    console.WriteLine("OK");
+    return printer.Close();
+}
+
+// What follows a full block: the correction feed every K blocks, the big feed, the page
+// feed every so many blocks.
+Status AfterFullBlock(LabelJob& job, PrinterControl& printer) {
+    ++job.blockCounter;
+    if (job.correctionOn && job.blockCounter % static_cast<std::uint32_t>(job.correctionInterval) == 0) {
+        if (auto opened = printer.Open(); !opened) return opened;
+        if (auto sent = printer.Feed(job.correctionAmount); !sent) return sent;
+        if (auto closed = printer.Close(); !closed) return closed;
+    }
+    if (job.bigFeedOn) {
+        if (auto opened = printer.Open(); !opened) return opened;
+        if (auto sent = printer.BigFeed(job.bigFeedText); !sent) return sent;
+        if (auto closed = printer.Close(); !closed) return closed;
+    }
+    if (job.pageFeedOn) {
+        std::int16_t interval = 0;
+        // An interval of 0 cannot divide the block count: refused like one that does not convert.
+        if (ParseNumber16(job.pageFeedText, interval) != 0 || interval == 0)
+            return ErrorStop(job.console, "Fehler bei der Eingabe des Seitenvorschubs");
+        if (static_cast<std::int64_t>(job.blockCounter) % interval == 0) {
+            job.console.Write("Seitenvorschub...");
+            if (auto opened = printer.Open(); !opened) return opened;
+            if (auto sent = printer.FormFeed(); !sent) return sent;
+            if (auto closed = printer.Close(); !closed) return closed;
+            job.console.WriteLine("OK");
+        }
+    }
+    return {};
+}
+
+Status FullBlock(LabelJob& job, PrinterControl& printer, std::int32_t number, const Block& block) {
+    auto pass = ReadLabelFile(job.commandLine.labelName);
+    if (!pass) return pass.error();
+    if (pass->hasLabelText) {
+        job.console.Write("Block " + std::to_string(number) + "  ");
+        if (auto opened = printer.Open(); !opened) return opened;
+        if (auto sent = printer.BlockStart(); !sent) return sent;
+        if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
+        if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
+        if (auto closed = printer.Close(); !closed) return closed;
+    }
+    return AfterFullBlock(job, printer);
+}
+
+// The last labels that do not fill a block; its feeds come with it, whatever the counters.
+Status RemainderBlock(LabelJob& job, PrinterControl& printer, const Block& block) {
+    auto pass = ReadLabelFile(job.commandLine.labelName);
+    if (!pass) return pass.error();
+    if (!pass->hasLabelText) return {};
+    job.console.Write("Letzter Block...");
+    if (auto opened = printer.Open(); !opened) return opened;
+    if (auto sent = printer.BlockStart(); !sent) return sent;
+    if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
+    if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
+    if (job.bigFeedOn)
+        if (auto sent = printer.BigFeed(job.bigFeedText); !sent) return sent;
+    if (job.pageFeedOn)
+        if (auto sent = printer.FormFeed(); !sent) return sent;
+    return printer.Close();
+}
+
+}  // namespace
+
+Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet) {
+    if (!job.importIndex)
+        if (auto opened = OpenImport(job); !opened) return opened;
+    // Data set numbers are 16-bit in the file; a number beyond that range is never there.
+    constexpr std::int64_t kNowhere = std::numeric_limits<std::int32_t>::min();
+    bool representable = dataSetNumber >= std::numeric_limits<std::int16_t>::min() &&
+                         dataSetNumber <= std::numeric_limits<std::int16_t>::max();
+    job.importIndex->Lookup(static_cast<std::int32_t>(representable ? dataSetNumber : kNowhere), dataSet);
+    for (int i = 0; i < dataSet.endLinesPassed; ++i) {
+        job.importEnded = true;
+        Beep3();
+    }
+    return {};
+}
+
+Status PrintLabels(LabelJob& job, std::string_view countText) {
+    Console& console = job.console;
+    std::int16_t across = 0;
+    if (ParseNumber16(job.Header(header::LabelsAcross), across) != 0 || across <= 0)
+        return ErrorStop(console, "Fehler bei der Eingabe der Horizontalanzahl");
+    std::int32_t count = 0;
+    if (ParseNumber32(countText, count) != 0) return ErrorStop(console, Cp437("Fehler bei der Eingabe der Stückzahl"));
+    // A negative count asks for no labels: nothing is sent at all.
+    bool nothing = count < 0;
+    if (nothing) count = 0;
+    std::int32_t fullBlocks = count / across;
+    int remainder = count % across;
+    console.WriteLine(std::to_string(fullBlocks) + " Block(s) + " + std::to_string(remainder));
+    if (nothing) {
+        console.WriteLine("FERTIG");
+        return {};
+    }
+    PrinterControl printer(console, job.port);
+    if (auto done = SetUp(job, printer); !done) return done;
+    const std::int64_t offset = job.commandLine.startOffset;
+    for (std::int32_t i = 1; i <= fullBlocks; ++i) {
+        Block block{static_cast<std::int64_t>(i - 1) * across + offset, across};
+        if (auto done = FullBlock(job, printer, i, block); !done) return done;
+        if (job.importEnded) {
+            ImportEndNotice(console);
+            return {};
+        }
+    }
+    Block last{static_cast<std::int64_t>(fullBlocks) * across + offset, remainder};
+    if (auto done = RemainderBlock(job, printer, last); !done) return done;
+    if (job.importEnded) {
+        ImportEndNotice(console);
+        return {};
+    }
+    console.WriteLine("FERTIG");
+    return {};
+}
+
+}  // namespace yal::label

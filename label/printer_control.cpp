@@ -1,0 +1,102 @@
+#include "label/printer_control.hpp"
+
+#include <cmath>
+
+#include "common/number_text.hpp"
+#include "label/run_messages.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+
+namespace yal::label {
+
+std::uint8_t TabStopColumn(double millimetres) {
+    double column = std::trunc(millimetres / 10 * 8);
+    if (column == 0) column = 1;
+    // Only the low 8 bits reach the printer, however far the stop lies.
+    double low = std::fmod(column, 256.0);
+    if (low < 0) low += 256.0;
+    return static_cast<std::uint8_t>(low);
+}
+
+Status PrinterControl::Open() {
+    auto output = platform::CurrentMachine().printers->Open(port_);
+    if (!output) return output.error();
+    output_ = std::move(*output);
+    return {};
+}
+
+Status PrinterControl::Close() {
+    if (!output_) return {};
+    Status closed = output_->Close();
+    output_.reset();
+    return closed;
+}
+
+Status PrinterControl::Send(std::string_view bytes) {
+    if (!output_) return Error{"Drucker nicht offen", 103};
+    return output_->Write(bytes);
+}
+
+Status PrinterControl::LineSpacing(std::string_view value) {
+    std::int16_t spacing = 0;
+    if (ParseNumber16(value, spacing) != 0) return ErrorStop(console_, "Fehler bei der Eingabe des Zeilenabstands");
+    return Send(std::string{'\x1b', '3', static_cast<char>(spacing & 0xFF)});
+}
+
+Status PrinterControl::TabStops(std::string_view tabText) {
+    if (auto sent = Send("\x1bM\x0f\x1b" "D"); !sent) return sent;
+    if (tabText.empty()) return Send(std::string_view("\x00\x12", 2));
+    console_.Write("Konvertiere TABs... ");
+    std::string stops;
+    std::string_view rest = tabText;
+    while (!rest.empty() && stops.size() < kMaxTabStops) {
+        // The item is the text before the next ";": a last number without one is empty.
+        std::size_t end = rest.find(';');
+        std::string_view item = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+        if (end != std::string_view::npos) rest.remove_prefix(end + 1);
+        double millimetres = 0;
+        int code = ParseDecimal(item, millimetres);
+        console_.Write(std::to_string(stops.size()) + "-" + std::string(item) + "-" + std::to_string(code) + ";");
+        if (code != 0) return ErrorStop(console_, "Fehler bei der Tabulatoreneingabe");
+        stops.push_back(static_cast<char>(TabStopColumn(millimetres)));
+    }
+    console_.WriteLine();
+    console_.WriteLine("OK");
+    console_.Write("Sende TABs.. ");
+    stops.push_back('\0');
+    if (auto sent = Send(stops); !sent) return sent;
+    console_.WriteLine("OK");
+    return Send(std::string_view("\x00\x12", 2));
+}
+
+Status PrinterControl::Feed(std::string_view value) {
+    console_.WriteLine("Vorschub " + std::string(value));
+    std::int16_t amount = 0;
+    if (ParseNumber16(value, amount) != 0) return ErrorStop(console_, "Fehler bei der Vorschub/Abstand-Eingabe");
+    return Send(std::string{'\x1b', 'J', static_cast<char>(amount & 0xFF)});
+}
+
+Status PrinterControl::BlockStart() { return Send(std::string_view("\x1b" "5\x00", 3)); }
+
+Status PrinterControl::LabelLine(std::string_view text, bool last) {
+    std::string bytes = "\r\t";
+    bytes += text;
+    if (!last) bytes += '\n';
+    bytes += '\r';
+    return Send(bytes);
+}
+
+Status PrinterControl::BigFeed(std::string_view value) {
+    std::int16_t lines = 0;
+    if (ParseNumber16(value, lines) != 0) return ErrorStop(console_, "Fehler bei der Eingabe des Zusatzvorschubs");
+    console_.Write(Cp437("Großer Vorschub ") + std::to_string(lines) + " Zeilen");
+    std::string bytes;
+    for (int i = 0; i < lines; ++i) bytes += "\r\n";
+    if (auto sent = Send(bytes); !sent) return sent;
+    console_.WriteLine("...OK");
+    return {};
+}
+
+Status PrinterControl::FormFeed() { return Send("\x0c"); }
+
+}  // namespace yal::label

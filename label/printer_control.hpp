@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/console.hpp"
+#include "platform/printer_ports.hpp"
+#include "platform/result.hpp"
+
+namespace yal::label {
+
+inline constexpr int kMaxTabStops = 32;
+
+// The tab stop column of a distance in millimetres from the left margin: 0.8 columns per
+// millimetre, at least 1, as one byte.
+std::uint8_t TabStopColumn(double millimetres);
+
+// The printer of a label run with the steps it is sent, each with its screen progress.
+// The printer is opened for a step and closed after it; the conversion errors of the
+// values end the run with an error stop.
+class PrinterControl {
+public:
+    PrinterControl(Console& console, std::string port) : console_(console), port_(std::move(port)) {}
+
+    Status Open();
+    Status Close();
+
+    Status LineSpacing(std::string_view value);
+    Status TabStops(std::string_view tabText);
+    Status Feed(std::string_view value);
+    Status BlockStart();
+    Status LabelLine(std::string_view text, bool last);
+    Status BigFeed(std::string_view value);
+    Status FormFeed();
+
+private:
+    Status Send(std::string_view bytes);
+
+    Console& console_;
+    std::string port_;
+    std::unique_ptr<platform::PrinterOutput> output_;
+};
+
+}  // namespace yal::label

@@ -1,0 +1,53 @@
+#include "label/run_messages.hpp"
+
+#include <string>
+
+#include "common/port_routines.hpp"
+#include "platform/cp437.hpp"
+
+namespace yal::label {
+namespace {
+
+constexpr std::uint8_t kWindowAttribute = 0x70;
+constexpr std::uint8_t kAlarmAttribute = 0x4E;
+
+}  // namespace
+
+Error EndOfRun() { return Error{"", 0}; }
+bool IsEndOfRun(const Error& error) { return error.code == 0; }
+
+void ErrorPause(Console& console, std::string_view message, bool& runReady) {
+    Beep3();
+    console.SetAttribute(kAlarmAttribute);
+    console.WriteLine(message);
+    runReady = false;
+    console.Write(Cp437("Bitte RETURN <─┘ drücken..."));
+    console.SetAttribute(kWindowAttribute);
+    console.WaitForEnter();
+}
+
+Error ErrorStop(Console& console, std::string_view message) {
+    console.WriteLine(message);
+    Beep3();
+    return EndOfRun();
+}
+
+void ImportEndNotice(Console& console) {
+    console.SetAttribute(kAlarmAttribute);
+    console.WriteLine();
+    console.WriteLine("Die Importdatei ist zu Ende.");
+    console.WriteLine(Cp437("Bitte prüfen Sie in der Labeldatei"));
+    console.WriteLine("die gespeicherte Seriennummer.");
+    Beep3();
+    console.Write(Cp437("Bitte Return <─┘ drücken"));
+    console.SetAttribute(kWindowAttribute);
+    console.WaitForEnter();
+}
+
+void ReportIoFailure(Console& console, const Error& error) {
+    console.WriteLine();
+    console.WriteLine("Laufzeitfehler " + std::to_string(error.code) + ": " + error.message);
+    Beep3();
+}
+
+}  // namespace yal::label

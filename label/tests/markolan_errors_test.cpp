@@ -1,0 +1,125 @@
+#include "label/tests/markolan_fixture.hpp"
+
+namespace yal::label::testing {
+namespace {
+
+using yal::testing::WriteHostFile;
+
+const std::string kPausePrompt = "\nBitte RETURN <─┘ drücken...";
+
+enum class Report { Pause, Stop };
+
+struct ErrorCase {
+    std::string name;
+    std::map<int, std::string> values;
+    std::vector<std::string> arguments;
+    std::string message;  // as the plain console shows it
+    Report report;
+    bool printed;
+    std::map<std::string, std::string> environment = {};
+    bool marker = true;
+};
+
+class MarkolanErrors : public MarkolanRun {
+protected:
+    void SetUp() override {
+        WriteHostFile(directory_ / "K.TXT", ImportText(5));
+        WriteHostFile(directory_ / "FALSCH.TXT", "TABLEXOR TEXT EXPORT  FORMAT A 12/1992 \r\n");
+        WriteHostFile(directory_ / "FNTD#1.DAT", "#1\r\nX\r\n");
+    }
+};
+
+TEST_F(MarkolanErrors, EveryErrorIsReportedAndTheSerialNumberKept) {
+    const std::vector<std::string> run = {"TEST.LAB", "3"};
+    const ErrorCase cases[] = {
+        {"start data set", {}, {"TEST.LAB", "3", "/Dx"}, "Fehler bei der Eingabe\ndes ersten Datensatzes.", Report::Pause, false},
+        {"no label file", {}, {"FEHLT.LAB", "3"}, "LabelDatei ist nicht vorhanden !", Report::Pause, false},
+        {"port with blank", {{header::PrinterPort, "LPT1 "}}, run, "Ungültiges Druckerport !", Report::Pause, false},
+        {"printer off", {}, run, "Der Drucker ist nicht bereit !", Report::Pause, false, {{"YAL_LPT1_STATUS", "0xD0"}}},
+        {"no marker", {}, run, "Labeltext ist nicht vorhanden !", Report::Pause, false, {}, false},
+        {"serial width", {{header::SerialColumns, "6 "}}, run, "Fehler bei der Eingabe der Spalten für die Seriennummer",
+         Report::Pause, false},
+        {"serial number", {{header::LastSerialNumber, ""}}, run, "Fehler bei der Eingabe der Seriennummer", Report::Pause, false},
+        {"printer type", {{header::PrinterType, "9"}}, run, "Ungültiger DruckerTyp !", Report::Pause, false},
+        {"correction", {{header::CorrectionInterval, "10001"}}, run, "Korrektureingabe fehlerhaft !", Report::Pause, false},
+        {"no character set", {{header::CharacterSetFile, "FNTD#2.DAT"}}, run, "Sonderzeichendatei FNTD#2.DAT nicht gefunden",
+         Report::Pause, false},
+        {"character set line", {{header::CharacterSetFile, "FNTD#1.DAT"}}, run,
+         "Fehler in FNTD#1.DAT / Zeile 2\nDrucker AUS- u. EINschalten", Report::Pause, true},
+        {"import minimum", {{header::ImportFile, "K.TXT"}, {header::LabelsAcross, "3"}}, {"TEST.LAB", "2"},
+         "\nIm Seriendruckmodus bei Datenimport mindestens\nAnzahl Etiketten horizontal drucken\n", Report::Pause, false},
+        {"reprint import minimum", {{header::ImportFile, "K.TXT"}, {header::LabelsAcross, "3"}}, {"TEST.LAB", "2", "/n"},
+         "\nIm Nachdruckmodus bei Datenimport mindestens\nAnzahl Etiketten horizontal drucken\n", Report::Pause, false},
+        {"test print import", {{header::ImportFile, "K.TXT"}}, {"TEST.LAB", "1", "/p"},
+         "Im Probedruckmodus werden nur die\nImportmarken gedruckt", Report::Pause, true},
+        {"import missing", {{header::ImportFile, "FEHLT.TXT"}}, run, "Importdatei nicht gefunden", Report::Pause, true},
+        {"import format", {{header::ImportFile, "FALSCH.TXT"}}, run, "Die Importdatei \"FALSCH.TXT\" hat falsches Dateiformat !",
+         Report::Pause, true},
+        {"labels across", {{header::LabelsAcross, "0"}}, run, "Fehler bei der Eingabe der Horizontalanzahl", Report::Stop, false},
+        {"no count", {}, {"TEST.LAB"}, "Fehler bei der Eingabe der Stückzahl", Report::Stop, false},
+        {"/p as count", {}, {"TEST.LAB", "/p"}, "Fehler bei der Eingabe der Stückzahl", Report::Stop, false},
+        {"line spacing", {{header::LineSpacing9, "x"}}, run, "Fehler bei der Eingabe des Zeilenabstands", Report::Stop, false},
+        {"tab stops", {{header::TabStops, "10;x;"}}, run, "Fehler bei der Tabulatoreneingabe", Report::Stop, true},
+        {"block feed", {{header::BlockFeed9, ""}}, run, "Fehler bei der Vorschub/Abstand-Eingabe", Report::Stop, true},
+        {"big feed", {{header::BigFeed, "zwei"}}, run, "Fehler bei der Eingabe des Zusatzvorschubs", Report::Stop, true},
+        {"page feed", {{header::PageFeed, "x"}}, run, "Fehler bei der Eingabe des Seitenvorschubs", Report::Stop, true},
+        {"page feed 0", {{header::PageFeed, "0"}}, run, "Fehler bei der Eingabe des Seitenvorschubs", Report::Stop, true},
+    };
+    for (const ErrorCase& c : cases) {
+        std::map<int, std::string> values = c.values;
+        values.emplace(header::LastSerialNumber, "100");
+        WriteLabel(values, {"~SER_NR~ ~IMP~01"}, c.marker);
+        std::string before = LabelBytes();
+        std::filesystem::remove(Printer());
+        auto outcome = Run(c.arguments, "", c.environment);
+        EXPECT_EQ(outcome.exitCode, 0) << c.name;
+        std::size_t at = outcome.output.find(c.message + "\n");
+        ASSERT_NE(at, std::string::npos) << c.name << "\n" << outcome.output;
+        bool paused = outcome.output.compare(at + c.message.size(), kPausePrompt.size(), kPausePrompt) == 0;
+        EXPECT_EQ(paused, c.report == Report::Pause) << c.name;
+        EXPECT_EQ(!Printed().empty(), c.printed) << c.name;
+        EXPECT_EQ(LabelBytes(), before) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(directory_ / "LABELDAT.ALT")) << c.name;
+    }
+}
+
+TEST_F(MarkolanErrors, PauseBeforePrintingStopsEverythingAfterIt) {
+    // A bad printer type is reported, start-up goes on (the correction is still checked),
+    // and nothing is printed, the character set included.
+    WriteLabel({{header::PrinterType, "12"}, {header::CorrectionInterval, "0"}, {header::CharacterSetFile, "FNTD#1.DAT"}}, {"X"});
+    auto outcome = Run({"TEST.LAB", "3"});
+    EXPECT_NE(outcome.output.find("Ungültiger DruckerTyp !"), std::string::npos);
+    EXPECT_NE(outcome.output.find("Korrektureingabe fehlerhaft !"), std::string::npos);
+    EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(MarkolanErrors, WithoutArgumentsTheHelpScreen) {
+    auto outcome = Run({});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("MARKOLAN ist Parametergesteuert und ist das eigentliche Druckprogramm.\n"
+                                  " Die Parameter für MARKOLAN:\n"
+                                  " MARKOLAN <Labelname> <Stückzahl> [/n] [/p] [/d?]\n"),
+              std::string::npos);
+    EXPECT_NE(outcome.output.find("/n und /p und die Dummystückzahl automatisch eingesetzt.\nEnde mit <─┘ \n"), std::string::npos);
+    EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(MarkolanErrors, UnreadableLabelFileEndsWithTheErrorNumber) {
+    std::filesystem::create_directory(directory_ / "ORDNER.LAB");
+    auto outcome = Run({"ORDNER.LAB", "3"});
+    EXPECT_EQ(outcome.exitCode, 5);
+    EXPECT_NE(outcome.output.find("Laufzeitfehler 5"), std::string::npos);
+    EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(MarkolanErrors, NegativeCountPrintsNothing) {
+    WriteLabel({{header::LastSerialNumber, "100"}}, {"~SER_NR~"});
+    auto outcome = Run({"TEST.LAB", "-4"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("0 Block(s) + 0\nFERTIG\n"), std::string::npos);
+    EXPECT_EQ(Printed(), "");
+    EXPECT_EQ(ParseLabelFile(LabelBytes()).Header(header::LastSerialNumber), "100");
+}
+
+}  // namespace
+}  // namespace yal::label::testing

@@ -1,0 +1,96 @@
+#include "platform/byte_stream.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos_path.hpp"
+#include "platform/host_error.hpp"
+
+namespace yal::platform {
+namespace {
+
+constexpr std::size_t kWriteBuffer = 1 << 20;
+
+}  // namespace
+
+Result<std::unique_ptr<ByteReader>> ByteReader::Open(std::string_view dosName) {
+    int fd = ::open(HostPath(dosName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return HostError(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return HostError(EACCES);
+    }
+    return std::unique_ptr<ByteReader>(new ByteReader(fd));
+}
+
+ByteReader::~ByteReader() { ::close(fd_); }
+
+Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        ssize_t n = ::read(fd_, buffer.data() + done, buffer.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return HostError(errno);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName) {
+    int fd = ::open(HostPath(dosName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return HostError(errno);
+    return std::unique_ptr<ByteWriter>(new ByteWriter(fd, true));
+}
+
+std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {
+    return std::unique_ptr<ByteWriter>(new ByteWriter(STDOUT_FILENO, false));
+}
+
+ByteWriter::~ByteWriter() { (void)Close(); }
+
+Status ByteWriter::Write(std::string_view bytes) {
+    if (fd_ < 0) return HostError(EBADF);
+    if (buffer_.size() + bytes.size() > kWriteBuffer) {
+        if (auto drained = Drain(); !drained) return drained;
+        // A piece as large as the buffer goes out as it is, without a copy.
+        if (bytes.size() >= kWriteBuffer) return WriteAll(bytes);
+    }
+    buffer_.append(bytes);
+    return {};
+}
+
+Status ByteWriter::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return HostError(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+Status ByteWriter::Drain() {
+    Status written = WriteAll(buffer_);
+    buffer_.clear();
+    return written;
+}
+
+Status ByteWriter::Close() {
+    if (fd_ < 0) return {};
+    Status drained = Drain();
+    int fd = fd_;
+    fd_ = -1;
+    if (owned_ && ::close(fd) != 0 && drained.ok()) return HostError(errno);
+    return drained;
+}
+
+}  // namespace yal::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/result.hpp"
+
+namespace yal::platform {
+
+// A file read from front to back by DOS name, for files too large to hold whole. Errors
+// carry the DOS error number.
+class ByteReader {
+public:
+    static Result<std::unique_ptr<ByteReader>> Open(std::string_view dosName);
+    ~ByteReader();
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
+
+    // Fills as much of buffer as the file still holds; 0 at its end.
+    Result<std::size_t> Read(std::span<std::uint8_t> buffer);
+
+private:
+    explicit ByteReader(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+// A file created anew (as DOS Rewrite does) and written through a buffer.
+class ByteWriter {
+public:
+    static Result<std::unique_ptr<ByteWriter>> Create(std::string_view dosName);
+    // Standard output, for text that goes to the console or a pipe.
+    static std::unique_ptr<ByteWriter> StandardOutput();
+    ~ByteWriter();
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+
+    Status Write(std::string_view bytes);
+    // Writes what is buffered and closes the file (standard output stays open).
+    Status Close();
+
+private:
+    ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    Status Drain();
+    Status WriteAll(std::string_view bytes);
+
+    int fd_;
+    bool owned_;
+    std::string buffer_;
+};
+
+}  // namespace yal::platform

@@ -1,0 +1,79 @@
+#include "platform/safe_file_save.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/dos_path.hpp"
+#include "platform/testing/program_run.hpp"
+
+namespace fs = std::filesystem;
+
+namespace yal::platform {
+namespace {
+
+class SafeFileSave : public ::testing::Test {
+protected:
+    std::string Dos(const std::string& name) const { return DosNameOf(directory_ / name); }
+    testing::TemporaryDirectory directory_;
+};
+
+TEST_F(SafeFileSave, ReplacesTheFileAndKeepsTheOldAsBackup) {
+    testing::WriteHostFile(directory_ / "T.TXT", "old");
+    ::chmod((directory_ / "T.TXT").c_str(), 0640);
+    ASSERT_FALSE(SaveFileSafely(Dos("T.TXT"), "new", Dos("T.BAK")));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "T.TXT"), "new");
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "T.BAK"), "old");
+    EXPECT_EQ(fs::status(directory_ / "T.TXT").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(SaveFileSafely(Dos("T.TXT"), "newer", Dos("T.BAK")));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "T.BAK"), "new");
+}
+
+TEST_F(SafeFileSave, SavingThroughALinkKeepsTheLink) {
+    testing::WriteHostFile(directory_ / "real.txt", "old");
+    fs::create_symlink(directory_ / "real.txt", directory_ / "link.txt");
+    ASSERT_FALSE(SaveFileSafely(Dos("link.txt"), "new"));
+    EXPECT_TRUE(fs::is_symlink(directory_ / "link.txt"));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "real.txt"), "new");
+}
+
+TEST_F(SafeFileSave, AFileNamedLikeItsBackupIsNotLost) {
+    testing::WriteHostFile(directory_ / "X.BAK", "old");
+    ASSERT_FALSE(SaveFileSafely(Dos("X.BAK"), "new", Dos("X.BAK")));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "X.BAK"), "new");
+}
+
+// A write that runs out of room (here: the file size limit) leaves the old file whole.
+TEST_F(SafeFileSave, AWriteErrorLeavesTheOldFileAndNoLeftovers) {
+    testing::WriteHostFile(directory_ / "W.TXT", "old");
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::optional<SaveFailure> failure = SaveFileSafely(Dos("W.TXT"), std::string(1000, 'x'), Dos("W.BAK"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, SaveStep::Write);
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "W.TXT"), "old");
+    EXPECT_FALSE(fs::exists(directory_ / "W.BAK"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SafeFileSave, ANameInAMissingDirectoryFailsToCreate) {
+    std::optional<SaveFailure> failure = SaveFileSafely(Dos("none") + "\\T.TXT", "x");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, SaveStep::Create);
+    EXPECT_NE(failure->error.code, 0);
+}
+
+}  // namespace
+}  // namespace yal::platform

@@ -1,0 +1,37 @@
+#include "platform/cp437.hpp"
+#include "tui/editor/editor_commands.hpp"
+#include "tui/editor/editor_dialog.hpp"
+#include "tui/editor/editor_dialogs.hpp"
+#include "tui/message_box.hpp"
+
+namespace yal::tui {
+
+// Plain boxes for every code; the workbench installs its own routine over this one.
+std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data) {
+    using Code = EditorDialogCode;
+    switch (code) {
+        case Code::OutOfMemory:
+            return MessageBox(Cp437("\x03" "Der Text ist zu groß für den Editor."), mfError | mfOKButton);
+        case Code::ReadError:
+            return MessageBox("\x03" "Fehler beim Lesen von\r\r\x03%s", {data.fileName}, mfError | mfOKButton);
+        case Code::WriteError:
+            return MessageBox("\x03" "Fehler beim Schreiben von\r\r\x03%s", {data.fileName}, mfError | mfOKButton);
+        case Code::CreateError:
+            return MessageBox("\x03Kann nicht erzeugen\r\r\x03%s", {data.fileName}, mfError | mfOKButton);
+        case Code::SaveModified:
+            return MessageBox("\x03%s\r\r\x03wurde bearbeitet. Speichern?", {data.fileName},
+                              mfInformation | mfYesNoCancel);
+        case Code::SaveUntitled:
+            return MessageBox("\x03\"Namenlos\" Speichern?", mfInformation | mfYesNoCancel);
+        case Code::SaveAs: return RunSaveAsDialog(data);
+        case Code::Find: return RunFindDialog(data);
+        case Code::SearchFailed: return MessageBox("\x03 Ausdruck nicht gefunden.", mfError | mfOKButton);
+        case Code::Replace: return RunReplaceDialog(data);
+        case Code::ReplacePrompt: return RunReplacePrompt(data);
+        case Code::GotoLine: return RunGotoDialog(data);
+        case Code::TextHelp: return cmCancel;
+    }
+    return cmCancel;
+}
+
+}  // namespace yal::tui

@@ -1,0 +1,88 @@
+#include "tui/editor/file_editor.hpp"
+
+#include "platform/dos_find.hpp"
+#include "platform/host_file.hpp"
+#include "platform/safe_file_save.hpp"
+#include "tui/editor/editor_commands.hpp"
+#include "tui/editor/editor_dialog.hpp"
+#include "tui/editor/editor_flags.hpp"
+#include "tui/editor/full_file_name.hpp"
+
+namespace yal::tui {
+namespace {
+
+// The size of an existing file, learned before anything is read.
+std::uint64_t FileSizeOf(const std::string& fileName) {
+    std::vector<platform::DirectoryEntry> entries = platform::FindEntries(fileName, platform::attribute::Any);
+    return entries.empty() ? 0 : entries.front().size;
+}
+
+}  // namespace
+
+FileEditor::FileEditor(std::string_view name) : fileName(FullFileName(name)) {
+    if (!fileName.empty()) valid_ = LoadFile();
+}
+
+bool FileEditor::LoadFile() {
+    if (!platform::IsExistingFile(fileName)) return true;
+    if (FileSizeOf(fileName) > TextBuffer::MaxTextLength) {
+        EditorDialog(EditorDialogCode::OutOfMemory);
+        return false;
+    }
+    Result<std::string> bytes = platform::ReadFileBytes(fileName);
+    if (!bytes) {
+        EditorDialog(EditorDialogCode::ReadError, fileName);
+        return false;
+    }
+    if (!SetText(*bytes)) {  // grew between the look and the read
+        EditorDialog(EditorDialogCode::OutOfMemory);
+        return false;
+    }
+    return true;
+}
+
+bool FileEditor::Save() {
+    if (fileName.empty()) return SaveAs();
+    return SaveFile();
+}
+
+bool FileEditor::SaveAs() {
+    EditorDialogData data;
+    data.fileName = fileName;
+    if (EditorDialog(EditorDialogCode::SaveAs, data) == cmCancel || data.fileName.empty()) return false;
+    fileName = FullFileName(data.fileName);
+    if (onFileNameChanged) onFileNameChanged();
+    bool saved = SaveFile();
+    // The clipboard stays the clipboard: it keeps no name.
+    if (isClipboard()) {
+        fileName.clear();
+        if (onFileNameChanged) onFileNameChanged();
+    }
+    return saved;
+}
+
+bool FileEditor::SaveFile() {
+    std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
+    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
+        EditorDialog(failure->step == platform::SaveStep::Create ? EditorDialogCode::CreateError
+                                                                   : EditorDialogCode::WriteError,
+                     fileName);
+        return false;
+    }
+    modified = false;
+    return true;
+}
+
+bool FileEditor::CanClose() {
+    if (!modified || isClipboard()) return true;
+    std::uint16_t answer = fileName.empty() ? EditorDialog(EditorDialogCode::SaveUntitled)
+                                            : EditorDialog(EditorDialogCode::SaveModified, fileName);
+    if (answer == cmYes) return Save();
+    if (answer == cmNo) {
+        modified = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace yal::tui

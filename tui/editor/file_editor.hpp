@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tui/editor/text_editor.hpp"
+
+namespace yal::tui {
+
+// An editor on a file: loading, saving with the optional backup, and the question before a
+// modified text is dropped. Messages and the save-as dialog go through the editor dialog
+// routine.
+class FileEditor : public TextEditor {
+public:
+    // Expands the name to a full path and, when it is not empty, loads the file. A file that
+    // does not exist gives an empty text with that name (saving creates it).
+    explicit FileEditor(std::string_view name = {});
+
+    // Full path, or empty for an untitled text.
+    std::string fileName;
+    // False when the file could not be loaded (too large or unreadable).
+    bool isValid() const { return valid_; }
+
+    // Saves to fileName; an untitled text asks for a name first. True when saved.
+    bool Save();
+    // Asks for a name (code 6, preset with fileName), takes it and saves.
+    bool SaveAs();
+    // Writes the text to fileName (backup first when the flags ask for it).
+    bool SaveFile();
+    // Whether the text may be dropped: a modified text asks to be saved (code 4 or 5);
+    // Yes saves (and closing goes on only if that worked), No drops the changes, Cancel
+    // keeps it. The clipboard never asks.
+    bool CanClose();
+
+    // Called when fileName changed, so that the window can show its new title.
+    std::function<void()> onFileNameChanged;
+
+private:
+    bool LoadFile();
+
+    bool valid_ = true;
+};
+
+}  // namespace yal::tui

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "common/console.hpp"
+#include "platform/fake_printer_ports.hpp"
+#include "platform/machine.hpp"
+#include "platform/speaker.hpp"
+#include "platform/testing/program_run.hpp"
+#include "utilities/glyphner/glyphner.hpp"
+
+namespace yal {
+namespace {
+
+using namespace std::string_literals;
+using testing::ReadHostFile;
+using testing::WriteHostFile;
+
+const std::string kHelpStart = "Mit GLYPHNER.EXE können Sie einen mit MATRIXEL erstellten Zeichensatz\n";
+const std::string kHelpEnd =
+    "MATRIXEL│SENDE ZEICHEN von MATRIXEL (MX.EXE).\n"
+    "Der Name der zu sendenden Datendatei wird von GLYPHNER.EXE\n"
+    "automatisch erzeugt. Zusätzlich muß das verwendete Druckerport\n"
+    "angegeben werden.\n"
+    "Beispiel: GLYPHNER P#127 LPT2\n"
+    "Der Zeichensatz in der Datendatei FNTP#127.DAT\n"
+    "wird zum Drucker am Port LPT2 gesendet.\n";
+
+class Glyphner : public ::testing::Test {
+protected:
+    testing::ProgramOutcome Run(std::vector<std::string> arguments, std::map<std::string, std::string> environment = {}) {
+        environment.emplace("YAL_LPT1", (directory_ / "lpt1.out").string());
+        return testing::RunProgram({"glyphner", std::move(arguments), std::move(environment), "", directory_.path()});
+    }
+    std::string Printed() { return std::filesystem::exists(directory_ / "lpt1.out") ? ReadHostFile(directory_ / "lpt1.out") : ""; }
+    testing::TemporaryDirectory directory_;
+};
+
+TEST_F(Glyphner, WithoutArgumentsShowsTitleAndHelp) {
+    auto outcome = Run({});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.output.find("GLYPHNER"), 0u);
+    EXPECT_NE(outcome.output.find(kHelpStart), std::string::npos);
+    EXPECT_NE(outcome.output.find(kHelpEnd), std::string::npos);
+    // Only a style and code, no destination: refused the same way.
+    outcome = Run({"P#127"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.output.find(kHelpEnd), std::string::npos);
+    EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(Glyphner, SwitchedOffPrinterGetsNothing) {
+    WriteHostFile(directory_ / "FNTP#127.DAT", "#1\r\n");
+    auto outcome = Run({"P#127", "LPT2"}, {{"YAL_LPT2", (directory_ / "lpt2.out").string()}, {"YAL_LPT2_STATUS", "0xD0"}});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "lpt2.out"));
+}
+
+TEST_F(Glyphner, LowerCaseStyleFindsTheFileWithoutRegardToCase) {
+    WriteHostFile(directory_ / "FNTE#127.DAT", "#27\r\n'x\r\n");
+    auto outcome = Run({"e#127", "prn"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(Printed(), "\x1b@\x1bx\x01\x1bM\x1b:\x00\x00\x00\x1bx"s);
+    EXPECT_NE(outcome.output.find("FNTe#127.DAT zum Drucker an prn gesendet\n"), std::string::npos);
+}
+
+TEST_F(Glyphner, FileDestinationKeepsOnlyTheDataBytes) {
+    WriteHostFile(directory_ / "FNTP#127.DAT", "#65\r\n$42\r\n");
+    // Every port forced to "not ready": a file destination must not ask any of them.
+    auto outcome = Run({"P#127", "OUT.BIN"}, {{"YAL_LPT1_STATUS", "0"}, {"YAL_LPT2_STATUS", "0"}, {"YAL_LPT3_STATUS", "0"}});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(ReadHostFile(directory_ / "OUT.BIN"), "AB");
+}
+
+TEST_F(Glyphner, BadLineNamesFileAndLineAfterTheBytesBeforeIt) {
+    WriteHostFile(directory_ / "FNTP#127.DAT", "#1\r\n#2\r\n\r\n#3\r\n");
+    auto outcome = Run({"P#127", "LPT1"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(Printed(), "\x1b@\x1bx\x01\x1bP\x1b:\x00\x00\x00\x01\x02"s);
+    EXPECT_NE(outcome.output.find("\nFehler in FNTP#127.DAT / Zeile 3\nDrucker AUS- und wieder EINschalten.\n\n" + kHelpStart),
+              std::string::npos);
+}
+
+TEST_F(Glyphner, MissingDataFileAfterThePreamble) {
+    auto outcome = Run({"D#65", "LPT1"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(Printed(), "\x1b@\x1bx\x00\x1b:\x00\x00\x00"s);
+    EXPECT_NE(outcome.output.find("FNTD#65.DAT nicht gefunden\n\n" + kHelpStart), std::string::npos);
+}
+
+// The alarm cannot be heard through a pipe; in-process the speaker records it.
+TEST(GlyphnerAlarm, NotReadyPrinterSoundsTwice) {
+    platform::FakePrinterPorts ports;
+    ports.status[1] = 0xD0;
+    platform::RecordingSpeaker speaker;
+    platform::MachineOverride machine({&ports, &speaker});
+    Console console(ConsoleLayout::Lines);
+    EXPECT_EQ(glyphner::RunGlyphner({"P#127", "LPT2"}, console), 2);
+    EXPECT_EQ(speaker.sequences.size(), 2u);
+    EXPECT_EQ(ports.statusQueries, std::vector<int>{1});
+    EXPECT_EQ(ports.opens, 0);
+}
+
+}  // namespace
+}  // namespace yal
