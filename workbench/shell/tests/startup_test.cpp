@@ -231,6 +231,14 @@ TEST_F(ExitTest, EndeChosenWithTheMouseQuitsWithoutDeleting) {
     EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
 }
 
+TEST_F(ExitTest, EndeChosenByItsMenuPositionQuitsWithoutDeleting) {
+    Start();
+    terminal.Keys({key::F(10), key::Enter, key::End, key::Enter});
+    EXPECT_EQ(Run(), cmQuit);
+    EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
+}
+
 // A window that refuses to close, as an editor does when its user cancels the save question.
 class StubbornWindow : public tui::Window {
 public:
