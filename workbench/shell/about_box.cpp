@@ -1,6 +1,9 @@
 #include "workbench/shell/about_box.hpp"
 
+#include <memory>
+
 #include "platform/cp437.hpp"
+#include "tui/dialog.hpp"
 #include "tui/button.hpp"
 #include "tui/static_text.hpp"
 #include "workbench/shell/commands.hpp"
@@ -27,8 +30,6 @@ std::string CreditsLine() {
     return "\x03" + std::string(made) + std::string(where);
 }
 
-}  // namespace
-
 std::unique_ptr<tui::Dialog> MakeAboutBox() {
     auto dialog = std::make_unique<tui::Dialog>(tui::Rect(0, 0, 31, 16), "");
     dialog->options |= tui::ofCentered;
@@ -38,6 +39,8 @@ std::unique_ptr<tui::Dialog> MakeAboutBox() {
                                                  tui::bfDefault));
     return dialog;
 }
+
+}  // namespace
 
 void ShowAboutBox(YalApplication& application) {
     auto dialog = MakeAboutBox();

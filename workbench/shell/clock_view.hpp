@@ -18,7 +18,6 @@ public:
     std::string_view GetPalette() const override;
     // Reads the clock; redraws only when the second has changed.
     void Update();
-    const std::string& shown() const { return shown_; }
 
 private:
     platform::Clock& clock_;

@@ -22,7 +22,6 @@ public:
     std::optional<platform::InputEvent> Poll(int timeoutMs) override;
     void Bell() override { terminal_.Bell(); }
 
-    bool fullHeight() const { return fullHeight_; }
     // Whether the screen now has more lines than the normal mode (the small font).
     bool SmallFont() const { return Rows() > NormalRows; }
     void ToggleLines();

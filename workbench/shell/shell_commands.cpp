@@ -35,8 +35,6 @@ void Exit(YalApplication& application) {
 
 void InstallShellCommands(YalApplication& application) {
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmTile, [](YalApplication& app) { app.Tile(); });
-    dispatch.Register(cmCascade, [](YalApplication& app) { app.Cascade(); });
     dispatch.Register(cmAbout, ShowAboutBox);
     dispatch.Register(cmToggleLines, ToggleLines);
     dispatch.Register(cmExit, Exit);

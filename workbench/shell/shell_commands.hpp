@@ -6,8 +6,9 @@ namespace yal::workbench {
 
 class YalApplication;
 
-// The commands the application shell carries out itself: arranging windows, the About box,
-// the option toggles, the line mode and the exit with its clean-up.
+// The commands the application shell carries out itself: the About box, the option
+// toggles, the line mode and the exit with its clean-up. (Tile and Cascade are the
+// framework's application's own.)
 void InstallShellCommands(YalApplication& application);
 
 // Deletes the work files of the disk edit mode and the directory tree where they exist.

@@ -24,18 +24,26 @@ void DisableEditorCommands(YalApplication& application) {
                                  cmFind, cmReplace, cmSearchAgain, cmPrintText});
 }
 
-void Run(const std::function<void(YalApplication&)>& step, YalApplication& application) {
+void RunStep(const std::function<void(YalApplication&)>& step, YalApplication& application) {
     if (step) step(application);
 }
 
 void OpenStartingFiles(YalApplication& application, const std::vector<std::string>& arguments) {
     StartupHooks& hooks = application.startupHooks();
     if (arguments.empty()) {
-        Run(hooks.loadDesktop, application);
+        RunStep(hooks.loadDesktop, application);
         return;
     }
     for (const StartupFile& file : StartupFilesFor(arguments))
         if (hooks.openStartupFile) hooks.openStartupFile(application, file);
+}
+
+// The printer type decides how fonts are edited and converted, so it is asked for first.
+void ShowPrinterTypeNote() {
+    MessageBox(Cp437("\x03" "Bitte stellen Sie vor dem Editieren oder\r"
+                     "\x03Konvertieren von Fonts im Menü MATRIXEL\r"
+                     "\x03" "den richtigen Druckertyp - 9 oder 24 Nadeln - ein."),
+               mfInformation | mfOKButton);
 }
 
 void ShowStartupNotices(YalApplication& application, const std::string& titleSwitch) {
@@ -47,18 +55,11 @@ void ShowStartupNotices(YalApplication& application, const std::string& titleSwi
 
 void SetDefaults(YalApplication& application) {
     InputBuffer.clear();
-    Run(application.startupHooks().setDefaults, application);
+    RunStep(application.startupHooks().setDefaults, application);
     SetInitialFlags();
 }
 
 }  // namespace
-
-void ShowPrinterTypeNote() {
-    MessageBox(Cp437("\x03" "Bitte stellen Sie vor dem Editieren oder\r"
-                     "\x03Konvertieren von Fonts im Menü MATRIXEL\r"
-                     "\x03" "den richtigen Druckertyp - 9 oder 24 Nadeln - ein."),
-               mfInformation | mfOKButton);
-}
 
 void StartWorkbench(YalApplication& application, const std::vector<std::string>& arguments) {
     std::string titleSwitch = LoadConfiguration(application);
@@ -66,9 +67,9 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
     application.terminal().Start(platform::TerminalMode::FullScreenApplication);
     EventQueue.Clear();
     DisableEditorCommands(application);
-    Run(application.startupHooks().installEditorDialogs, application);
+    RunStep(application.startupHooks().installEditorDialogs, application);
     application.InsertClock();
-    Run(application.startupHooks().openClipboard, application);
+    RunStep(application.startupHooks().openClipboard, application);
     OpenStartingFiles(application, arguments);
     ShowStartupNotices(application, titleSwitch);
     SetDefaults(application);

@@ -16,7 +16,4 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
 // Start-up, then the event loop until the user quits; returns the exit code.
 int RunWorkbench(YalApplication& application, const std::vector<std::string>& arguments);
 
-// The note on the printer type shown at every start unless the title is switched off.
-void ShowPrinterTypeNote();
-
 }  // namespace yal::workbench

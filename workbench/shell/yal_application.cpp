@@ -95,9 +95,9 @@ void YalApplication::ShowHelp() {
 }
 
 void YalApplication::HandleEvent(tui::Event& event) {
-    // The framework's own handling first (quit, window commands, the menu); Tile and
-    // Cascade are left to the dispatch, which arranges over the whole desktop.
-    tui::Program::HandleEvent(event);
+    // The framework's own handling first: quit, the window commands, the menu, and Tile and
+    // Cascade over the whole desktop.
+    tui::Application::HandleEvent(event);
     if (event.what != tui::evCommand) return;
     if (dispatch_.Dispatch(event.command, *this)) ClearEvent(event);
 }

@@ -3,7 +3,9 @@
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "platform/key_decoder.hpp"
+#include "tui/history.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/input_dialog.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/tests/workbench_fixture.hpp"
 #include "workbench/shell/workbench_state.hpp"
@@ -45,6 +47,7 @@ TEST_F(DialogTest, InputDialogLayout) {
         EXPECT_EQ(FindText("Eingabe").y, 10);
         EXPECT_GE(FindText("Eingabe").x, 12);
         EXPECT_EQ(Text(11, 13, 11), " LABEL.LAB ");
+        EXPECT_EQ(Text(11, 64, 3), "▐↓▌");
         EXPECT_EQ(FindText(" Ok ").y, 14);
         EXPECT_GE(FindText(" Ok ").x, 27);
         EXPECT_LT(FindText(" Ok ").x, 38);
@@ -88,6 +91,35 @@ TEST_F(DialogTest, OkTakesTheTextAndAbbruchLeavesTheBufferAlone) {
     terminal.Key(key::Enter);
     terminal.Then([] { EXPECT_EQ(InputBuffer, std::string(80, 'x')); });
     Run();
+}
+
+TEST_F(DialogTest, EntriesAreKeptInHistoryListThirteen) {
+    tui::Histories().Clear();
+    Start();
+    AskForInput("");
+    terminal.TypeText("ERSTE.LAB");
+    terminal.Key(key::Enter);
+    AskForInput("");
+    terminal.TypeText("ZWEITE.LAB");
+    terminal.Key(key::Enter);
+    terminal.Then([] {
+        ASSERT_EQ(tui::Histories().Count(InputHistoryId), 2);
+        EXPECT_EQ(tui::Histories().Entry(InputHistoryId, 0), "ZWEITE.LAB");
+    });
+    // A cancelled dialog adds nothing; its list offers the earlier entries.
+    AskForInput("");
+    terminal.Key(key::Down);
+    terminal.Then([this] {
+        // The history window lies over the input line, newest entry first.
+        EXPECT_EQ(FindText("ZWEITE.LAB").y, 11);
+        EXPECT_EQ(FindText("ERSTE.LAB").y, 12);
+    });
+    terminal.Keys({key::Down, key::Enter});
+    terminal.Then([this] { EXPECT_EQ(Text(11, 13, 11), " ERSTE.LAB "); });
+    terminal.Key(key::Esc);
+    Run();
+    EXPECT_FALSE(InputAccepted);
+    EXPECT_EQ(tui::Histories().Count(InputHistoryId), 2);
 }
 
 TEST_F(DialogTest, MessageBoxesOfEachKind) {

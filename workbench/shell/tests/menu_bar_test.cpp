@@ -237,13 +237,13 @@ TEST_F(MenuBarTest, ShortCutsSendTheirCommandsAndStatusKeysComeFirst) {
         std::uint16_t command;
     };
     // Status-line keys (F4, F9, F5, Ctrl-F5, Alt-F9, Alt-X) and the menus' own short-cuts.
-    // F6 and Shift-F6 are the desktop's own, which takes them even without a window.
+    // F6, Shift-F6, F7 and Alt-F7 are the framework's own, which takes them even without a
+    // window.
     const std::vector<Case> cases = {
         {kbAltC, cmDosCommand},       {key::F(4), cmFontMask},       {key::CtrlF(4), cmFontConvert},
         {key::AltF(4), cmFontSend},   {kbAltV, cmLinkCharset},       {key::CtrlF(10), cmPartNumber},
         {key::F(3), cmOpenFile},      {kbAltN, cmNewFile},           {kbAltZ, cmShowClipboard},
-        {key::F(7), cmCascade},       {key::AltF(7), cmTile},        {key::AltF(3), cmClose},
-        {key::F(5), cmZoom},
+        {key::AltF(3), cmClose},      {key::F(5), cmZoom},
         {key::CtrlF(5), cmResize},    {key::AltF(9), cmAsciiCode},   {key::CtrlF(9), cmPrinterCode},
         {key::F(9), cmTextMacro},     {key::CtrlF(1), cmTextHelp},   {kbAltX, cmExit},
     };

@@ -35,7 +35,16 @@ void ScriptedTerminal::Then(std::function<void()> check) {
 
 void ScriptedTerminal::Idle() { Add({Step::Kind::Idle, {}, {}}); }
 
+void ScriptedTerminal::Resize(int columns, int rows) {
+    HeadlessTerminal::Resize(columns, rows);
+    resizePending_ = true;
+}
+
 std::optional<platform::InputEvent> ScriptedTerminal::Poll(int timeoutMs) {
+    if (resizePending_) {
+        resizePending_ = false;
+        return HeadlessTerminal::Poll(timeoutMs);
+    }
     while (!steps_.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();

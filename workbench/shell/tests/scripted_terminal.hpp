@@ -24,6 +24,8 @@ public:
     void Click(int column, int row);
     void Then(std::function<void()> check);
     void Idle();
+    // Changes the terminal's size; the program hears of it at its next look for input.
+    void Resize(int columns, int rows);
 
     std::optional<platform::InputEvent> Poll(int timeoutMs) override;
 
@@ -38,6 +40,7 @@ private:
     void Add(Step step);
     std::deque<Step> steps_;
     bool inCheck_ = false;
+    bool resizePending_ = false;
     std::deque<Step> added_;
 };
 

@@ -126,6 +126,13 @@ TEST_F(StartupTest, TheClockTicks) {
     terminal.Then([this] { clock.now = {2026, 12, 22, 23, 59, 59, 0, 2}; });
     terminal.Idle();
     terminal.Then([this] { EXPECT_EQ(Text(0, 71, 9), " 23:59:59"); });
+    // A wider terminal keeps the clock at the right end of the top row.
+    terminal.Then([this] { terminal.Resize(100, 30); });
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_EQ(Text(0, 91, 9), " 23:59:59");
+        EXPECT_NE(Row(29).find("F10 Menü"), std::string::npos);
+    });
     Run();
 }
 
@@ -227,6 +234,14 @@ TEST_F(ExitTest, EndeChosenWithTheMouseQuitsWithoutDeleting) {
         tui::Point at = FindText("Ende");
         terminal.Click(at.x, at.y);
     });
+    EXPECT_EQ(Run(), cmQuit);
+    EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
+}
+
+TEST_F(ExitTest, EndeChosenByItsMenuPositionQuitsWithoutDeleting) {
+    Start();
+    terminal.Keys({key::F(10), key::Enter, key::End, key::Enter});
     EXPECT_EQ(Run(), cmQuit);
     EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
     EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
