@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
+#include "platform/machine.hpp"
+#include "platform/printer_ports.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/frame.hpp"
@@ -261,6 +266,51 @@ TEST_F(EditorCommands, RawPrintingToADestinationThatCannotBeCreated) {
     terminal.Then([this] {
         EXPECT_NE(FindText("Kann nicht erzeugen").y, -1);
         EXPECT_NE(FindText("C:\\FEHLT\\DRUCK.PRN").y, -1);
+    });
+    terminal.Key(key::Enter);
+    Run();
+}
+
+// A printer that looks at the screen while it is written to and then fails.
+class FailingPrinter : public platform::PrinterPorts {
+public:
+    explicit FailingPrinter(std::function<void()> whileWriting) : whileWriting_(std::move(whileWriting)) {}
+    std::uint8_t Status(int) override { return 0x90; }
+    Result<std::unique_ptr<platform::PrinterOutput>> Open(std::string_view) override {
+        return std::unique_ptr<platform::PrinterOutput>(std::make_unique<Output>(whileWriting_));
+    }
+
+private:
+    struct Output : platform::PrinterOutput {
+        explicit Output(std::function<void()>& whileWriting) : whileWriting(whileWriting) {}
+        yal::Status Write(std::string_view) override {
+            whileWriting();
+            return Error{"Schreibfehler", 29};
+        }
+        yal::Status Close() override { return {}; }
+        std::function<void()>& whileWriting;
+    };
+    std::function<void()> whileWriting_;
+};
+
+TEST_F(EditorCommands, RawPrintingShowsItsNoticeAndReportsAWriteError) {
+    WriteFile("TEXT.TXT", "eins");
+    WriteConfiguration("LPT2");
+    bool noticeShown = false;
+    FailingPrinter printer([this, &noticeShown] {
+        tui::Point title = FindText("Es wird gedruckt..");
+        noticeShown = title.y != -1 && FindText("Bitte warten...").y == title.y + 1;
+    });
+    platform::MachineOverride machine({.printers = &printer});
+    StartConfigured({"TEXT.TXT"});
+    terminal.Key(0x1500, platform::shift::Alt);
+    terminal.Key(key::Enter);
+    terminal.Then([this, &noticeShown] {
+        EXPECT_TRUE(noticeShown);
+        EXPECT_EQ(FindText("Es wird gedruckt..").y, -1);
+        tui::Point message = FindText("Fehler beim Schreiben von");
+        EXPECT_NE(message.y, -1);
+        EXPECT_NE(Row(message.y + 2).find("LPT2"), std::string::npos);
     });
     terminal.Key(key::Enter);
     Run();
