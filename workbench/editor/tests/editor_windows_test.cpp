@@ -62,6 +62,23 @@ TEST_F(EditorWindows, OpeningNumbersAndTitles) {
     Run();
 }
 
+TEST_F(EditorWindows, AFileTooLargeOpensNoWindowButKeepsItsEntry) {
+    WriteFile("GROSS.TXT", std::string(65521, 'x'));
+    StartConfigured();
+    terminal.Then([this] { OpenEditor(*app, "GROSS.TXT", true); });
+    terminal.Then([this] {
+        EXPECT_NE(FindText("Der  H A U P T S P E I C H E R  ist  V O L L !").y, -1);
+        EXPECT_NE(FindText("Oder die Datei ist zum Editieren zu groß ( > 64 KB ).").y, -1);
+    });
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_EQ(Windows().size(), 1u);
+        EXPECT_EQ(EditorDesktop.DesktopCount, 2);
+        EXPECT_EQ(EditorDesktop.DesktopList[2], "GROSS.TXT");
+    });
+    Run();
+}
+
 TEST_F(EditorWindows, EditingAndSavingKeepsABackup) {
     WriteFile("BRIEF.TXT", "alt\r\n");
     StartConfigured({"BRIEF.TXT"});
