@@ -23,16 +23,7 @@ std::string LoadAtStartup(YalApplication& application) {
     std::string start = ProgramDir.empty() ? StartingProgramDir() : ProgramDir;
     Palettes = PaletteSlots{};
     Result<Configuration> loaded = LoadConfiguration(start);
-    if (loaded) {
-        AdoptConfiguration(*loaded);
-    } else {
-        Configuration bare;
-        bare.PaletteNumber = "3";
-        bare.TitleSwitch = "titel";
-        bare.ProgramDir = start;
-        bare.ViewerTop = "5";
-        AdoptConfiguration(bare);
-    }
+    AdoptConfiguration(loaded ? *loaded : BareConfiguration(start));
     application.displayKind = FrameworkDisplayKind(CurrentDisplayKind());
     return TitleSwitch;
 }

@@ -27,6 +27,15 @@ Configuration DefaultConfiguration(const std::string& programDir) {
     return {"3", "titel", programDir, "MAKROS.MAK", "MARKOLAN.EXE", "*.*", "PRN", "5"};
 }
 
+Configuration BareConfiguration(const std::string& programDir) {
+    Configuration bare;
+    bare.PaletteNumber = "3";
+    bare.TitleSwitch = "titel";
+    bare.ProgramDir = programDir;
+    bare.ViewerTop = "5";
+    return bare;
+}
+
 Configuration ParseConfiguration(std::string_view bytes, const std::string& startProgramDir) {
     Configuration configuration;
     std::string* settings[] = {&configuration.PaletteNumber, &configuration.TitleSwitch,
@@ -61,12 +70,7 @@ Result<Configuration> LoadConfiguration(const std::string& startProgramDir) {
     if (!platform::IsExistingFile(path) && !platform::IsExistingDirectory(path)) {
         Configuration defaults = DefaultConfiguration(startProgramDir);
         if (platform::ReplaceFileSafely(path, FormatConfiguration(defaults))) return defaults;
-        Configuration bare;
-        bare.PaletteNumber = "3";
-        bare.TitleSwitch = "titel";
-        bare.ProgramDir = startProgramDir;
-        bare.ViewerTop = "5";
-        return bare;
+        return BareConfiguration(startProgramDir);
     }
     auto bytes = platform::ReadFileBytes(path);
     if (!bytes) return bytes.error();

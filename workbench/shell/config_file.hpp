@@ -24,6 +24,10 @@ inline constexpr std::string_view kConfigurationFileName = "YAL_CONF.CFG";
 // The lines a newly created file holds, with the given directory in line 3.
 Configuration DefaultConfiguration(const std::string& programDir);
 
+// The settings when no file could be read or created: palette and title switch, the
+// directory and the viewer row; the rest empty.
+Configuration BareConfiguration(const std::string& programDir);
+
 // The settings a file's bytes give: lines in order, each cut to its setting's length, the
 // missing ones empty; a palette number other than "1".."4" counts as "3", an empty viewer
 // row as "5". A file without a directory in line 3 keeps startProgramDir.
