@@ -60,8 +60,6 @@ std::unique_ptr<tui::StatusLine> YalApplication::InitStatusLine(tui::Rect bounds
     return statusLine;
 }
 
-std::string_view YalApplication::GetPalette() const { return tui::Application::GetPalette(); }
-
 void YalApplication::InsertClock() {
     tui::Rect bounds = GetExtent();
     bounds.a.x = bounds.b.x - ClockView::Width;

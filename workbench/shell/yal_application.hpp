@@ -31,7 +31,6 @@ public:
     ~YalApplication() override;
 
     void GetEvent(tui::Event& event) override;
-    std::string_view GetPalette() const override;
     void HandleEvent(tui::Event& event) override;
     void Idle() override;
     std::unique_ptr<tui::MenuBar> InitMenuBar(tui::Rect bounds) override;
@@ -44,7 +43,6 @@ public:
     CommandDispatch& dispatch() { return dispatch_; }
     StartupHooks& startupHooks() { return startupHooks_; }
     LineModeTerminal& lineMode() { return lineModeTerminal; }
-    ClockView* clock() const { return clock_; }
     // Inserts the clock at the right end of the top row (start-up).
     void InsertClock();
     // Hands a command to the event loop to run next, before any input.
