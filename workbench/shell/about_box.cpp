@@ -27,7 +27,9 @@ constexpr const char* kAboutText =
 std::string CreditsLine() {
     const std::string_view made = "YAL-Werkstatt ";
     const std::string_view where = "für Linux";
-    return "\x03" + std::string(made) + std::string(where);
+    std::string line(1, '\x03');
+    line.append(made).append(where);
+    return line;
 }
 
 std::unique_ptr<tui::Dialog> MakeAboutBox() {

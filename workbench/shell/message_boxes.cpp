@@ -5,7 +5,9 @@
 namespace yal::workbench {
 
 void ShowNotice(std::string_view text) {
-    MessageBox("\x03" + std::string(text), mfInformation | mfOKButton);
+    std::string centred(1, '\x03');
+    centred.append(text);
+    MessageBox(centred, mfInformation | mfOKButton);
 }
 
 }  // namespace yal::workbench

@@ -31,6 +31,7 @@ public:
     ~YalApplication() override;
 
     void GetEvent(tui::Event& event) override;
+    // The colour set of the configuration for the display kind.
     std::string_view GetPalette() const override;
     void HandleEvent(tui::Event& event) override;
     void Idle() override;
@@ -44,7 +45,6 @@ public:
     CommandDispatch& dispatch() { return dispatch_; }
     StartupHooks& startupHooks() { return startupHooks_; }
     LineModeTerminal& lineMode() { return lineModeTerminal; }
-    ClockView* clock() const { return clock_; }
     // Inserts the clock at the right end of the top row (start-up).
     void InsertClock();
     // Hands a command to the event loop to run next, before any input.
