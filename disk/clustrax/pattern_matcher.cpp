@@ -1,0 +1,23 @@
+#include "disk/clustrax/pattern_matcher.hpp"
+
+namespace yal::clustrax {
+
+PatternMatcher::PatternMatcher(std::string_view pattern)
+    : length_(pattern.size()), first_(static_cast<std::uint8_t>(pattern.empty() ? 0 : pattern[0])),
+      transitions_((pattern.size() + 1) * 256, 0) {
+    if (pattern.empty()) return;
+    auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(pattern[i]); };
+    transitions_[byteAt(0)] = 1;
+    // fallback: the state the automaton would be in had the first byte not been seen
+    std::uint8_t fallback = 0;
+    for (std::size_t state = 1; state <= length_; ++state) {
+        for (unsigned byte = 0; byte < 256; ++byte)
+            transitions_[state * 256 + byte] = Next(fallback, static_cast<std::uint8_t>(byte));
+        if (state < length_) {
+            transitions_[state * 256 + byteAt(state)] = static_cast<std::uint8_t>(state + 1);
+            fallback = Next(fallback, byteAt(state));
+        }
+    }
+}
+
+}  // namespace yal::clustrax
