@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ PatternMatcher::ScanEnd PatternMatcher::Scan(std::span<const std::uint8_t> bytes
     std::size_t at = 0;
     while (at < size) {
         if (state == 0) {
-            const void* found = __builtin_memchr(data + at, first_, size - at);
+            const void* found = std::memchr(data + at, first_, size - at);
             if (found == nullptr) return {0, false};
             at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - data);
         }

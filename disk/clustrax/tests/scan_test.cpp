@@ -209,6 +209,14 @@ TEST_P(ScanVolume, EveryHitNamesTheFileTheSleuthKitNames) {
     EXPECT_TRUE(has("\\DOCS\\σEL.TXT|Position    :        5"));
     EXPECT_TRUE(has("unassigned"));
     EXPECT_EQ(expected.size(), 6u) << "the unchained straddle, the directory entry and the free cluster give none";
+    int straddles = 0;
+    for (long offset : MarkerOffsets(image_)) {
+        long inArea = offset - layout_.clusterArea * layout_.sectorSize;
+        if (inArea >= 0 && inArea % layout_.clusterSize + static_cast<long>(kMarker.size()) > layout_.clusterSize) ++straddles;
+    }
+    EXPECT_EQ(straddles, 2) << "NOTE.TXT's, and the one from END.TXT into NEXT.TXT";
+    EXPECT_EQ(outcome.output.find("END.TXT"), std::string::npos);
+    EXPECT_EQ(outcome.output.find("NEXT.TXT"), std::string::npos);
     EXPECT_NE(outcome.output.find("Disk C durchsucht in "), std::string::npos);
 }
 
