@@ -72,6 +72,33 @@ TEST_F(ClustraxRun, HelpPagesWithoutParametersOrWithAnUnknownOption) {
     }
 }
 
+TEST_F(ClustraxRun, CommandLinesFindWhatTheyShould) {
+    if (!testing::ToolAvailable("mcopy")) GTEST_SKIP() << "mtools is not installed";
+    std::string image = Diskette();
+    testing::WriteHostFile(directory_ / "HW.TXT", std::string("..hello world..hello /n..MZ..M\x05\x0a.."));
+    ASSERT_EQ(RunShell("MTOOLS_SKIP_CHECK=1 mcopy -i " + image + " " + (directory_ / "HW.TXT").string() + " ::/HW.TXT"), 0);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string searched;
+        long position;
+    } cases[] = {
+        {{"/n", "/z", "c", "hello", "world"}, "hello world", 2},
+        {{"/n", "/z", "c", "hello", "/n"}, "hello /n", 15},
+        {{"/n", "/z", "/h", "c", "4d5a"}, "4D5A", 25},
+        {{"/n", "/z", "/h", "c", "4d", "5a"}, "4D 5A", 29},
+        {{"-N", "-z", "C:world"}, "world", 8},
+    };
+    for (const Case& c : cases) {
+        auto outcome = Run(c.arguments, image);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(Contains(outcome.output, "  Suche : " + c.searched + "\n")) << outcome.output;
+        std::string position = std::to_string(c.position);
+        EXPECT_TRUE(Contains(outcome.output, "Gefunden in : \\HW.TXT\nPosition    : " + std::string(8 - position.size(), ' ') +
+                                                 position + " / Cluster :        2"))
+            << outcome.output;
+    }
+}
+
 TEST_F(ClustraxRun, ErrorsEndWithExitCodeOne) {
     std::string image = Diskette();
     std::string noSectorSize = (directory_ / "zero-bps.img").string();

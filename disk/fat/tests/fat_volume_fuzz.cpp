@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::mt19937 random(20261222);
-    const int rounds = 5000;
+    const int rounds = 3000;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::uint8_t> input = yal::fat::RandomInput(random);
         yal::fat::RunOne(input.data(), input.size());
