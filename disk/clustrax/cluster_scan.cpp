@@ -1,5 +1,7 @@
 #include "disk/clustrax/cluster_scan.hpp"
 
+#include <algorithm>
+
 #include "common/port_routines.hpp"
 #include "platform/input_event.hpp"
 
