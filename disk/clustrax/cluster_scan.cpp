@@ -11,6 +11,8 @@ namespace {
 // Looking at the keyboard costs a terminal round trip; a few times a second is as quick
 // as a person can tell.
 constexpr auto kKeyPollInterval = std::chrono::milliseconds(25);
+// How often the matcher looks at what the disk holds to choose the byte it skips to.
+constexpr std::uint32_t kSampleEvery = 256;
 constexpr std::uint8_t kWindowAttribute = 0x17;
 constexpr std::uint8_t kHitAttribute = 0x1E;
 
@@ -36,6 +38,7 @@ Result<ScanEnd> ClusterScan::Run() {
         bool read = volume_.ReadCluster(cluster, volume_.currentBuffer());
         screen_.ShowFreeMemory(memory_.Free());
         if (!read) continue;
+        if ((cluster - 2) % kSampleEvery == 0) matcher_.ChooseRareByte(volume_.currentBuffer());
         Result<bool> goOn = SearchCluster(cluster);
         if (!goOn) return goOn.error();
         if (!*goOn) return ScanEnd::Cancelled;

@@ -86,6 +86,9 @@ TEST(PatternMatcher, AgreesWithTheNaiveSearchOnRandomBytes) {
         for (std::size_t at = 0; at + pattern.size() <= text.size(); ++at)
             if (text.compare(at, pattern.size(), pattern) == 0) expected.push_back(at + pattern.size());
         PatternMatcher matcher(pattern);
+        if (round % 2 == 1) {  // skip to a byte other than the first
+            matcher.ChooseRareByte(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        }
         ASSERT_EQ(Ends(matcher, text), expected) << pattern << " in " << text;
 
         std::size_t split = text.empty() ? 0 : random() % text.size();
