@@ -32,7 +32,7 @@ Result<ScanEnd> ClusterScan::Run() {
         if (EscapePressed()) return ScanEnd::Cancelled;
         if (cluster >= volume_.ClusterLimit()) return ScanEnd::EndOfDisk;
         if (Status reported = ReportStatus(cluster); !reported) return reported.error();
-        if (settings_.statusLine) screen_.ShowStatusBar(StatusBarLine(p, cluster));
+        if (settings_.statusLine && !console_.Plain()) screen_.ShowStatusBar(StatusBarLine(p, cluster));
         // A cluster that cannot be read is passed over: searching what the buffer held
         // before would name hits that are not there.
         bool read = volume_.ReadCluster(cluster, volume_.currentBuffer());

@@ -23,10 +23,6 @@ PatternMatcher::PatternMatcher(std::string_view pattern)
     }
 }
 
-}  // namespace yal::clustrax
-
-namespace yal::clustrax {
-
 void PatternMatcher::ChooseRareByte(std::span<const std::uint8_t> sample) {
     if (pattern_.empty()) return;
     std::array<std::size_t, 256> counts{};

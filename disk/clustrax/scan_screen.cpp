@@ -53,6 +53,7 @@ void ScanScreen::OpenSearch(std::string_view searchText) {
 }
 
 void ScanScreen::ShowFreeMemory(std::uint64_t bytes) {
+    if (console_.Plain()) return;
     DirectWrite(2, 25, kFootAttribute, " RAM: " + std::to_string(bytes) + " Bytes frei    ");
 }
 
