@@ -205,6 +205,36 @@ TEST_F(ClustraxRun, ReportFilesThatCannotBeCreated) {
     EXPECT_TRUE(Contains(outcome.output, "Fehler: Clusterliste CLUSTRAX.CLS kann nicht angelegt werden.\n"));
 }
 
+// The real program on a real terminal: tmux gives it one of 80 × 25.
+TEST_F(ClustraxRun, OnATerminalInTmux) {
+    for (const char* tool : {"tmux", "mcopy", "fsstat"})
+        if (!testing::ToolAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    std::string image = ScanVolume();
+    std::string session = "clustrax-" + directory_.path().filename().string();
+    std::string rc = (directory_ / "rc").string();
+    std::string pane = (directory_ / "pane").string();
+    ASSERT_EQ(RunShell("tmux new-session -d -s " + session + " -x 80 -y 25 \"YAL_DISK_C=" + image + " " +
+                       testing::BuiltProgram("clustrax") + " c KLAUSMARKE; echo \\$? > " + rc + "; sleep 30\""),
+              0);
+    auto waitFor = [&](const std::string& text) {
+        for (int i = 0; i < 100; ++i) {
+            RunShell("tmux capture-pane -p -t " + session + " > " + pane);
+            if (Contains(ReadHostFile(pane), text)) return true;
+            RunShell("sleep 0.05");
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitFor("weitersuchen (j/n) ?"));
+    std::string screen = ReadHostFile(pane);
+    EXPECT_TRUE(Contains(screen, "  Suche : KLAUSMARKE"));
+    EXPECT_TRUE(Contains(screen, " Gefunden in : \\DOCS\\DEEP\\NOTE.TXT"));
+    EXPECT_TRUE(Contains(screen, "Abbrechen mit <ESC>"));
+    RunShell("tmux send-keys -t " + session + " n");
+    for (int i = 0; i < 100 && !std::filesystem::exists(rc); ++i) RunShell("sleep 0.05");
+    EXPECT_EQ(ReadHostFile(rc), "0\n");
+    RunShell("tmux kill-session -t " + session + " 2>/dev/null");
+}
+
 // The real screen: a terminal that takes a picture whenever the program waits for a key.
 class SnapshotTerminal : public platform::HeadlessTerminal {
 public:

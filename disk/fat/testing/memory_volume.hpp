@@ -21,9 +21,10 @@ public:
     bool ReadBiosSector(int, int, int, int, std::span<std::uint8_t>) override { return false; }
     bool WriteBiosSector(int, int, int, int, std::span<const std::uint8_t>) override { return false; }
     platform::AllocationInformation GetAllocationInformation(int) override { return {}; }
-    bool ReadLogicalSectors(int drive, platform::AbsoluteForm, std::uint32_t first, std::uint16_t count,
+    bool ReadLogicalSectors(int drive, platform::AbsoluteForm form, std::uint32_t first, std::uint16_t count,
                             std::span<std::uint8_t> buffer) override {
         ++reads;
+        forms.push_back(form);
         std::uint64_t offset = static_cast<std::uint64_t>(first) * sectorSize_;
         std::uint64_t length = static_cast<std::uint64_t>(count) * sectorSize_;
         if (drive != 0 || buffer.size() < length || offset + length > image_.size()) return false;
@@ -35,7 +36,11 @@ public:
         return false;  // the scanner never writes
     }
 
+    int DosMajorVersion() const override { return dosMajorVersion; }
+
     long reads = 0;
+    std::vector<platform::AbsoluteForm> forms;
+    int dosMajorVersion = 6;
 
 private:
     std::vector<std::uint8_t> image_;

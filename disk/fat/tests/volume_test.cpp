@@ -108,6 +108,35 @@ TEST(Volume, LoadsTheFirstTableAndTakesItsMemory) {
     EXPECT_EQ(starved.error().message, "Zu wenig Arbeitsspeicher");
 }
 
+TEST(Volume, ReadFormsFollowTheDosVersionAndTheSmallTotalField) {
+    using platform::AbsoluteForm;
+    struct Case {
+        int dosMajorVersion;
+        bool largeField;
+        AbsoluteForm boot;
+        AbsoluteForm later;
+    } cases[] = {{3, false, AbsoluteForm::Small, AbsoluteForm::Small},
+                 {4, false, AbsoluteForm::Packet, AbsoluteForm::Small},
+                 {3, true, AbsoluteForm::Small, AbsoluteForm::Packet},
+                 {6, true, AbsoluteForm::Packet, AbsoluteForm::Packet}};
+    for (const Case& c : cases) {
+        testing::VolumeBuilder builder(64);
+        if (c.largeField) {
+            builder.Put16(19, 0);
+            builder.Put32(32, 64);
+        }
+        auto disk = builder.Disk();
+        disk.dosMajorVersion = c.dosMajorVersion;
+        WorkingMemory memory(1 << 20);
+        auto volume = Volume::Load(disk, 0, memory);
+        ASSERT_TRUE(volume.ok());
+        ASSERT_TRUE(volume->ReadCluster(2, volume->currentBuffer()));
+        ASSERT_GE(disk.forms.size(), 3u);
+        EXPECT_EQ(disk.forms.front(), c.boot) << c.dosMajorVersion;
+        EXPECT_EQ(disk.forms.back(), c.later) << c.largeField;
+    }
+}
+
 TEST(Volume, UnreadableDriveIsAnError) {
     testing::MemoryDisk disk({}, 512);
     WorkingMemory memory(1 << 20);
