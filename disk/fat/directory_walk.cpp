@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "disk/fat/little_endian.hpp"
+#include "platform/little_endian.hpp"
 
 namespace yal::fat {
 namespace {

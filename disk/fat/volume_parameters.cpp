@@ -1,6 +1,6 @@
 #include "disk/fat/volume_parameters.hpp"
 
-#include "disk/fat/little_endian.hpp"
+#include "platform/little_endian.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::fat {
