@@ -1,0 +1,16 @@
+#include "workbench/shell/help_file.hpp"
+
+#include "platform/host_file.hpp"
+#include "platform/program_home.hpp"
+#include "workbench/shell/program_dir.hpp"
+
+namespace yal::workbench {
+
+std::string LocateHelpFile() {
+    if (platform::IsExistingFile(HelpFileName)) return HelpFileName;
+    std::string besideProgram = ProgramDirOf(platform::ProgramHomeDirectory()) + HelpFileName;
+    if (platform::IsExistingFile(besideProgram)) return besideProgram;
+    return {};
+}
+
+}  // namespace yal::workbench

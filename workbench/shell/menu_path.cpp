@@ -1,0 +1,50 @@
+#include "workbench/shell/menu_path.hpp"
+
+#include "platform/input_event.hpp"
+#include "tui/menu_view.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/option_toggles.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+
+int RememberedMenuDepth(const tui::Menu& bar) {
+    int depth = 0;
+    const tui::Menu* menu = &bar;
+    for (const tui::MenuItem* item = menu->CurrentItem(); item != nullptr && item->IsSubmenu();
+         item = menu->CurrentItem()) {
+        ++depth;
+        menu = item->subMenu.get();
+    }
+    return depth;
+}
+
+tui::MenuItem* RememberedMenuItem(tui::Menu& bar) {
+    tui::Menu* menu = &bar;
+    tui::MenuItem* item = menu->CurrentItem();
+    while (item != nullptr && item->IsSubmenu()) {
+        menu = item->subMenu.get();
+        item = menu->CurrentItem();
+    }
+    return item;
+}
+
+void ReopenMenu(YalApplication& application) {
+    if (application.menuBar() == nullptr) return;
+    int depth = RememberedMenuDepth(application.menuBar()->rootMenu());
+    EventQueue.Add(tui::Event::Command(cmMenu));
+    for (int i = 0; i < depth; ++i) EventQueue.Add(tui::Event::Key(platform::key::Enter));
+}
+
+void ToggleOption(YalApplication& application, std::uint16_t command) {
+    const OptionToggle* toggle = FindOptionToggle(command);
+    if (toggle == nullptr || application.menuBar() == nullptr) return;
+    tui::MenuItem* item = RememberedMenuItem(application.menuBar()->rootMenu());
+    if (item == nullptr || item->command != command) return;
+    item->param = std::string(OtherToggleText(*toggle, item->param));
+    *toggle->flag = item->param == toggle->trueText;
+    ReopenMenu(application);
+}
+
+}  // namespace yal::workbench

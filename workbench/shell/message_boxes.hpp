@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "tui/message_box.hpp"
+
+namespace yal::workbench {
+
+// The workbench's message boxes are the framework's: 60 × 9, centred, titled by kind
+// ("ACHTUNG", "FEHLER", "INFORMATION", "Bestätigen"), character 3 centres a line and
+// character 13 breaks one.
+using tui::MessageArg;
+using tui::MessageBox;
+using tui::mfCancelButton;
+using tui::mfConfirmation;
+using tui::mfError;
+using tui::mfInformation;
+using tui::mfNoButton;
+using tui::mfOKButton;
+using tui::mfOKCancel;
+using tui::mfWarning;
+using tui::mfYesButton;
+using tui::mfYesNoCancel;
+
+// An information box with an OK button showing one text centred on its line (CP437).
+void ShowNotice(std::string_view text);
+
+}  // namespace yal::workbench

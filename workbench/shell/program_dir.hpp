@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace yal::workbench {
+
+// A host directory as the workbench names it: DOS form with a trailing backslash.
+std::string ProgramDirOf(const std::filesystem::path& hostDirectory);
+// Where the configuration, macro and work files live before the configuration says
+// otherwise: YAL_HOME, else the directory of the program.
+std::string StartingProgramDir();
+
+}  // namespace yal::workbench

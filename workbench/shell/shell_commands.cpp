@@ -1,0 +1,47 @@
+#include "workbench/shell/shell_commands.hpp"
+
+#include <string>
+
+#include "platform/host_file.hpp"
+#include "workbench/shell/about_box.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/menu_path.hpp"
+#include "workbench/shell/option_toggles.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+
+void DeleteWorkFiles(std::string_view programDir) {
+    for (const char* name : {"SEKTORIX.DAT", "WUX_TREE.INI"}) {
+        std::string path = std::string(programDir) + name;
+        if (platform::IsExistingFile(path)) (void)platform::RemoveFile(path);
+    }
+}
+
+namespace {
+
+void ToggleLines(YalApplication& application) {
+    application.lineMode().ToggleLines();
+    application.SetShadowForSmallFont(application.lineMode().SmallFont());
+}
+
+void Exit(YalApplication& application) {
+    DeleteWorkFiles(ProgramDir);
+    application.PostCommand(cmQuit);
+}
+
+}  // namespace
+
+void InstallShellCommands(YalApplication& application) {
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmAbout, ShowAboutBox);
+    dispatch.Register(cmToggleLines, ToggleLines);
+    dispatch.Register(cmExit, Exit);
+    for (const OptionToggle& toggle : OptionToggles()) {
+        std::uint16_t command = toggle.command;
+        dispatch.Register(command, [command](YalApplication& app) { ToggleOption(app, command); });
+    }
+}
+
+}  // namespace yal::workbench

@@ -1,0 +1,86 @@
+#include "workbench/shell/startup.hpp"
+
+#include "platform/cp437.hpp"
+#include "workbench/shell/about_box.hpp"
+#include "workbench/shell/command_line.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/program_dir.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+std::string LoadConfiguration(YalApplication& application) {
+    ProgramDir = StartingProgramDir();
+    auto& load = application.startupHooks().loadConfiguration;
+    return load ? load(application) : "titel";
+}
+
+// An editor enables these while it has the focus.
+void DisableEditorCommands(YalApplication& application) {
+    application.DisableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs,
+                                 cmFind, cmReplace, cmSearchAgain, cmPrintText});
+}
+
+void RunStep(const std::function<void(YalApplication&)>& step, YalApplication& application) {
+    if (step) step(application);
+}
+
+void OpenStartingFiles(YalApplication& application, const std::vector<std::string>& arguments) {
+    StartupHooks& hooks = application.startupHooks();
+    if (arguments.empty()) {
+        RunStep(hooks.loadDesktop, application);
+        return;
+    }
+    for (const StartupFile& file : StartupFilesFor(arguments))
+        if (hooks.openStartupFile) hooks.openStartupFile(application, file);
+}
+
+// The printer type decides how fonts are edited and converted, so it is asked for first.
+void ShowPrinterTypeNote() {
+    MessageBox(Cp437("\x03" "Bitte stellen Sie vor dem Editieren oder\r"
+                     "\x03Konvertieren von Fonts im Menü MATRIXEL\r"
+                     "\x03" "den richtigen Druckertyp - 9 oder 24 Nadeln - ein."),
+               mfInformation | mfOKButton);
+}
+
+void ShowStartupNotices(YalApplication& application, const std::string& titleSwitch) {
+    if (titleSwitch == TitleOff) return;
+    auto& desktopCount = application.startupHooks().desktopCount;
+    if (!desktopCount || desktopCount() == 0) ShowAboutBox(application);
+    ShowPrinterTypeNote();
+}
+
+void SetDefaults(YalApplication& application) {
+    InputBuffer.clear();
+    RunStep(application.startupHooks().setDefaults, application);
+    SetInitialFlags();
+}
+
+}  // namespace
+
+void StartWorkbench(YalApplication& application, const std::vector<std::string>& arguments) {
+    std::string titleSwitch = LoadConfiguration(application);
+    application.Init();
+    application.terminal().Start(platform::TerminalMode::FullScreenApplication);
+    EventQueue.Clear();
+    DisableEditorCommands(application);
+    RunStep(application.startupHooks().installEditorDialogs, application);
+    application.InsertClock();
+    RunStep(application.startupHooks().openClipboard, application);
+    OpenStartingFiles(application, arguments);
+    ShowStartupNotices(application, titleSwitch);
+    SetDefaults(application);
+    application.Cascade();
+}
+
+int RunWorkbench(YalApplication& application, const std::vector<std::string>& arguments) {
+    StartWorkbench(application, arguments);
+    application.Run();
+    application.terminal().Stop();
+    return 0;
+}
+
+}  // namespace yal::workbench

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/cp437.hpp"
+#include "platform/input_event.hpp"
+#include "platform/key_decoder.hpp"
+#include "tui/desktop.hpp"
+#include "tui/window.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/startup.hpp"
+#include "workbench/shell/tests/workbench_fixture.hpp"
+#include "workbench/shell/workbench_keys.hpp"
+#include "workbench/shell/workbench_state.hpp"
+
+namespace yal::workbench {
+namespace {
+
+namespace key = platform::key;
+namespace fs = std::filesystem;
+
+class StartupTest : public testing::WorkbenchTest {
+protected:
+    void ExpectAboutBox() {
+        terminal.Then([this] {
+            // 31 × 16, centred on the desktop, no title.
+            EXPECT_EQ(Text(4, 24, 31), "╔═[■]═════════════════════════╗");
+            EXPECT_EQ(Text(19, 24, 1), "╚");
+            EXPECT_EQ(Text(6, 27, 25), "║        T E X T        ║");
+            EXPECT_EQ(Text(9, 27, 25), "║    S E K T O R E N    ║");
+            EXPECT_EQ(FindText("Version  2.38"), (tui::Point{33, 13}));
+            EXPECT_EQ(FindText("OK").y, 17);
+            EXPECT_GE(FindText("OK").x, 34);
+            EXPECT_LT(FindText("OK").x, 44);
+        });
+    }
+    void ExpectPrinterTypeNote() {
+        terminal.Then([this] {
+            EXPECT_NE(Row(8).find(" INFORMATION "), std::string::npos);
+            EXPECT_EQ(Text(10, 10 + 3 + (55 - 40) / 2, 40), "Bitte stellen Sie vor dem Editieren oder");
+            EXPECT_EQ(FindText("Konvertieren von Fonts im Menü MATRIXEL").y, 11);
+            EXPECT_EQ(FindText("den richtigen Druckertyp - 9 oder 24 Nadeln - ein.").y, 12);
+        });
+    }
+    void ExpectEmptyDesktop() {
+        terminal.Then([this] { EXPECT_EQ(FindText("╔").y, -1) << "a box is open"; });
+    }
+};
+
+TEST_F(StartupTest, AboutBoxAndPrinterTypeNoteWithoutTitleSwitch) {
+    ExpectAboutBox();
+    terminal.Key(key::Enter);
+    ExpectPrinterTypeNote();
+    terminal.Key(key::Enter);
+    ExpectEmptyDesktop();
+    Start("titel");
+    Run();
+}
+
+TEST_F(StartupTest, TitelAusSuppressesBoth) {
+    ExpectEmptyDesktop();
+    Start("titel aus");
+    Run();
+}
+
+TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
+    std::vector<StartupFile> opened;
+    ExpectPrinterTypeNote();
+    terminal.Key(key::Enter);
+    ExpectEmptyDesktop();
+    app = std::make_unique<YalApplication>(terminal, clock);
+    terminal.program = app.get();
+    StartupHooks& hooks = app->startupHooks();
+    hooks.openStartupFile = [&](YalApplication&, const StartupFile& file) { opened.push_back(file); };
+    hooks.desktopCount = [&] { return static_cast<int>(opened.size()); };
+    bool desktopRead = false;
+    hooks.loadDesktop = [&](YalApplication&) { desktopRead = true; };
+    StartWorkbench(*app, {"brief.txt", "texte\\"});
+    Run();
+    EXPECT_FALSE(desktopRead);
+    EXPECT_EQ(opened, (std::vector<StartupFile>{{"brief.txt", false}, {"texte\\*.*", true}}));
+}
+
+TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
+    bool desktopRead = false;
+    app = std::make_unique<YalApplication>(terminal, clock);
+    terminal.program = app.get();
+    app->startupHooks().loadDesktop = [&](YalApplication&) { desktopRead = true; };
+    app->startupHooks().loadConfiguration = [](YalApplication&) { return std::string(TitleOff); };
+    StartWorkbench(*app, {});
+    EXPECT_TRUE(desktopRead);
+}
+
+TEST_F(StartupTest, StartsWithDefaultsAndTheEditorCommandsDisabled) {
+    InputBuffer = "alt";
+    Pins24 = false;
+    Start();
+    EXPECT_EQ(ProgramDir, "C:\\");
+    EXPECT_EQ(InputBuffer, "");
+    EXPECT_TRUE(Pins24);
+    for (std::uint16_t command : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind,
+                                  cmReplace, cmSearchAgain, cmPrintText})
+        EXPECT_FALSE(app->CommandEnabled(command)) << command;
+    EXPECT_TRUE(app->CommandEnabled(cmOpenFile));
+}
+
+TEST_F(StartupTest, AboutFromTheMenu) {
+    Start();
+    terminal.Then([this] { terminal.Click(FindText("≡").x, 0); });
+    terminal.Then([this] {
+        tui::Point at = FindText("über KAMBRI");
+        terminal.Click(at.x, at.y);
+    });
+    ExpectAboutBox();
+    terminal.Key(key::Enter);
+    ExpectEmptyDesktop();
+    Run();
+}
+
+TEST_F(StartupTest, TheClockTicks) {
+    Start();
+    terminal.Then([this] { EXPECT_EQ(Text(0, 71, 9), " 09:05:07"); });
+    terminal.Then([this] { clock.now.second = 8; });
+    terminal.Idle();
+    terminal.Then([this] { EXPECT_EQ(Text(0, 71, 9), " 09:05:08"); });
+    terminal.Then([this] { clock.now = {2026, 12, 22, 23, 59, 59, 0, 2}; });
+    terminal.Idle();
+    terminal.Then([this] { EXPECT_EQ(Text(0, 71, 9), " 23:59:59"); });
+    // A wider terminal keeps the clock at the right end of the top row.
+    terminal.Then([this] { terminal.Resize(100, 30); });
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_EQ(Text(0, 91, 9), " 23:59:59");
+        EXPECT_NE(Row(29).find("F10 Menü"), std::string::npos);
+    });
+    Run();
+}
+
+TEST_F(StartupTest, F1ShowsTheHelpFileErrorUnlessHelpIsOpen) {
+    Start();
+    terminal.Key(key::F(1));
+    terminal.Then([this] {
+        EXPECT_NE(Row(8).find(" FEHLER "), std::string::npos);
+        EXPECT_EQ(FindText("Hilfe-Datei nicht gefunden."), (tui::Point{10 + 3 + (55 - 27) / 2, 10}));
+        EXPECT_EQ(FindText("Bitte prüfen Sie die Installation").y, 11);
+    });
+    terminal.Key(key::Enter);
+    terminal.Then([] { HelpActive = true; });
+    terminal.Key(key::F(1));
+    ExpectEmptyDesktop();
+    Run();
+    HelpActive = false;
+}
+
+TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
+    yal::testing::WriteHostFile(home / "YAL_HELP.HLP", "help");
+    Start();
+    std::vector<std::uint16_t> contexts;
+    app->helpViewer = [&](YalApplication&, const std::string& file, std::uint16_t context) {
+        EXPECT_EQ(file, "YAL_HELP.HLP");
+        EXPECT_TRUE(HelpActive);
+        contexts.push_back(context);
+        return true;
+    };
+    terminal.Key(key::F(1));
+    // Inside the open MATRIXEL menu the highlighted item's context counts.
+    terminal.Key(platform::AltKeyForCharacter('e').keyCode);
+    terminal.Keys({key::Down, key::F(1), key::Esc});
+    ExpectEmptyDesktop();
+    Run();
+    EXPECT_EQ(contexts, (std::vector<std::uint16_t>{0, 15}));
+    EXPECT_FALSE(HelpActive);
+}
+
+TEST_F(StartupTest, TileAndCascadeNeedATileableWindow) {
+    Start();
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_FALSE(app->CommandEnabled(cmTile));
+        EXPECT_FALSE(app->CommandEnabled(cmCascade));
+        auto window = std::make_unique<tui::Window>(tui::Rect(0, 0, 30, 10), "Ablage", 0);
+        window->options |= tui::ofTileable;
+        window->Hide();
+        app->InsertWindow(std::move(window));
+    });
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_TRUE(app->CommandEnabled(cmTile));
+        EXPECT_TRUE(app->CommandEnabled(cmCascade));
+    });
+    // Nothing visible to arrange: the screen stays as it is.
+    terminal.Key(key::AltF(7));
+    terminal.Key(key::F(7));
+    ExpectEmptyDesktop();
+    Run();
+}
+
+class ExitTest : public testing::WorkbenchTest {
+protected:
+    void SetUp() override {
+        yal::testing::WriteHostFile(home / "SEKTORIX.DAT", "work");
+        yal::testing::WriteHostFile(home / "WUX_TREE.INI", "tree");
+    }
+};
+
+TEST_F(ExitTest, AltXDeletesTheWorkFilesAndQuits) {
+    Start();
+    terminal.Key(kbAltX);
+    EXPECT_EQ(Run(), cmQuit);
+    EXPECT_FALSE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_FALSE(fs::exists(home / "WUX_TREE.INI"));
+}
+
+TEST_F(ExitTest, AltXWithoutWorkFilesQuitsToo) {
+    fs::remove(home / "SEKTORIX.DAT");
+    Start();
+    terminal.Key(kbAltX);
+    EXPECT_EQ(Run(), cmQuit);
+    EXPECT_FALSE(fs::exists(home / "WUX_TREE.INI"));
+}
+
+TEST_F(ExitTest, EndeChosenWithTheMouseQuitsWithoutDeleting) {
+    Start();
+    terminal.Then([this] { terminal.Click(FindText("≡").x, 0); });
+    terminal.Then([this] {
+        tui::Point at = FindText("Ende");
+        terminal.Click(at.x, at.y);
+    });
+    EXPECT_EQ(Run(), cmQuit);
+    EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
+}
+
+TEST_F(ExitTest, EndeChosenByItsMenuPositionQuitsWithoutDeleting) {
+    Start();
+    terminal.Keys({key::F(10), key::Enter, key::End, key::Enter});
+    EXPECT_EQ(Run(), cmQuit);
+    EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
+}
+
+// A window that refuses to close, as an editor does when its user cancels the save question.
+class StubbornWindow : public tui::Window {
+public:
+    using tui::Window::Window;
+    bool Valid(std::uint16_t command) override {
+        ++asked;
+        return command != cmQuit;
+    }
+    int asked = 0;
+};
+
+TEST_F(ExitTest, QuittingAsksEveryWindow) {
+    Start();
+    StubbornWindow* window = nullptr;
+    terminal.Then([&] {
+        window = static_cast<StubbornWindow*>(
+            app->InsertWindow(std::make_unique<StubbornWindow>(tui::Rect(2, 2, 30, 10), "Brief", 1)));
+    });
+    terminal.Key(kbAltX);
+    EXPECT_NE(Run(), cmQuit);
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(window->asked, 0);
+}
+
+TEST(LineModeTest, SwitchesBetweenTheFullHeightAndTwentyFiveLines) {
+    yal::testing::TemporaryDirectory home;
+    yal::testing::EnvironmentVariable yalHome("YAL_HOME", (home.path() / "").string());
+    testing::ScriptedTerminal terminal(80, 50);
+    platform::FixedClock clock;
+    YalApplication app(terminal, clock);
+    terminal.program = &app;
+    app.startupHooks().loadConfiguration = [](YalApplication&) { return std::string(TitleOff); };
+    StartWorkbench(app, {});
+    terminal.Then([&] {
+        EXPECT_EQ(terminal.picture().height(), 50);
+        EXPECT_EQ(app.shadowSize.x, 1);
+        app.PostCommand(cmToggleLines);
+    });
+    terminal.Idle();
+    terminal.Then([&] {
+        EXPECT_EQ(terminal.picture().height(), 25);
+        EXPECT_EQ(app.shadowSize.x, 2);
+        EXPECT_NE(terminal.RowUtf8(24).find("F10 Menü"), std::string::npos);
+        app.PostCommand(cmToggleLines);
+    });
+    terminal.Idle();
+    terminal.Then([&] {
+        EXPECT_EQ(terminal.picture().height(), 50);
+        EXPECT_NE(terminal.RowUtf8(49).find("F10 Menü"), std::string::npos);
+    });
+    app.Run();
+}
+
+}  // namespace
+}  // namespace yal::workbench

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.hpp"
+#include "platform/terminal.hpp"
+#include "tui/program.hpp"
+#include "workbench/shell/command_dispatch.hpp"
+#include "workbench/shell/line_mode_terminal.hpp"
+#include "workbench/shell/startup_hooks.hpp"
+
+namespace yal::workbench {
+
+class ClockView;
+
+// The terminal in its line mode, made before the program that draws on it.
+struct LineModeTerminalHolder {
+    explicit LineModeTerminalHolder(platform::Terminal& terminal) : lineModeTerminal(terminal) {}
+    LineModeTerminal lineModeTerminal;
+};
+
+// The workbench's one application object: menu bar, status line and clock, the event fetch
+// that feeds the synthetic events first, and the command dispatch.
+class YalApplication : private LineModeTerminalHolder, public tui::Application {
+public:
+    YalApplication(platform::Terminal& terminal, platform::Clock& clock);
+    ~YalApplication() override;
+
+    void GetEvent(tui::Event& event) override;
+    void HandleEvent(tui::Event& event) override;
+    void Idle() override;
+    std::unique_ptr<tui::MenuBar> InitMenuBar(tui::Rect bounds) override;
+    std::unique_ptr<tui::StatusLine> InitStatusLine(tui::Rect bounds) override;
+    void OutOfMemory() override;
+
+    // The one-line input dialog on InputBuffer; sets InputAccepted.
+    virtual void InputDialog(std::string_view prompt);
+
+    CommandDispatch& dispatch() { return dispatch_; }
+    StartupHooks& startupHooks() { return startupHooks_; }
+    LineModeTerminal& lineMode() { return lineModeTerminal; }
+    // Inserts the clock at the right end of the top row (start-up).
+    void InsertClock();
+    // Hands a command to the event loop to run next, before any input.
+    void PostCommand(std::uint16_t command);
+
+    // Shows the help window for a help file and a help context; returns false when the
+    // file could not be read. Installed by the help viewer; until then every help request
+    // ends in the help-file error box.
+    std::function<bool(YalApplication&, const std::string& helpFile, std::uint16_t context)> helpViewer;
+
+private:
+    void ShowHelp();
+    void EnableWindowArranging();
+
+    platform::Clock& clockSource_;
+    ClockView* clock_ = nullptr;
+    CommandDispatch dispatch_;
+    StartupHooks startupHooks_;
+};
+
+}  // namespace yal::workbench

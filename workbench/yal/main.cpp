@@ -1,0 +1,20 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.hpp"
+#include "platform/posix_terminal.hpp"
+#include "workbench/shell/startup.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+int main(int argc, char** argv) {
+    auto terminal = yal::platform::MakePosixTerminal();
+    if (!terminal->Interactive()) {
+        std::cerr << "yal: die Werkbank braucht ein Terminal (Ein- und Ausgabe).\n";
+        return 1;
+    }
+    auto clock = yal::platform::MakeHostClock();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    yal::workbench::YalApplication application(*terminal, *clock);
+    return yal::workbench::RunWorkbench(application, arguments);
+}
