@@ -70,6 +70,18 @@ void Console::ClearWindow() {
     Screen().Fill(left_, top_, right_, bottom_, platform::Cell{' ', TextAttribute()});
 }
 
+void Console::SetWindow(int left, int top, int right, int bottom) {
+    column_ = row_ = 0;
+    if (plain_) {
+        if (!plainLine_.empty()) EmitPlainLine();
+        return;
+    }
+    left_ = std::clamp(left - 1, 0, 79);
+    top_ = std::clamp(top - 1, 0, 24);
+    right_ = std::clamp(right - 1, left_, 79);
+    bottom_ = std::clamp(bottom - 1, top_, 24);
+}
+
 void Console::GoTo(int column, int row) {
     if (plain_) {
         if (!plainLine_.empty()) EmitPlainLine();

@@ -36,6 +36,10 @@ public:
     void WriteLine(std::string_view cp437 = {});
     void SetAttribute(std::uint8_t attribute);
     void ClearWindow();
+    // Makes the screen rectangle from (left, top) to (right, bottom), 1-based and inclusive,
+    // the window that text goes into, and puts the cursor in its first cell. Plain output
+    // has no windows: there it only ends a pending line.
+    void SetWindow(int left, int top, int right, int bottom);
     // 1-based position inside the window.
     void GoTo(int column, int row);
     int Column() const { return column_ + 1; }

@@ -1,6 +1,7 @@
 #include "dbase/table_header.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/little_endian.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -9,14 +10,6 @@ constexpr std::size_t kHeaderBytes = 32;
 constexpr std::size_t kDescriptorBytes = 32;
 
 std::uint8_t ByteAt(std::string_view bytes, std::size_t offset) { return static_cast<std::uint8_t>(bytes[offset]); }
-
-std::uint16_t Little16(std::string_view bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(ByteAt(bytes, offset) | ByteAt(bytes, offset + 1) << 8);
-}
-
-std::uint32_t Little32(std::string_view bytes, std::size_t offset) {
-    return static_cast<std::uint32_t>(Little16(bytes, offset)) | static_cast<std::uint32_t>(Little16(bytes, offset + 2)) << 16;
-}
 
 // Fills exactly count bytes, or says why it could not.
 Result<std::string> ReadExactly(ByteReader& reader, std::size_t count, const char* whatEnded) {
@@ -56,8 +49,8 @@ Result<TableHeader> ReadTableHeader(ByteReader& reader) {
     Result<std::string> head = ReadExactly(reader, kHeaderBytes, "Tabellenkopf unvollständig");
     if (!head) return head.error();
     TableHeader header;
-    header.rowCount = Little32(*head, 4);
-    header.headerLength = Little16(*head, 8);
+    header.rowCount = Read32(*head, 4);
+    header.headerLength = Read16(*head, 8);
     if (header.headerLength < kHeaderBytes)
         return Error{Cp437("keine dBase-Tabelle: Kopflänge ") + std::to_string(header.headerLength) + " Bytes", kReadPastEnd};
 

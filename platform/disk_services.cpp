@@ -1,5 +1,4 @@
 #include "platform/disk_services.hpp"
-
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -15,18 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/little_endian.hpp"
+
 namespace yal::platform {
 namespace {
 
 constexpr int kBiosSectorSize = 512;
-
-std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint32_t>(Read16(bytes, offset)) | static_cast<std::uint32_t>(Read16(bytes, offset + 2)) << 16;
-}
 
 std::uint64_t SizeOf(int fd) {
     struct stat info {};

@@ -7,15 +7,12 @@
 #include "disk/sektorix/messages.hpp"
 #include "disk/sektorix/report_file.hpp"
 #include "platform/cp437.hpp"
+#include "platform/little_endian.hpp"
 
 namespace yal::sektorix {
 namespace {
 
 Error Failure(const char* text) { return Error{Cp437(text)}; }
-
-std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
 
 std::string Columns7(std::int64_t value, const char* text) {
     char number[32];

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "disk/fat/allocation_table.hpp"
+#include "disk/fat/testing/memory_volume.hpp"
+#include "disk/fat/volume.hpp"
+#include "disk/fat/volume_parameters.hpp"
+
+namespace yal::fat {
+namespace {
+
+TEST(AllocationTable, TwelveBitEntriesAreWidenedAndClearedAlone) {
+    // Entries 2..5 packed: 2 = FF7h (bad), 3 = FF8h, 4 = FF0h, 5 = 123h.
+    testing::VolumeBuilder builder(64);
+    builder.SetEntry(2, 0xFF7);
+    builder.SetEntry(3, 0xFF8);
+    builder.SetEntry(4, 0xFF0);
+    builder.SetEntry(5, 0x123);
+    builder.SetEntry(6, 0xFF6);
+    std::vector<std::uint8_t> bytes(builder.bytes().begin() + 512, builder.bytes().begin() + 1024);
+    AllocationTable table(EntryWidth::Bits12, bytes);
+    EXPECT_EQ(table.Entry(2), entry::Bad);
+    EXPECT_EQ(table.Entry(3), 0xFFF8);
+    EXPECT_EQ(table.Entry(4), entry::FirstReserved);
+    EXPECT_EQ(table.Entry(5), 0x123);
+    EXPECT_EQ(table.Entry(6), entry::LastReserved);
+    table.Clear(3);  // odd entry: shares a byte with entry 2
+    table.Clear(4);  // even entry: shares a byte with entry 5
+    EXPECT_EQ(table.Entry(2), entry::Bad);
+    EXPECT_EQ(table.Entry(3), 0);
+    EXPECT_EQ(table.Entry(4), 0);
+    EXPECT_EQ(table.Entry(5), 0x123);
+    EXPECT_EQ(table.Entry(100000), 0) << "beyond the loaded table";
+}
+
+TEST(AllocationTable, SixteenBitEntries) {
+    AllocationTable table(EntryWidth::Bits16, {0xF8, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0xF7, 0xFF});
+    EXPECT_EQ(table.Entry(2), 0x1234);
+    EXPECT_EQ(table.Entry(3), entry::Bad);
+    table.Clear(2);
+    EXPECT_EQ(table.Entry(2), 0);
+    EXPECT_EQ(table.Entry(3), entry::Bad);
+}
+
+TEST(VolumeParameters, EntryWidthIsChosenBySectorsNotClusters) {
+    struct Case {
+        std::uint32_t totalSectors;
+        EntryWidth width;
+    } cases[] = {{2880, EntryWidth::Bits12}, {4079, EntryWidth::Bits12}, {4080, EntryWidth::Bits16},
+                 {70000, EntryWidth::Bits16}};
+    for (const Case& c : cases) {
+        testing::VolumeBuilder builder(64, 1, 16, 64);  // 64 sectors a cluster: few clusters
+        builder.Put16(19, c.totalSectors < 65536 ? static_cast<std::uint16_t>(c.totalSectors) : 0);
+        builder.Put32(32, c.totalSectors < 65536 ? 0 : c.totalSectors);
+        VolumeParameters p = DecodeBootSector(builder.bytes());
+        EXPECT_EQ(p.TotalSectors(), c.totalSectors);
+        EXPECT_EQ(p.Width(), c.width) << c.totalSectors;
+    }
+}
+
+TEST(VolumeParameters, DerivedValuesOfADiskette) {
+    // The layout of a 1.44 MB diskette as FORMAT makes it.
+    testing::VolumeBuilder builder(2880, 9, 224);
+    builder.bytes()[16] = 2;
+    VolumeParameters p = DecodeBootSector(builder.bytes());
+    EXPECT_EQ(p.RootStart(), 19u);
+    EXPECT_EQ(p.RootSectors(), 14u);
+    EXPECT_EQ(p.DataStart(), 33u);
+    EXPECT_EQ(p.ClusterLimit(), 2849);
+    EXPECT_EQ(p.EntriesPerCluster(), 16u);
+    EXPECT_EQ(p.FirstSectorOfCluster(2), 33u);
+    EXPECT_EQ(p.LastSectorOfCluster(10), 41u);
+    EXPECT_TRUE(CheckScannable(p).ok());
+}
+
+TEST(VolumeParameters, BootSectorsThatCannotBeScanned) {
+    testing::VolumeBuilder noSectorSize;
+    noSectorSize.Put16(11, 0);
+    testing::VolumeBuilder noClusterSize;
+    noClusterSize.bytes()[13] = 0;
+    testing::VolumeBuilder tooShort;
+    tooShort.Put16(19, 2);  // ends before its own data area
+    testing::VolumeBuilder tooManyClusters;
+    tooManyClusters.Put16(19, 0);
+    tooManyClusters.Put32(32, 0x00FFFFFF);
+    for (auto* builder : {&noSectorSize, &noClusterSize, &tooShort, &tooManyClusters}) {
+        Status status = CheckScannable(DecodeBootSector(builder->bytes()));
+        ASSERT_FALSE(status.ok());
+        EXPECT_FALSE(status.error().message.empty());
+    }
+}
+
+TEST(Volume, LoadsTheFirstTableAndTakesItsMemory) {
+    testing::VolumeBuilder builder(64);
+    builder.Chain({2, 3, 7});
+    auto disk = builder.Disk();
+    WorkingMemory memory(1 << 20);
+    auto volume = Volume::Load(disk, 0, memory);
+    ASSERT_TRUE(volume.ok()) << volume.error().message;
+    EXPECT_EQ(volume->table().Entry(2), 3);
+    EXPECT_EQ(volume->NextInChain(3), 7u);
+    EXPECT_EQ(volume->NextInChain(7), 0u);
+    EXPECT_EQ(volume->currentBuffer().size(), 512u);
+    EXPECT_LT(memory.Free(), 1u << 20);
+
+    WorkingMemory tiny(100);
+    auto starved = Volume::Load(disk, 0, tiny);
+    ASSERT_FALSE(starved.ok());
+    EXPECT_EQ(starved.error().message, "Zu wenig Arbeitsspeicher");
+}
+
+TEST(Volume, ReadFormsFollowTheDosVersionAndTheSmallTotalField) {
+    using platform::AbsoluteForm;
+    struct Case {
+        int dosMajorVersion;
+        bool largeField;
+        AbsoluteForm boot;
+        AbsoluteForm later;
+    } cases[] = {{3, false, AbsoluteForm::Small, AbsoluteForm::Small},
+                 {4, false, AbsoluteForm::Packet, AbsoluteForm::Small},
+                 {3, true, AbsoluteForm::Small, AbsoluteForm::Packet},
+                 {6, true, AbsoluteForm::Packet, AbsoluteForm::Packet}};
+    for (const Case& c : cases) {
+        testing::VolumeBuilder builder(64);
+        if (c.largeField) {
+            builder.Put16(19, 0);
+            builder.Put32(32, 64);
+        }
+        auto disk = builder.Disk();
+        disk.dosMajorVersion = c.dosMajorVersion;
+        WorkingMemory memory(1 << 20);
+        auto volume = Volume::Load(disk, 0, memory);
+        ASSERT_TRUE(volume.ok());
+        ASSERT_TRUE(volume->ReadCluster(2, volume->currentBuffer()));
+        ASSERT_GE(disk.forms.size(), 3u);
+        EXPECT_EQ(disk.forms.front(), c.boot) << c.dosMajorVersion;
+        EXPECT_EQ(disk.forms.back(), c.later) << c.largeField;
+    }
+}
+
+TEST(Volume, UnreadableDriveIsAnError) {
+    testing::MemoryDisk disk({}, 512);
+    WorkingMemory memory(1 << 20);
+    auto volume = Volume::Load(disk, 0, memory);
+    ASSERT_FALSE(volume.ok());
+    EXPECT_NE(volume.error().message.find("nicht lesbar"), std::string::npos);
+}
+
+TEST(Volume, NextInChainEndsAtEveryValueThatNamesNoCluster) {
+    testing::VolumeBuilder builder(64);  // clusters 2 .. 62
+    builder.SetEntry(2, 0);
+    builder.SetEntry(3, 1);
+    builder.SetEntry(4, 0xFF3);  // reserved
+    builder.SetEntry(5, 0xFF7);  // bad
+    builder.SetEntry(6, 63);     // beyond the last cluster
+    builder.SetEntry(7, 8);
+    auto disk = builder.Disk();
+    WorkingMemory memory(1 << 20);
+    auto volume = Volume::Load(disk, 0, memory);
+    ASSERT_TRUE(volume.ok());
+    for (std::uint32_t n = 2; n <= 6; ++n) EXPECT_EQ(volume->NextInChain(n), 0u) << n;
+    EXPECT_EQ(volume->NextInChain(7), 8u);
+}
+
+}  // namespace
+}  // namespace yal::fat
