@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
 
@@ -67,14 +68,7 @@ Status ByteWriter::Write(std::string_view bytes) {
 }
 
 Status ByteWriter::WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return HostError(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (int error = WriteAllToDescriptor(fd_, bytes)) return HostError(error);
     return {};
 }
 

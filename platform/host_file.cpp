@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
+#include "platform/safe_file_save.hpp"
 
 namespace yal::platform {
 namespace {
@@ -33,14 +35,7 @@ private:
 };
 
 Status WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return HostError(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (int error = WriteAllToDescriptor(fd, bytes)) return HostError(error);
     return {};
 }
 
@@ -82,16 +77,8 @@ Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
 }
 
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes) {
-    std::string target = HostPath(dosName).string();
-    std::string temporary = target + ".yal-new";
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) return HostError(errno);
-    Status written = WriteAll(fd.get(), bytes);
-    if (written && ::fsync(fd.get()) != 0) written = HostError(errno);
-    if (::close(fd.release()) != 0 && written) written = HostError(errno);
-    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) written = HostError(errno);
-    if (!written) ::unlink(temporary.c_str());
-    return written;
+    if (auto failure = SaveFileSafely(dosName, bytes)) return failure->error;
+    return {};
 }
 
 Status RemoveFile(std::string_view dosName) {

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/descriptor_io.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal_renderer.hpp"
 
@@ -23,17 +24,7 @@ void OnWindowChange(int) { gResized = 1; }
 // How long an Esc waits for the rest of a sequence before it counts as the Esc key.
 constexpr int kEscapeTimeoutMs = 40;
 
-void WriteAll(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-}
+void WriteAll(const std::string& bytes) { (void)WriteAllToDescriptor(STDOUT_FILENO, bytes); }
 
 class PosixTerminal : public Terminal {
 public:

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
 
@@ -42,14 +43,7 @@ Status PrinterPorts::Send(std::string_view name, std::string_view bytes) {
 namespace {
 
 Status WriteAllTo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return HostError(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (int error = WriteAllToDescriptor(fd, bytes)) return HostError(error);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
 
@@ -16,18 +17,6 @@ namespace yal::platform {
 namespace {
 
 SaveFailure Failed(SaveStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
-
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
 
 // The file a name stands for; a symbolic link is followed, so that saving keeps the link.
 std::string TargetPath(std::string_view dosName) {
@@ -61,7 +50,7 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return Failed(SaveStep::Create, errno);
     if (exists) (void)::fchmod(fd, old.st_mode & 07777);
-    int error = WriteAll(fd, bytes);
+    int error = WriteAllToDescriptor(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {

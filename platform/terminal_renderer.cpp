@@ -54,7 +54,12 @@ std::string TerminalRenderer::Render(const CellScreen& screen) {
             atRow = row;
         }
     }
+    bool cursorMoved = !cursorKnown_ || screen.cursorColumn != shownColumn_ || screen.cursorRow != shownRow_ ||
+                       screen.cursorShape != shownCursor_;
+    if (atRow < 0 && !cursorMoved) return {};  // nothing changed: nothing to send
     MoveTo(out, screen.cursorColumn, screen.cursorRow);
+    shownColumn_ = screen.cursorColumn;
+    shownRow_ = screen.cursorRow;
     if (screen.cursorShape != CursorShape::Hidden) {
         if (!cursorKnown_ || shownCursor_ != screen.cursorShape)
             out += screen.cursorShape == CursorShape::Block ? "\x1b[2 q" : "\x1b[4 q";

@@ -12,12 +12,17 @@ namespace yal::platform {
 class TerminalRenderer {
 public:
     // Forget what the terminal shows (after a clear, a resize or a child program).
-    void Invalidate() { shown_.reset(); }
+    void Invalidate() {
+        shown_.reset();
+        cursorKnown_ = false;
+    }
     std::string Render(const CellScreen& screen);
 
 private:
     std::optional<CellScreen> shown_;
     CursorShape shownCursor_ = CursorShape::Underline;
+    int shownColumn_ = 0;
+    int shownRow_ = 0;
     bool cursorKnown_ = false;
 };
 

@@ -34,11 +34,11 @@ std::string FormatMessage(std::string_view format, const std::vector<MessageArg>
             out += c;
             continue;
         }
-        char spec = format[i + 1];
-        if (spec == '%') {
+        char conversion = format[i + 1];
+        if (conversion == '%') {
             out += '%';
             ++i;
-        } else if ((spec == 's' || spec == 'd') && next < args.size()) {
+        } else if ((conversion == 's' || conversion == 'd') && next < args.size()) {
             const MessageArg& arg = args[next++];
             if (const auto* text = std::get_if<std::string>(&arg))
                 out += *text;

@@ -15,7 +15,9 @@ TEST(TerminalRenderer, OneChangedCellCostsFewBytes) {
     EXPECT_LT(second.size(), 100u);
     EXPECT_NE(second.find("\x1b[13;41H"), std::string::npos);
     EXPECT_NE(second.find('X'), std::string::npos);
-    EXPECT_EQ(renderer.Render(screen).find('X'), std::string::npos);
+    EXPECT_EQ(renderer.Render(screen), "");
+    screen.cursorColumn = 5;
+    EXPECT_EQ(renderer.Render(screen), "\x1b[?25l\x1b[1;6H\x1b[?25h");
 }
 
 TEST(TerminalRenderer, CgaColoursBecomeAnsiColours) {
