@@ -13,7 +13,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     if (!arguments.empty()) line.labelName = arguments[0].substr(0, kNameLength);
     if (arguments.size() > 1) line.countText = arguments[1];
-    for (const std::string& argument : arguments) {
+    // The label file name is never the switch: on the host it may be a path like /daten/K.LAB.
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (argument.size() < 2 || argument[0] != '/' || (argument[1] != 'd' && argument[1] != 'D')) continue;
         std::int32_t first = 0;
         line.startOffsetValid = ParseNumber32(std::string_view(argument).substr(2), first) == 0;

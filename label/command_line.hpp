@@ -18,7 +18,8 @@ struct CommandLine {
 };
 
 // "/n" and "/p" count only when there are more than two arguments, in any position; every
-// argument that begins with "/d" is a start data set, and the last one counts.
+// argument after the label file name that begins with "/d" is a start data set, and the last
+// one counts.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace yal::label

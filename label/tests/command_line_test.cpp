@@ -40,5 +40,15 @@ TEST(MarkolanCommandLine, SwitchesAndStartDataSet) {
     EXPECT_EQ(ParseCommandLine({std::string(70, 'L')}).labelName.size(), 64u);
 }
 
+// A host path such as /daten/K.LAB begins like the start data set switch; as the label file
+// name it is a name and nothing else.
+TEST(MarkolanCommandLine, LabelFileUnderAHostDirectoryStartingWithDIsNoSwitch) {
+    CommandLine line = ParseCommandLine({"/daten/K.LAB", "5", "/d3"});
+    EXPECT_EQ(line.labelName, "/daten/K.LAB");
+    EXPECT_TRUE(line.startOffsetValid);
+    EXPECT_EQ(line.startOffset, 2);
+    EXPECT_TRUE(ParseCommandLine({"/Daten/K.LAB", "5"}).startOffsetValid);
+}
+
 }  // namespace
 }  // namespace yal::label
