@@ -1,5 +1,6 @@
 #include "platform/file_links.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 namespace yal::platform {
 
 Status LinkFile(std::string_view existingDosName, std::string_view newDosName) {
-    if (::link(HostPath(existingDosName).c_str(), HostPath(newDosName).c_str()) != 0) return HostError(errno);
+    // A symbolic link is followed: the second name is for the file, not for the link.
+    if (::linkat(AT_FDCWD, HostPath(existingDosName).c_str(), AT_FDCWD, HostPath(newDosName).c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return HostError(errno);
     return {};
 }
 

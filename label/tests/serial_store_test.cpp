@@ -51,6 +51,18 @@ TEST_F(SerialStore, LabelFileOnAnotherFileSystemIsBackedUpByCopying) {
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
 }
 
+// The backup must hold the old text, not a second way to the file that now has the new one.
+TEST_F(SerialStore, SymbolicLinkToTheLabelFileGetsABackupOfTheOldText) {
+    std::filesystem::create_directory(directory_ / "ablage");
+    WriteHostFile(directory_ / "ablage" / "SERIE.LAB", kOld);
+    std::filesystem::create_symlink("ablage/SERIE.LAB", directory_ / "SERIE.LAB");
+    ASSERT_TRUE(StoreSerialNumber("SERIE.LAB", 105).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "SERIE.LAB"));
+    EXPECT_EQ(ReadHostFile(directory_ / "ablage" / "SERIE.LAB"), kNew);
+    EXPECT_FALSE(std::filesystem::is_symlink(directory_ / "LABELDAT.ALT"));
+    EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
+}
+
 TEST_F(SerialStore, LabelFileNamedLikeTheBackupIsNotLost) {
     WriteHostFile(directory_ / "LABELDAT.ALT", kOld);
     ASSERT_TRUE(StoreSerialNumber("labeldat.alt", 105).ok());
