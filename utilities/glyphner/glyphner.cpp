@@ -4,6 +4,7 @@
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_links.hpp"
 
 namespace yal::glyphner {
 namespace {
@@ -48,6 +49,13 @@ int RunGlyphner(const std::vector<std::string>& arguments, Console& console) {
         return kFailure;
     }
     const std::string& port = arguments[1];
+    std::string dataFile = "FNT" + arguments[0] + ".DAT";
+    // The preamble would empty the data file before it is read.
+    if (platform::SameFile(dataFile, port)) {
+        Beep3();
+        console.WriteLine(port + " ist die Datendatei selbst, nichts gesendet");
+        return kFailure;
+    }
     if (!PrinterReady(port)) {
         Beep3();
         Beep3();
@@ -57,7 +65,6 @@ int RunGlyphner(const std::vector<std::string>& arguments, Console& console) {
     char styleLetter = UpperCase(arguments[0].substr(0, 1))[0];
     if (auto sent = font::WriteDownloadPreamble(styleLetter, port); !sent)
         return ReportSendFailure(console, port, sent.error());
-    std::string dataFile = "FNT" + arguments[0] + ".DAT";
     if (!FileExists(dataFile)) {
         console.WriteLine(dataFile + " nicht gefunden");
         console.WriteLine();

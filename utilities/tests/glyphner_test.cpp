@@ -71,6 +71,17 @@ TEST_F(Glyphner, FileDestinationKeepsOnlyTheDataBytes) {
     EXPECT_EQ(ReadHostFile(directory_ / "OUT.BIN"), "AB");
 }
 
+// A destination that is the data file itself would be emptied by the preamble before the
+// data is read: the font would be lost.
+TEST_F(Glyphner, DataFileAsDestinationIsLeftAlone) {
+    const std::string data = "#27\r\n#38\r\n";
+    WriteHostFile(directory_ / "FNTP#127.DAT", data);
+    auto outcome = Run({"P#127", "fntp#127.dat"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(ReadHostFile(directory_ / "FNTP#127.DAT"), data);
+    EXPECT_NE(outcome.output.find("fntp#127.dat ist die Datendatei selbst, nichts gesendet\n"), std::string::npos);
+}
+
 TEST_F(Glyphner, BadLineNamesFileAndLineAfterTheBytesBeforeIt) {
     WriteHostFile(directory_ / "FNTP#127.DAT", "#1\r\n#2\r\n\r\n#3\r\n");
     auto outcome = Run({"P#127", "LPT1"});
