@@ -36,7 +36,10 @@ public:
     void Start(TerminalMode mode) override {
         if (!interactive_ || started_) return;
         mode_ = mode;
-        if (::tcgetattr(STDIN_FILENO, &saved_) == 0) {
+        // The settings of the first start are the user's: a child program run in between
+        // may leave others behind, and those must not be what Stop gives back.
+        if (!haveSaved_) haveSaved_ = ::tcgetattr(STDIN_FILENO, &saved_) == 0;
+        if (haveSaved_) {
             termios raw = saved_;
             raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
             raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
@@ -63,7 +66,7 @@ public:
         else
             restore += "\r\n";
         WriteAll(restore);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+        if (haveSaved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
         started_ = false;
     }
 
@@ -121,6 +124,7 @@ private:
     bool interactive_;
     bool started_ = false;
     TerminalMode mode_ = TerminalMode::ConsoleProgram;
+    bool haveSaved_ = false;
     termios saved_{};
     TerminalRenderer renderer_;
     KeyDecoder decoder_;
