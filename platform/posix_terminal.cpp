@@ -88,6 +88,16 @@ public:
                 event.kind = EventKind::Resize;
                 return event;
             }
+            if (inputEnded_) {
+                // A hung-up terminal sends nothing more and reports so at once: wait out
+                // the time asked for instead of letting the event loop spin.
+                if (decoder_.Holding()) {
+                    decoder_.Flush();
+                    continue;
+                }
+                ::poll(nullptr, 0, timeoutMs);
+                return std::nullopt;
+            }
             int wait = decoder_.Holding() ? kEscapeTimeoutMs : timeoutMs;
             pollfd input{STDIN_FILENO, POLLIN, 0};
             int ready = ::poll(&input, 1, wait);
@@ -103,8 +113,9 @@ public:
             char bytes[256];
             ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
             if (n <= 0) {
-                if (n < 0 && errno == EINTR) continue;
-                return std::nullopt;
+                if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+                inputEnded_ = true;
+                continue;
             }
             decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
         }
@@ -124,6 +135,7 @@ private:
     bool interactive_;
     bool started_ = false;
     TerminalMode mode_ = TerminalMode::ConsoleProgram;
+    bool inputEnded_ = false;
     bool haveSaved_ = false;
     termios saved_{};
     TerminalRenderer renderer_;
