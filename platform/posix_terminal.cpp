@@ -89,13 +89,14 @@ public:
                 return event;
             }
             if (inputEnded_) {
-                // A hung-up terminal sends nothing more and reports so at once: wait out
-                // the time asked for instead of letting the event loop spin.
+                // A hung-up terminal sends nothing more and reports so at once: a bounded
+                // wait is waited out, so that the event loop does not spin; a wait for ever
+                // would never end and reports the end at once.
                 if (decoder_.Holding()) {
                     decoder_.Flush();
                     continue;
                 }
-                ::poll(nullptr, 0, timeoutMs);
+                if (timeoutMs > 0) ::poll(nullptr, 0, timeoutMs);
                 return std::nullopt;
             }
             int wait = decoder_.Holding() ? kEscapeTimeoutMs : timeoutMs;

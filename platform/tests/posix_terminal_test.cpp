@@ -30,13 +30,14 @@ private:
 };
 
 // Once the terminal is gone nothing more will come; the event loop must still wait out
-// each poll instead of spinning through them.
-TEST(PosixTerminal, EndedInputWaitsOutEachPoll) {
+// each poll instead of spinning through them, while a wait for a key (for ever) ends.
+TEST(PosixTerminal, EndedInputWaitsOutEachPollButNeverForEver) {
     EndedInput ended;
     auto terminal = MakePosixTerminal();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(terminal->Poll(20));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_FALSE(terminal->Poll(-1));
 }
 
 }  // namespace
