@@ -107,6 +107,11 @@ std::vector<int> Parameters(std::string_view text) {
     return values;
 }
 
+// Code page 437 shows printable characters (§, ¶, arrows, ...) where the control codes are.
+// Typed as such, they come without a scan code, so that no view takes them for Ctrl keys,
+// Enter, Backspace or Esc.
+bool IsControlPosition(std::uint8_t c) { return c < 0x20 || c == 0x7F; }
+
 }  // namespace
 
 InputEvent KeyForCharacter(std::uint8_t c) {
@@ -202,7 +207,8 @@ void KeyDecoder::DecodeUtf8Character(bool final, Parse& parse) {
     }
     std::uint8_t character = '?';
     Cp437FromCodePoint(codePoint, character);
-    Emit(KeyForCharacter(character), static_cast<std::size_t>(length));
+    Emit(codePoint >= 0x80 && IsControlPosition(character) ? InputEvent::Key(character) : KeyForCharacter(character),
+         static_cast<std::size_t>(length));
 }
 
 KeyDecoder::Parse KeyDecoder::DecodeEscape(bool final) {
@@ -273,7 +279,9 @@ KeyDecoder::Parse KeyDecoder::DecodeEscape(bool final) {
     }
     std::uint8_t character = '?';
     Cp437FromCodePoint(codePoint, character);
-    Emit(AltKeyForCharacter(character), 1 + static_cast<std::size_t>(length));
+    Emit(codePoint >= 0x80 && IsControlPosition(character) ? InputEvent::Key(character, shift::Alt)
+                                                           : AltKeyForCharacter(character),
+         1 + static_cast<std::size_t>(length));
     return Parse::Done;
 }
 

@@ -36,7 +36,10 @@ public:
     void Start(TerminalMode mode) override {
         if (!interactive_ || started_) return;
         mode_ = mode;
-        if (::tcgetattr(STDIN_FILENO, &saved_) == 0) {
+        // The settings of the first start are the user's: a child program run in between
+        // may leave others behind, and those must not be what Stop gives back.
+        if (!haveSaved_) haveSaved_ = ::tcgetattr(STDIN_FILENO, &saved_) == 0;
+        if (haveSaved_) {
             termios raw = saved_;
             raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
             raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
@@ -63,7 +66,7 @@ public:
         else
             restore += "\r\n";
         WriteAll(restore);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+        if (haveSaved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
         started_ = false;
     }
 
@@ -85,6 +88,17 @@ public:
                 event.kind = EventKind::Resize;
                 return event;
             }
+            if (inputEnded_) {
+                // A hung-up terminal sends nothing more and reports so at once: a bounded
+                // wait is waited out, so that the event loop does not spin; a wait for ever
+                // would never end and reports the end at once.
+                if (decoder_.Holding()) {
+                    decoder_.Flush();
+                    continue;
+                }
+                if (timeoutMs > 0) ::poll(nullptr, 0, timeoutMs);
+                return std::nullopt;
+            }
             int wait = decoder_.Holding() ? kEscapeTimeoutMs : timeoutMs;
             pollfd input{STDIN_FILENO, POLLIN, 0};
             int ready = ::poll(&input, 1, wait);
@@ -100,8 +114,9 @@ public:
             char bytes[256];
             ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
             if (n <= 0) {
-                if (n < 0 && errno == EINTR) continue;
-                return std::nullopt;
+                if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+                inputEnded_ = true;
+                continue;
             }
             decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(n)));
         }
@@ -121,6 +136,8 @@ private:
     bool interactive_;
     bool started_ = false;
     TerminalMode mode_ = TerminalMode::ConsoleProgram;
+    bool inputEnded_ = false;
+    bool haveSaved_ = false;
     termios saved_{};
     TerminalRenderer renderer_;
     KeyDecoder decoder_;

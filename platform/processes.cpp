@@ -30,7 +30,8 @@ public:
         for (;;) {
             ssize_t n = ::read(STDIN_FILENO, &c, 1);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || c == '\n') return;
+            // A child may leave the terminal without its CR-to-LF conversion: Enter is CR then.
+            if (n <= 0 || c == '\n' || c == '\r') return;
         }
     }
 };

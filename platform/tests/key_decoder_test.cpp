@@ -101,6 +101,15 @@ TEST(KeyDecoder, SplitUtf8CharacterWaitsForItsSecondByte) {
     EXPECT_EQ(event->character(), 0x84);
 }
 
+// In code page 437 some printable characters (§ ¶ ← ◄ ♪ ...) stand where the control codes
+// are; typed, they must stay characters and never act as Ctrl keys, Enter, Backspace or Esc.
+TEST(KeyDecoder, TypedCharactersOnControlPositionsCarryNoScanCode) {
+    EXPECT_EQ(Decode("§¶←◄♪◘⌂"), (std::vector<std::uint16_t>{0x0015, 0x0014, 0x001B, 0x0011, 0x000D, 0x0008, 0x007F}));
+    EXPECT_EQ(Decode("\x1b§"), (std::vector<std::uint16_t>{0x0015}));  // Alt-§
+    // The control codes themselves are still the keys they stand for.
+    EXPECT_EQ(Decode("\x15\r"), (std::vector<std::uint16_t>{0x1615, key::Enter}));
+}
+
 TEST(KeyDecoder, SeveralKeysInOneRead) {
     EXPECT_EQ(Decode("ab\x1b[Ac\r"), (std::vector<std::uint16_t>{0x1E61, 0x3062, key::Up, 0x2E63, key::Enter}));
     EXPECT_EQ(Decode("\x1b\x1b"), (std::vector<std::uint16_t>{key::Esc, key::Esc}));

@@ -1,9 +1,12 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/parameter_text.hpp"
 #include "platform/process.hpp"
+#include "platform/processes.hpp"
 #include "platform/program_search.hpp"
 #include "platform/testing/program_run.hpp"
 
@@ -125,6 +128,24 @@ TEST_F(ProgramSearch, TheRunningProgramsDirectoryIsSearchedWithoutPath) {
     ASSERT_FALSE(here.empty());
     testing::EnvironmentVariable path("PATH", path_.string());
     EXPECT_TRUE(fs::equivalent(*ResolveProgram("PLATFORM_TESTS.EXE"), here / "platform_tests"));
+}
+
+// A child may leave the terminal without its line conversion, so that Enter arrives as CR:
+// the return prompt must still end there and leave what follows unread.
+TEST(ReturnPrompt, EnterEndsTheWaitAlsoAsCarriageReturn) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ASSERT_EQ(::write(pipeEnds[1], "x\rrest", 6), 6);
+    ::close(pipeEnds[1]);
+    int saved = ::dup(STDIN_FILENO);
+    ::dup2(pipeEnds[0], STDIN_FILENO);
+    ::close(pipeEnds[0]);
+    CurrentProcesses().WaitForEnter();
+    char rest[8] = {};
+    ssize_t left = ::read(STDIN_FILENO, rest, sizeof rest);
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+    EXPECT_EQ(std::string(rest, left > 0 ? static_cast<std::size_t>(left) : 0), "rest");
 }
 
 }  // namespace

@@ -110,11 +110,13 @@ EditorAction EditorKeyMap::Translate(const platform::InputEvent& event) {
         action.extendSelection = shifted && IsCursorMovement(command);
         return action;
     }
-    if (character == 0x11 || character == 0x0B) {  // Ctrl-Q, Ctrl-K
+    // A control code without a scan code is a typed character (§ is 15h), not a Ctrl key.
+    bool controlKey = event.scanCode() != 0;
+    if (controlKey && (character == 0x11 || character == 0x0B)) {  // Ctrl-Q, Ctrl-K
         prefix_ = character == 0x11 ? 'Q' : 'K';
         return {EditorAction::Kind::Prefix};
     }
-    if (character >= 1 && character <= 26 && event.scanCode() != 0x0F) {  // Tab is typed
+    if (controlKey && character >= 1 && character <= 26 && event.scanCode() != 0x0F) {  // Tab is typed
         if (std::uint16_t command = ControlLetterCommand(static_cast<char>('A' + character - 1)))
             return Command(command);
     }

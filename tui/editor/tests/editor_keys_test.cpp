@@ -89,6 +89,10 @@ TEST(EditorKeyMapTest, TypedKeysAndKeysLeftToOthers) {
     EXPECT_EQ(LastAction({Key(key::Esc)}).kind, Kind::None);
     EXPECT_EQ(LastAction({Key(0x2D00, platform::shift::Alt)}).kind, Kind::None);  // Alt-X
     EXPECT_EQ(LastAction({Key(key::F(8))}).kind, Kind::None);
+    // A character on a control position without a key's scan code (a typed "§" is 15h)
+    // is no Ctrl key: neither undo nor a prefix.
+    EXPECT_EQ(LastAction({Key(0x0015)}), (EditorAction{Kind::Character, 0, 0x15, false}));
+    EXPECT_EQ(LastAction({Key(0x0011)}), (EditorAction{Kind::Character, 0, 0x11, false}));
 }
 
 TEST(EditorKeyMapTest, APrefixTakesExactlyTheNextKey) {

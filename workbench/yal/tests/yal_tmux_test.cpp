@@ -49,5 +49,24 @@ TEST(YalInTmux, OpensAMenuTogglesAnOptionAndQuitsWithAltX) {
     EXPECT_FALSE(fs::exists(home / "WUX_TREE.INI"));
 }
 
+// A child that leaves the terminal's line settings changed must not change what the user
+// gets back when the workbench ends.
+TEST(YalInTmux, TheTerminalSettingsOfTheStartComeBackAtTheEndAfterAChildChangedThem) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\n");
+    TmuxSession session(home.path(), "", "-stty", "stty -g > before.txt;", "; stty -g > after.txt");
+    ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
+    session.Send("M-c");
+    ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
+    session.Type("stty -echo -icanon");
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("ANTWORT.DOS")) << session.Screen();
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "after.txt")) << session.Screen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(yal::testing::ReadHostFile(home / "after.txt"), yal::testing::ReadHostFile(home / "before.txt"));
+}
+
 }  // namespace
 }  // namespace yal::workbench
