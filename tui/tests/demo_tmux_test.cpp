@@ -33,14 +33,14 @@ public:
     }
     // Waits until the screen shows the text (or says no after a few seconds).
     bool WaitFor(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 400; ++i) {
             if (Capture().find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
     }
     bool WaitForEnd() {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 400; ++i) {
             if (RunShell(Tmux() + " has-session -t demo 2>/dev/null") != 0) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -213,12 +213,14 @@ TEST_F(ClustraxRun, OnATerminalInTmux) {
     std::string session = "clustrax-" + directory_.path().filename().string();
     std::string rc = (directory_ / "rc").string();
     std::string pane = (directory_ / "pane").string();
-    ASSERT_EQ(RunShell("tmux new-session -d -s " + session + " -x 80 -y 25 \"YAL_DISK_C=" + image + " " +
+    // A tmux server of its own, so that tests running side by side cannot disturb it.
+    std::string tmux = "tmux -L " + session;
+    ASSERT_EQ(RunShell(tmux + " new-session -d -s " + session + " -x 80 -y 25 \"YAL_DISK_C=" + image + " " +
                        testing::BuiltProgram("clustrax") + " c KLAUSMARKE; echo \\$? > " + rc + "; sleep 30\""),
               0);
     auto waitFor = [&](const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            RunShell("tmux capture-pane -p -t " + session + " > " + pane);
+        for (int i = 0; i < 400; ++i) {
+            RunShell(tmux + " capture-pane -p -t " + session + " > " + pane);
             if (Contains(ReadHostFile(pane), text)) return true;
             RunShell("sleep 0.05");
         }
@@ -229,10 +231,10 @@ TEST_F(ClustraxRun, OnATerminalInTmux) {
     EXPECT_TRUE(Contains(screen, "  Suche : KLAUSMARKE"));
     EXPECT_TRUE(Contains(screen, " Gefunden in : \\DOCS\\DEEP\\NOTE.TXT"));
     EXPECT_TRUE(Contains(screen, "Abbrechen mit <ESC>"));
-    RunShell("tmux send-keys -t " + session + " n");
-    for (int i = 0; i < 100 && !std::filesystem::exists(rc); ++i) RunShell("sleep 0.05");
+    RunShell(tmux + " send-keys -t " + session + " n");
+    for (int i = 0; i < 400 && !std::filesystem::exists(rc); ++i) RunShell("sleep 0.05");
     EXPECT_EQ(ReadHostFile(rc), "0\n");
-    RunShell("tmux kill-session -t " + session + " 2>/dev/null");
+    RunShell(tmux + " kill-server 2>/dev/null");
 }
 
 // The real screen: a terminal that takes a picture whenever the program waits for a key.

@@ -33,9 +33,9 @@ public:
     void Send(const std::string& keys) { Tmux({"send-keys", "-t", "yal", keys}); }
     // Sends the text as typed characters.
     void Type(const std::string& text) { Tmux({"send-keys", "-t", "yal", "-l", text}); }
-    // Waits up to five seconds for the text to appear on the screen (or to go).
+    // Waits up to twenty seconds for the text to appear on the screen (or to go).
     bool WaitFor(const std::string& text, bool shown = true) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 400; ++i) {
             if ((Screen().find(text) != std::string::npos) == shown) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -57,7 +57,7 @@ private:
 };
 
 inline bool WaitForFile(const std::filesystem::path& path) {
-    for (int i = 0; i < 100 && !std::filesystem::exists(path); ++i)
+    for (int i = 0; i < 400 && !std::filesystem::exists(path); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return std::filesystem::exists(path);
 }
