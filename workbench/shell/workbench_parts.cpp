@@ -5,6 +5,7 @@
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
+#include "workbench/tools/tools_commands.hpp"
 
 namespace yal::workbench {
 
@@ -14,6 +15,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
     InstallMacros(application);
+    InstallTools(application);
 }
 
 }  // namespace yal::workbench
