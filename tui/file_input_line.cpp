@@ -14,7 +14,9 @@ void FileInputLine::HandleEvent(Event& event) {
         GetState(sfSelected))
         return;
     const auto& entry = *static_cast<const FileEntry*>(event.infoPtr);
-    SetText(IsDirectoryEntry(entry) ? entry.name + "\\" + mask : entry.name);
+    std::string text = entry.name;
+    if (IsDirectoryEntry(entry)) text.append(1, '\\').append(mask);
+    SetText(std::move(text));
 }
 
 }  // namespace yal::tui
