@@ -1,8 +1,10 @@
 #include "workbench/files/file_hand_over.hpp"
 
 #include "platform/cp437.hpp"
+#include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -32,7 +34,11 @@ void DeleteChosenFile(YalApplication& application, const std::string& fileName) 
 }
 
 void PrintChosenFile(YalApplication& application, const std::string& fileName) {
-    HandOver(FileActions().print, "Drucken ist noch nicht verfügbar.", application, fileName);
+    SelectedFile = fileName;
+    if (application.dispatch().HasAction(cmPrintSelected))
+        application.PostCommand(cmPrintSelected);
+    else
+        ShowNotice(Cp437("Drucken ist noch nicht verfügbar."));
 }
 
 }  // namespace yal::workbench

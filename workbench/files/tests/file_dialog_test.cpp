@@ -97,7 +97,8 @@ TEST_F(FileDialogTest, SaveAsShowsOnlyOKAndTheViewerOnlyEdit) {
 }
 
 // Kopie, Lösch and Print end the dialog with their command and hand over the focused
-// file's full name; after Kopie and Lösch the dialog comes back.
+// file's full name, never an earlier SelectedFile; after Kopie and Lösch the dialog comes
+// back. Printing is the print jobs' command for SelectedFile.
 TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
     struct Case {
         char hotKey;
@@ -106,16 +107,18 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
     };
     const Case cases[] = {{'K', &FileHandOver::copy, true},
                           {'L', &FileHandOver::remove, true},
-                          {'P', &FileHandOver::print, false}};
+                          {'P', nullptr, false}};
     WriteFile("A.TXT", "x");
     WriteFile("B.TXT", "y");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hotKey);
         std::vector<std::string> handedOver;
-        FileActions() = {};
-        FileActions().*c.action = [&](YalApplication&, const std::string& name) { handedOver.push_back(name); };
+        FileAction record = [&](YalApplication&, const std::string& name) { handedOver.push_back(name); };
         SelectedFile = "C:\\VORHER.TXT";
         StartConfigured();
+        FileActions() = {};
+        if (c.action != nullptr) FileActions().*c.action = record;
+        app->dispatch().Register(cmPrintSelected, [&](YalApplication& a) { record(a, SelectedFile); });
         Command(cmOpenFile);
         terminal.Keys({GetAltCode('D'), key::Down, GetAltCode(static_cast<std::uint8_t>(c.hotKey))});
         terminal.Idle();
@@ -132,8 +135,15 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
 TEST_F(FileDialogTest, AnActionNotInstalledYetSaysSo) {
     WriteFile("A.TXT", "x");
     StartConfigured();
+    // As before the file manager and the print jobs are installed.
+    FileActions() = {};
+    app->dispatch().Register(cmPrintSelected, CommandAction{});
     Command(cmOpenFile);
-    terminal.Keys({GetAltCode('D'), GetAltCode('P')});
+    terminal.Keys({GetAltCode('D'), GetAltCode('K')});
+    terminal.Then([this] { EXPECT_NE(FindText("Kopieren ist noch nicht verfügbar.").y, -1); });
+    terminal.Keys({key::Enter, GetAltCode('D'), GetAltCode('L')});
+    terminal.Then([this] { EXPECT_NE(FindText("Löschen ist noch nicht verfügbar.").y, -1); });
+    terminal.Keys({key::Enter, GetAltCode('D'), GetAltCode('P')});
     terminal.Then([this] { EXPECT_NE(FindText("Drucken ist noch nicht verfügbar.").y, -1); });
     Run();
 }
