@@ -132,6 +132,21 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
     }
 }
 
+// A cut name could name another file, which Lösch would then delete.
+TEST_F(FileDialogTest, ANameLongerThan79CharactersIsHandedOverWhole) {
+    const std::string longName = std::string(150, 'L') + ".TXT";
+    WriteFile(longName, "x");
+    WriteFile(std::string(75, 'L'), "nicht diese");
+    StartConfigured();
+    std::vector<std::string> deleted;
+    FileActions().remove = [&](YalApplication&, const std::string& name) { deleted.push_back(name); };
+    Command(cmOpenFile);
+    terminal.Keys({GetAltCode('D'), key::Down, GetAltCode('L')});
+    terminal.Key(key::Esc);
+    terminal.Then([&, this] { EXPECT_EQ(deleted, std::vector<std::string>{Dir() + longName}); });
+    Run();
+}
+
 TEST_F(FileDialogTest, AnActionNotInstalledYetSaysSo) {
     WriteFile("A.TXT", "x");
     StartConfigured();
