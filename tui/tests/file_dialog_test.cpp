@@ -150,5 +150,19 @@ TEST_F(StandardDialogTest, ADirectoryTypedIsListedAndCancelGivesNoName) {
     EXPECT_EQ(dialog.FileName(), "");
 }
 
+TEST_F(StandardDialogTest, AMappedDriveIsListedFromItsRoot) {
+    yal::testing::TemporaryDirectory other;
+    yal::testing::WriteHostFile(other / "AUF-D.TXT", "x");
+    yal::testing::EnvironmentVariable driveD{"YAL_DRIVE_D", other.path().string()};
+    FileDialog dialog("*.*", "Laden", "~N~ame", fdOpenButton, 1);
+    terminal.Type("d:");
+    terminal.PushKey(key::Enter);
+    terminal.PushKey(GetAltCode('D'));
+    terminal.PushKey(key::Enter);
+    EXPECT_EQ(program.ExecuteDialog(dialog), cmFileOpen);
+    EXPECT_EQ(dialog.FileName(), "D:\\AUF-D.TXT");
+    EXPECT_EQ(dialog.infoPane()->directoryLine(), "D:\\*.*");
+}
+
 }  // namespace
 }  // namespace yal::tui::testing
