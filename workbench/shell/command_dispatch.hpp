@@ -23,6 +23,8 @@ public:
     // the table does not name yet becomes named.
     void Register(std::uint16_t command, CommandAction action);
     bool Names(std::uint16_t command) const { return actions_.contains(command); }
+    // Whether some part has registered an action for the command.
+    bool HasAction(std::uint16_t command) const;
     // Runs the action of a named command and reports whether the command was consumed.
     bool Dispatch(std::uint16_t command, YalApplication& application) const;
 

@@ -1,6 +1,7 @@
 #include "workbench/shell/workbench_parts.hpp"
 
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/files/open_file_command.hpp"
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
@@ -14,6 +15,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallFileDialogCommands(application);
     InstallMacros(application);
     InstallTools(application);
 }
