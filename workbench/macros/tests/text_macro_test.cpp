@@ -163,9 +163,17 @@ TEST_F(TextMacros, TheMacroFileChosenElsewhereOpensButF9ReadsProgramDir) {
         EXPECT_EQ(app->helpCtx, 77);
         EXPECT_FALSE(app->CommandEnabled(cmPrintText));
     });
-    terminal.Key(key::Home);
-    terminal.Key(key::End, platform::shift::LeftShift);
-    terminal.TypeText(Dir() + "WERK\\ANDERE.MAK");
+    terminal.Then([this] {
+        // The file dialog, on the macro files of ProgramDir, with its Edit button.
+        EXPECT_NE(FindText(" *.MAK ").y, -1);
+        EXPECT_NE(FindText("ANDERE.MAK").y, -1);
+        EXPECT_NE(FindText("MAKROS.MAK").y, -1);
+        EXPECT_NE(FindText("   Edit   ▄").y, -1);
+        EXPECT_EQ(FindText("  Kopie   ▄").y, -1);
+    });
+    terminal.TypeText("WERK");  // into the subdirectory, then its file
+    terminal.Key(key::Enter);
+    terminal.TypeText("ANDERE.MAK");
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_EQ(MacroFileName, "ANDERE.MAK");
