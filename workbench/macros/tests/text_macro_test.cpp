@@ -54,6 +54,7 @@ TEST_F(TextMacros, ThePromptBoxListsTheKeysAndTheFile) {
         EXPECT_EQ(Text(13, 18, 44), "   abcdefghijklmnopqrstuvwxyz{|}~           ");
         EXPECT_EQ(Text(15, 18, 44), "   Sie wählten die Makrodatei: MAKROS.MAK   ");
         EXPECT_EQ(Text(16, 17, 46), "╚════════════════════════════════════════════╝");
+        EXPECT_EQ(app->helpCtx, 77);
     });
     // The mouse is no answer; the key is.
     terminal.Click(40, 10);
@@ -61,6 +62,7 @@ TEST_F(TextMacros, ThePromptBoxListsTheKeysAndTheFile) {
     terminal.Then([this] {
         EXPECT_EQ(PromptRow(), -1);
         EXPECT_EQ(EditorText(), "ersteXY");  // the first line for a key counts
+        EXPECT_EQ(app->helpCtx, 0);
     });
     Run();
 }
