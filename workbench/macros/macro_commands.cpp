@@ -17,8 +17,6 @@ namespace {
 constexpr std::uint16_t kMacroHelp = 77;
 constexpr std::size_t kMacroFileNameLength = 79;
 
-}  // namespace
-
 std::string NameAndExtension(std::string_view fileName) {
     std::size_t slash = fileName.find_last_of(":\\/");
     return std::string(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
@@ -46,6 +44,8 @@ void ChangeMacroFile(YalApplication& application) {
     if (printing) application.EnableCommands({cmPrintText});
     application.helpCtx = 0;
 }
+
+}  // namespace
 
 void InstallMacros(YalApplication& application) {
     application.dispatch().Register(cmTextMacro, InsertTextMacro);

@@ -29,8 +29,6 @@ tui::Rect CentredIn(const tui::Rect& area) {
     return tui::Rect(left, top, left + kWidth, top + kHeight);
 }
 
-}  // namespace
-
 std::string MacroPromptText(std::string_view macroFileName) {
     // The padding keeps the three key lines centred as one block.
     return CentredLine("Erwarte eine Makrotaste....") + CentredLine("Geben Sie eines der folgenden Zeichen ein:") +
@@ -39,6 +37,8 @@ std::string MacroPromptText(std::string_view macroFileName) {
            CentredLine("  " + CharacterRange('a', '~') + std::string(10, ' ')) + CentredLine("") + kCentre +
            Cp437("Sie wählten die Makrodatei: ") + std::string(macroFileName);
 }
+
+}  // namespace
 
 std::uint16_t WaitForMacroKey(tui::Program& program, std::string_view macroFileName) {
     tui::Group* owner = program.desktop() != nullptr ? static_cast<tui::Group*>(program.desktop()) : &program;
