@@ -83,7 +83,9 @@ void AsciiReport::HandleEvent(tui::Event& event) {
 }
 
 AsciiTableWindow::AsciiTableWindow() : tui::Window(kTableBounds, "ASCII-Tabelle", tui::wnNoNumber) {
+    // A fixed size: neither resized by hand nor by tiling.
     flags = tui::wfMove | tui::wfClose;
+    options &= static_cast<std::uint16_t>(~tui::ofTileable);
     palette = tui::WindowPalette::Gray;
     growMode = 0;
     tui::Rect inner = GetExtent();

@@ -46,6 +46,9 @@ TEST_F(AsciiTableWindows, TheWindowAndItsGlyphs) {
         EXPECT_EQ(Text(12, 0, 34), "╚════════════════════════════════╝");
     });
     ExpectCursor({0, 0}, " Zeich.:   Dezimal: 000 Hex: 00 ");
+    // Tiling leaves it as it is.
+    terminal.Key(platform::key::AltF(7));
+    terminal.Then([this] { EXPECT_EQ(Text(12, 0, 34), "╚════════════════════════════════╝"); });
     Run();
 }
 
