@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace yal::workbench {
+
+class YalApplication;
+
+// "~E~rstelle neues Label": asks for the name, warns before an existing file is replaced,
+// shows the presets dialog, writes the new label file from the presets and opens it in an
+// editor window, where the label text is typed under the marker.
+void CreateNewLabel(YalApplication& application);
+
+// Whether a name can become a new label file: no wildcard, not a directory.
+bool IsLabelFileName(std::string_view name);
+
+}  // namespace yal::workbench
