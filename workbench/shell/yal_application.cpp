@@ -36,6 +36,8 @@ tui::MenuItem MenuItemFor(const MenuLine& line) {
 YalApplication::YalApplication(platform::Terminal& terminal, platform::Clock& clock)
     : LineModeTerminalHolder(terminal), tui::Application(lineModeTerminal), clockSource_(clock) {
     SetShadowForSmallFont(lineModeTerminal.SmallFont());
+    // Until a part of the workbench brings its action, its menu items and keys say so.
+    dispatch_.SetFallback([](YalApplication&) { ShowNotice(Cp437("Diese Funktion ist noch nicht verfügbar.")); });
     InstallWorkbenchParts(*this);
 }
 
