@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/port_routines.hpp"
 #include "label/label_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
@@ -13,6 +14,13 @@
 
 namespace yal::workbench {
 namespace {
+
+// A name with a wildcard is no file, and only a regular file may be replaced: a directory,
+// a device or a pipe of that name is left alone.
+bool IsLabelFileName(std::string_view name) {
+    if (name.find_first_of("*?") != std::string_view::npos) return false;
+    return platform::IsExistingFile(name) || !FileExists(name);
+}
 
 bool MayReplace(const std::string& name) {
     std::string question = "\x03" "Die Datei " + name + "\r\x03" "existiert bereits !\r\x03" +
@@ -39,10 +47,6 @@ void CreateLabelFile(YalApplication& application, const std::string& name) {
 }
 
 }  // namespace
-
-bool IsLabelFileName(std::string_view name) {
-    return name.find_first_of("*?") == std::string_view::npos && !platform::IsExistingDirectory(name);
-}
 
 void CreateNewLabel(YalApplication& application) {
     InputBuffer.clear();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace yal::workbench {
 
 class YalApplication;
@@ -10,8 +8,5 @@ class YalApplication;
 // shows the presets dialog, writes the new label file from the presets and opens it in an
 // editor window, where the label text is typed under the marker.
 void CreateNewLabel(YalApplication& application);
-
-// Whether a name can become a new label file: no wildcard, not a directory.
-bool IsLabelFileName(std::string_view name);
 
 }  // namespace yal::workbench

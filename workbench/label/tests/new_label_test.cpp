@@ -227,10 +227,11 @@ TEST_F(NewLabel, AFailedWriteKeepsTheOldFileAndTheWorkbenchWithItsTexts) {
     Run();
 }
 
-TEST_F(NewLabel, WildcardsAndDirectoriesAreRefusedAndAnEmptyNameDoesNothing) {
+TEST_F(NewLabel, WildcardsDirectoriesAndPipesAreRefusedAndAnEmptyNameDoesNothing) {
     fs::create_directory(HostFile("ORDNER"));
+    ASSERT_EQ(yal::testing::RunShell("mkfifo '" + HostFile("ROHR").string() + "'"), 0);
     StartConfigured();
-    for (const char* name : {"*.LAB", "NEU?.LAB", "ORDNER"}) {
+    for (const char* name : {"*.LAB", "NEU?.LAB", "ORDNER", "ROHR"}) {
         CreateLabel(name);
         terminal.Then([this, name] {
             tui::Point notice = FindText("Fehler beim Anlegen von");
@@ -249,6 +250,7 @@ TEST_F(NewLabel, WildcardsAndDirectoriesAreRefusedAndAnEmptyNameDoesNothing) {
     Run();
     EXPECT_TRUE(fs::is_directory(HostFile("ORDNER")));
     EXPECT_EQ(std::distance(fs::directory_iterator(HostFile("ORDNER")), fs::directory_iterator()), 0);
+    EXPECT_TRUE(fs::is_fifo(HostFile("ROHR")));
 }
 
 }  // namespace
