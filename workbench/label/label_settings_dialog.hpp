@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tui/dialog.hpp"
