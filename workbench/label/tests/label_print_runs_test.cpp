@@ -62,7 +62,7 @@ TEST_F(LabelPrintRuns, ASerialPrintRunsTheLabelPrinterOnTheNewestFileAndOpensWha
     terminal.Then([this] {
         EXPECT_TRUE(Shown(" SERIENDRUCK / Labeldatei und Stückzahl eingeben "));
         EXPECT_TRUE(Shown(" A.LAB "));
-        EXPECT_EQ(app->helpCtx, 5);
+        EXPECT_EQ(app->CurrentHelpCtx(), 5);
     });
     // The user prints another file than the one offered.
     terminal.TypeText("B.LAB 250");

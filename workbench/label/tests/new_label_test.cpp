@@ -100,7 +100,7 @@ TEST_F(NewLabel, ThePresetsDialogLayout) {
         EXPECT_EQ(inputCells(57, 6), 4);
         EXPECT_EQ(inputCells(52, 9), 14);
         EXPECT_EQ(app->helpCtx, 0);
-        EXPECT_EQ(app->desktop()->current()->helpCtx, 8);
+        EXPECT_EQ(app->CurrentHelpCtx(), 8);
     });
     // The first line has the focus; a hot key selects the serial number's line.
     terminal.TypeText("X");
