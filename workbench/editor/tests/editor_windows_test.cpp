@@ -109,6 +109,30 @@ TEST_F(EditorWindows, SaveAsAsksForTheNameAndRetitles) {
     Run();
 }
 
+// A save under a name whose directory does not exist must leave the window as it was, or
+// closing it would drop the text without a question.
+TEST_F(EditorWindows, AFailedSaveAsKeepsTheOldNameAndTheModifiedText) {
+    StartConfigured({"A.TXT"});
+    terminal.TypeText("Text");
+    terminal.Key(key::AltF(2));
+    terminal.TypeText("NICHTDA/B.TXT");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_NE(FindText("Kann nicht erzeugen").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
+        EXPECT_TRUE(Focused()->editor().modified);
+    });
+    terminal.Key(kAltF3);
+    terminal.Then([this] { EXPECT_NE(FindText("wurde bearbeitet. Speichern?").y, -1); });
+    terminal.TypeText("j");
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("A.TXT"), "Text");
+        EXPECT_EQ(Windows().size(), 1u);
+    });
+    Run();
+}
+
 TEST_F(EditorWindows, ClosingAModifiedTextAsksJaNeinAbbruch) {
     WriteFile("A.TXT", "a");
     StartConfigured({"A.TXT"});
