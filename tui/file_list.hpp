@@ -21,8 +21,15 @@ public:
     const std::vector<FileEntry>& entries() const { return entries_; }
     const FileEntry* FocusedEntry() const;
     void FocusItem(int item) override;
+    // How an entry is shown: its name, a directory's with "\" behind it.
+    virtual std::string EntryText(const FileEntry& entry) const;
     // Taking the focus announces the focused entry, so that the name line shows it.
     void SetState(std::uint16_t flag, bool enable) override;
+
+protected:
+    // Neighbouring columns share the divider's cell, so that a quarter of 55 cells still
+    // shows a whole 8.3 name.
+    int ColumnWidth() const override;
 
 private:
     void AnnounceFocus();

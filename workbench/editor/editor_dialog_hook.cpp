@@ -17,12 +17,28 @@
 namespace yal::workbench {
 namespace {
 
+std::uint16_t BoxKind(EditorMessage::Kind kind) {
+    switch (kind) {
+        case EditorMessage::Kind::Error: return tui::mfError;
+        case EditorMessage::Kind::Warning: return tui::mfWarning;
+        case EditorMessage::Kind::Information: break;
+    }
+    return tui::mfInformation;
+}
+
+std::uint16_t BoxButtons(EditorMessage::Answers answers) {
+    switch (answers) {
+        case EditorMessage::Answers::YesNoCancel: return tui::mfYesNoCancel;
+        case EditorMessage::Answers::YesNo: return tui::mfYesButton | tui::mfNoButton;
+        case EditorMessage::Answers::Ok: break;
+    }
+    return tui::mfOKButton;
+}
 constexpr std::uint16_t kSaveAsHistory = 101;
 
 std::uint16_t ShowMessage(const EditorMessage& message) {
-    std::uint16_t kind = message.kind == EditorMessage::Kind::Error ? tui::mfError : tui::mfInformation;
-    std::uint16_t answer = tui::MessageBox(message.text, kind | (message.asksToSave ? tui::mfYesNoCancel : tui::mfOKButton));
-    return message.asksToSave ? answer : cmOK;
+    std::uint16_t answer = tui::MessageBox(message.text, BoxKind(message.kind) | BoxButtons(message.answers));
+    return message.answers == EditorMessage::Answers::Ok ? cmOK : answer;
 }
 
 // The file dialog lists the directory of the file being saved, with its name ready in

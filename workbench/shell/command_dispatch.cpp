@@ -40,7 +40,10 @@ bool CommandDispatch::HasAction(std::uint16_t command) const {
 bool CommandDispatch::Dispatch(std::uint16_t command, YalApplication& application) const {
     auto found = actions_.find(command);
     if (found == actions_.end()) return false;
-    if (found->second) found->second(application);
+    if (found->second)
+        found->second(application);
+    else if (fallback_)
+        fallback_(application);
     return true;
 }
 

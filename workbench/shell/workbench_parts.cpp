@@ -1,6 +1,8 @@
 #include "workbench/shell/workbench_parts.hpp"
 
+#include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/label/label_workshop.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
@@ -15,7 +17,9 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallLabelWorkshop(application);
     InstallFileDialogCommands(application);
+    InstallDiskEditMode(application);
     InstallMacros(application);
     InstallTools(application);
 }
