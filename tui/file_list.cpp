@@ -24,6 +24,8 @@ void FileList::FocusItem(int item) {
     AnnounceFocus();
 }
 
+int FileList::ColumnWidth() const { return numCols == 1 ? ListBox::ColumnWidth() : size_.x / numCols + 1; }
+
 void FileList::SetState(std::uint16_t flag, bool enable) {
     ListBox::SetState(flag, enable);
     if ((flag & sfSelected) && enable) AnnounceFocus();

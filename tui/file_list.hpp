@@ -24,6 +24,11 @@ public:
     // Taking the focus announces the focused entry, so that the name line shows it.
     void SetState(std::uint16_t flag, bool enable) override;
 
+protected:
+    // Neighbouring columns share the divider's cell, so that a quarter of 55 cells still
+    // shows a whole 8.3 name.
+    int ColumnWidth() const override;
+
 private:
     void AnnounceFocus();
     std::vector<FileEntry> entries_;

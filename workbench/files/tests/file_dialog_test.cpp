@@ -55,10 +55,11 @@ TEST_F(FileDialogTest, TheFileManagerLayoutCellByCell) {
         EXPECT_EQ(At(3, 3, 5), " *.* ") << "the name line, preset with the mask";
         EXPECT_EQ(At(55, 3, 3), "▐↓▌");
         EXPECT_EQ(At(2, 5, 8), " Dateien");
-        EXPECT_EQ(At(3, 6, 14), " A.TXT      │ ") << "four columns of 13";
-        EXPECT_EQ(At(15, 6, 1), "│");
-        EXPECT_EQ(At(28, 6, 1), "│");
-        EXPECT_EQ(At(41, 6, 1), "│");
+        EXPECT_EQ(At(3, 6, 14), " A.TXT       │") << "four columns sharing their dividers' cells";
+        EXPECT_EQ(At(30, 6, 1), "│");
+        EXPECT_EQ(At(44, 6, 1), "│");
+        EXPECT_EQ(At(57, 6, 1), " ");
+        EXPECT_EQ(At(3, 7, 14), " YAL_CONF.CFG│") << "an 8.3 name shows whole";
         EXPECT_EQ(At(3, 16, 1), "◄");
         EXPECT_EQ(At(57, 16, 1), "►");
         EXPECT_EQ(At(3, 18, 7), " C:\\*.*");
@@ -191,9 +192,9 @@ TEST_F(FileDialogTest, HiddenFilesAreListedHiddenDirectoriesAndTheRootsParentAre
     terminal.Then([this] {
         // Files first (sorted), then directories; at the drive root no "..".
         std::vector<std::string> column;
-        for (int row = 6; row < 12; ++row) column.push_back(At(4, row, 11));
-        EXPECT_EQ(column, (std::vector<std::string>{".versteckt ", "YAL_CONF.CF", "YAL_EDIT.DS", "Z.TXT      ",
-                                                    "UNTER\\     ", "           "}));
+        for (int row = 6; row < 12; ++row) column.push_back(At(4, row, 12));
+        EXPECT_EQ(column, (std::vector<std::string>{".versteckt  ", "YAL_CONF.CFG", "YAL_EDIT.DSK", "Z.TXT       ",
+                                                    "UNTER\\      ", "            "}));
     });
     terminal.TypeText("UNTER");
     terminal.Key(key::Enter);
