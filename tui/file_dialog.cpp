@@ -23,7 +23,11 @@ namespace {
 // could name another file.
 constexpr int kNameLength = 4095;
 
-void ShowError(std::string_view text) { MessageBox(std::string("\x03") + std::string(text), mfError | mfOKButton); }
+void ShowError(std::string_view text) {
+    std::string centred(1, '\x03');
+    centred.append(text);
+    MessageBox(centred, mfError | mfOKButton);
+}
 
 std::string WithBackslash(std::string directory) {
     if (directory.empty() || directory.back() != '\\') directory += '\\';

@@ -35,11 +35,14 @@ std::string FileInfoLine(const FileEntry& entry, const FileInfoStyle& style) {
     std::time_t modified = entry.modified;
     std::tm time{};
     if (const std::tm* local = std::localtime(&modified)) time = *local;
-    std::string kind = IsDirectoryEntry(entry) ? style.directoryText : std::to_string(entry.size);
-    return " " + PadRight(entry.name, 12) + " " + PadRight(kind, 11) + " " +
-           PadLeft(style.months[static_cast<std::size_t>(time.tm_mon % 12)], 3) + " " +
-           PadLeft(std::to_string(time.tm_mday), 2) + ", " + PadLeft(std::to_string(time.tm_year + 1900), 4) + "  " +
-           ClockText(time, style.clock24);
+    std::string line(1, ' ');
+    line.append(PadRight(entry.name, 12)).append(1, ' ');
+    line.append(PadRight(IsDirectoryEntry(entry) ? style.directoryText : std::to_string(entry.size), 11)).append(1, ' ');
+    line.append(PadLeft(style.months[static_cast<std::size_t>(time.tm_mon % 12)], 3)).append(1, ' ');
+    line.append(PadLeft(std::to_string(time.tm_mday), 2)).append(", ");
+    line.append(PadLeft(std::to_string(time.tm_year + 1900), 4)).append("  ");
+    line.append(ClockText(time, style.clock24));
+    return line;
 }
 
 FileInfoPane::FileInfoPane(const Rect& bounds, FileInfoStyle style) : View(bounds), style_(std::move(style)) {

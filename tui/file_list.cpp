@@ -10,9 +10,13 @@ void FileList::NewList(std::vector<FileEntry> entries) {
     entries_ = std::move(entries);
     std::vector<std::string> texts;
     texts.reserve(entries_.size());
-    for (const FileEntry& entry : entries_) texts.push_back(IsDirectoryEntry(entry) ? entry.name + "\\" : entry.name);
+    for (const FileEntry& entry : entries_) texts.push_back(EntryText(entry));
     ListBox::NewList(std::move(texts));
     if (range == 0) AnnounceFocus();
+}
+
+std::string FileList::EntryText(const FileEntry& entry) const {
+    return IsDirectoryEntry(entry) ? entry.name + "\\" : entry.name;
 }
 
 const FileEntry* FileList::FocusedEntry() const {

@@ -21,6 +21,8 @@ public:
     const std::vector<FileEntry>& entries() const { return entries_; }
     const FileEntry* FocusedEntry() const;
     void FocusItem(int item) override;
+    // How an entry is shown: its name, a directory's with "\" behind it.
+    virtual std::string EntryText(const FileEntry& entry) const;
     // Taking the focus announces the focused entry, so that the name line shows it.
     void SetState(std::uint16_t flag, bool enable) override;
 
