@@ -12,6 +12,12 @@ namespace yal::label {
 inline constexpr std::string_view kImportIdentification = "TABLEXOR TEXT EXPORT  FORMAT A 12/1992";
 inline constexpr int kImportFieldCount = 99;
 inline constexpr std::size_t kImportFieldLength = 80;
+// Data set numbers run as far as the six columns of the "DATA SET  #" line carry.
+inline constexpr std::int32_t kMaxDataSetNumber = 999'999;
+// Bound of an import file: its data sets, each with the line of its number and up to 99
+// field lines of up to 91 characters and a line end.
+inline constexpr std::size_t kMaxImportFileBytes =
+    static_cast<std::size_t>(kMaxDataSetNumber) * (1 + kImportFieldCount + 1) * 93;
 
 // What asking the import text file for one data set gives: the fields (1 to 99, empty
 // where the data set has none) and how many "END IMPORT " lines the search passed, each of

@@ -87,6 +87,11 @@ bool IsExistingFile(std::string_view dosName) {
     return ::stat(HostPath(dosName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsWriteProtected(std::string_view dosName) {
+    struct stat info {};
+    return ::stat(HostPath(dosName).c_str(), &info) == 0 && (info.st_mode & 0222) == 0;
+}
+
 bool IsExistingDirectory(std::string_view dosName) {
     struct stat info {};
     return ::stat(HostPath(dosName).c_str(), &info) == 0 && S_ISDIR(info.st_mode);

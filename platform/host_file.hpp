@@ -29,5 +29,7 @@ Status RenameFile(std::string_view fromDosName, std::string_view toDosName);
 // a name is treated as a file to read or replace.
 bool IsExistingFile(std::string_view dosName);
 bool IsExistingDirectory(std::string_view dosName);
+// Whether the file has the DOS read-only attribute: no write permission for anyone.
+bool IsWriteProtected(std::string_view dosName);
 
 }  // namespace yal::platform

@@ -79,13 +79,9 @@ int WriteAndSync(int fd, std::string_view bytes) {
     return 0;
 }
 
-}  // namespace
-
-std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
-                                          std::string_view backupDosName) {
-    std::string target = TargetPath(dosName);
+std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
     int error = 0;
@@ -114,6 +110,17 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
     }
     SyncDirectoryOf(target);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
+                                          std::string_view backupDosName) {
+    return SaveTo(TargetPath(dosName), bytes, backupDosName);
+}
+
+std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
+    return SaveTo(HostPath(dosName).string(), bytes, {});
 }
 
 std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
