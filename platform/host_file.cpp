@@ -13,6 +13,7 @@
 #include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/output_file.hpp"
 #include "platform/safe_file_save.hpp"
 
 namespace yal::platform {
@@ -24,10 +25,10 @@ Status WriteAll(int fd, std::string_view bytes) {
 }
 
 Status WriteWithFlags(const std::string& path, std::string_view bytes, int flags) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666));
-    if (fd.get() < 0) return HostError(errno);
-    if (auto written = WriteAll(fd.get(), bytes); !written) return written;
-    if (::close(fd.release()) != 0) return HostError(errno);
+    auto fd = OpenOutput(path, flags);
+    if (!fd) return fd.error();
+    if (auto written = WriteAll(fd->get(), bytes); !written) return written;
+    if (::close(fd->release()) != 0) return HostError(errno);
     return {};
 }
 

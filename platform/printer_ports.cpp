@@ -17,6 +17,7 @@
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
+#include "platform/output_file.hpp"
 #include "platform/print_pipe.hpp"
 #include "platform/printer_destination.hpp"
 
@@ -72,16 +73,6 @@ public:
 private:
     PrintPipe& pipe_;
 };
-
-// A device or file opened for writing without waiting: a FIFO without a reader or a device
-// that blocks in its open is not ready rather than a program that hangs.
-Result<FileDescriptor> OpenForWriting(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!fd.valid()) return HostError(errno);
-    int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return HostError(errno);
-    return fd;
-}
 
 struct FileIdentity {
     dev_t device;
@@ -159,7 +150,7 @@ private:
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
-        auto fd = OpenForWriting(path);
+        auto fd = OpenOutput(path, O_APPEND);
         if (!fd) return fd.error();
         return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }
@@ -168,7 +159,7 @@ private:
     // receives every later step after it, so a run's reset and settings stay in front of
     // its data.
     Result<std::unique_ptr<PrinterOutput>> OpenRunFile(const std::string& path) {
-        auto fd = OpenForWriting(path);
+        auto fd = OpenOutput(path, O_APPEND);
         if (!fd) return fd.error();
         struct stat info {};
         if (::fstat(fd->get(), &info) != 0) return HostError(errno);
