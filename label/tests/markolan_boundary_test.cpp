@@ -184,7 +184,7 @@ TEST_F(MarkolanBoundary, ABackupThatCannotBeWrittenIsNamedAndTheNumberIsStored) 
     EXPECT_EQ(FilesIn(directory_.path()), 3u);  // label file, printer file, LABELDAT.ALT
 }
 
-// A FIFO blocked the program for ever in its open.
+// A FIFO blocked the program for ever in its open; /dev/zero was read without limit.
 TEST_F(MarkolanBoundary, AnInputThatIsAFifoEndsAtOnceWithItsNotFoundMessage) {
     ASSERT_EQ(::mkfifo((directory_ / "FIFO").c_str(), 0600), 0);
     auto outcome = Run({"FIFO", "1"}, "\n");
@@ -195,6 +195,10 @@ TEST_F(MarkolanBoundary, AnInputThatIsAFifoEndsAtOnceWithItsNotFoundMessage) {
     WriteSerialLabel({{header::CharacterSetFile, "FIFO"}});
     outcome = Run({"TEST.LAB", "1"}, "\n");
     EXPECT_NE(outcome.output.find("Sonderzeichendatei FIFO nicht gefunden"), std::string::npos) << outcome.output;
+    // A device is read without end: it is no input either.
+    WriteSerialLabel({{header::ImportFile, "/dev/zero"}});
+    outcome = Run({"TEST.LAB", "1"}, "\n");
+    EXPECT_NE(outcome.output.find("Importdatei nicht gefunden"), std::string::npos) << outcome.output;
     EXPECT_EQ(StoredSerial(), "100");
 }
 
@@ -210,6 +214,13 @@ TEST_F(MarkolanBoundary, InputsBeyondTheirBoundAreRefusedWithAMessage) {
     fs::resize_file(directory_ / "HUGE.TXT", kMaxImportFileBytes + 1);
     outcome = Run({"TEST.LAB", "1"}, "\n");
     EXPECT_NE(outcome.output.find("Die Importdatei \"HUGE.TXT\" ist zu groß !"), std::string::npos) << outcome.output;
+    WriteSerialLabel({{header::CharacterSetFile, "FNTD#1.DAT"}});
+    yal::testing::WriteHostFile(directory_ / "FNTD#1.DAT", "#27\r\n");
+    fs::resize_file(directory_ / "FNTD#1.DAT", (1 << 20) + 1);
+    fs::remove(Printer());  // the import is opened only with the first label, after the set-up
+    outcome = Run({"TEST.LAB", "1"}, "\n");
+    EXPECT_NE(outcome.output.find("Sonderzeichendatei FNTD#1.DAT ist zu groß !"), std::string::npos) << outcome.output;
+    EXPECT_EQ(Printed(), "");
     EXPECT_EQ(StoredSerial(), "100");
 }
 
