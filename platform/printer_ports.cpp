@@ -63,15 +63,16 @@ private:
     FileDescriptor fd_;
 };
 
-// One step of the run's print job behind a pipe; the job itself goes on until FinishJobs.
+// One step of the print job behind a pipe; the job itself goes on until FinishJobs. A step
+// still open then only hears how the job ended.
 class PipeOutput : public PrinterOutput {
 public:
-    explicit PipeOutput(PrintPipe& pipe) : pipe_(pipe) {}
-    Status Write(std::string_view bytes) override { return pipe_.Write(bytes); }
+    explicit PipeOutput(std::shared_ptr<PrintPipe> pipe) : pipe_(std::move(pipe)) {}
+    Status Write(std::string_view bytes) override { return pipe_->Write(bytes); }
     Status Close() override { return {}; }
 
 private:
-    PrintPipe& pipe_;
+    std::shared_ptr<PrintPipe> pipe_;
 };
 
 struct FileIdentity {
@@ -175,10 +176,10 @@ private:
             if (!started) return started.error();
             found = pipes_.emplace(number, std::move(*started)).first;
         }
-        return std::unique_ptr<PrinterOutput>(std::make_unique<PipeOutput>(*found->second));
+        return std::unique_ptr<PrinterOutput>(std::make_unique<PipeOutput>(found->second));
     }
 
-    std::map<int, std::unique_ptr<PrintPipe>> pipes_;
+    std::map<int, std::shared_ptr<PrintPipe>> pipes_;
     std::set<FileIdentity> runFiles_;
 };
 

@@ -58,8 +58,9 @@ TEST_F(MarkolanBoundary, TwoRunsOnOneLabelFileNeverPrintTheSameNumber) {
                                "' TEST.LAB 300 </dev/null >second.out 2>&1; wait; }";
     ASSERT_EQ(yal::testing::RunShell(script), 0);
     EXPECT_EQ(StoredSerial(), "700");
-    std::string second = yal::testing::ReadHostFile(directory_ / "second.out");
-    EXPECT_NE(second.find("Labeldatei wird gerade von einem anderen Druck benutzt - warte ..."), std::string::npos) << second;
+    // Which of the two got the file first is up to the machine; the other one waited.
+    std::string outputs = yal::testing::ReadHostFile(directory_ / "first.out") + yal::testing::ReadHostFile(directory_ / "second.out");
+    EXPECT_NE(outputs.find("Labeldatei wird gerade von einem anderen Druck benutzt - warte ..."), std::string::npos) << outputs;
     std::string printed = yal::testing::ReadHostFile(directory_ / "printed");
     std::multiset<int> numbers;
     for (std::size_t at = printed.find("\r\t"); at != std::string::npos; at = printed.find("\r\t", at + 2))
