@@ -1,6 +1,9 @@
 #include "workbench/shell/workbench_parts.hpp"
 
+#include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/label/label_workshop.hpp"
+#include "workbench/files/open_file_command.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
@@ -12,6 +15,9 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallLabelWorkshop(application);
+    InstallFileDialogCommands(application);
+    InstallDiskEditMode(application);
 }
 
 }  // namespace yal::workbench
