@@ -7,6 +7,7 @@
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
+#include "workbench/shell/help_viewer.hpp"
 #include "workbench/shell/shell_commands.hpp"
 #include "workbench/tools/tools_commands.hpp"
 
@@ -14,6 +15,7 @@ namespace yal::workbench {
 
 void InstallWorkbenchParts(YalApplication& application) {
     InstallShellCommands(application);
+    InstallHelpViewer(application);
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
