@@ -36,7 +36,8 @@ Result<std::string> ToCp437(std::string_view utf8, int lineNumber) {
             continue;
         }
         std::uint8_t character = 0;
-        if (codePoint < 0x20 || codePoint == 0x7F || !Cp437FromCodePoint(codePoint, character))
+        // The glyph ♪ shares its code with CR, which starts a new line in a topic.
+        if (codePoint < 0x20 || codePoint == 0x7F || !Cp437FromCodePoint(codePoint, character) || character == '\r')
             return LineError(lineNumber, "a character code page 437 does not have");
         out.push_back(static_cast<char>(character));
     }

@@ -90,6 +90,7 @@ TEST(HelpSource, MistakesAreReportedWithTheirLine) {
         {".topic 1\nPfeil \xE2\x86\x97\n", "line 2: a character code page 437 does not have"},
         {".topic 1\nkaputt \xC3\n", "line 2: not UTF-8"},
         {".topic 1\nSteuer\x01zeichen\n", "line 2: a character code page 437 does not have"},
+        {".topic 1\nNote \xE2\x99\xAA\n", "line 2: a character code page 437 does not have"},
     };
     for (const Case& c : cases) {
         auto entries = CompileHelpSource(c.source);
