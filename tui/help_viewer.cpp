@@ -142,9 +142,10 @@ void HelpWindow::HandleEvent(Event& event) {
 }
 
 void ExecuteHelp(Program& program, const HelpFile& file, std::uint16_t context) {
-    // Centred when it is inserted.
+    // In the program itself rather than on the desktop: F1 in an open menu shows the help
+    // in front of the menu box. Centred when it is inserted.
     HelpWindow window(Rect(0, 0, HelpWindow::kWidth, HelpWindow::kHeight), file, context);
-    program.ExecuteDialog(window);
+    program.ExecView(window);
 }
 
 }  // namespace yal::tui

@@ -67,7 +67,8 @@ private:
     HelpTopicView* topicView_;
 };
 
-// Shows the topic of a help context in the help window, centred on the desktop, modally.
+// Shows the topic of a help context in the help window, modally, centred on the screen and
+// in front of everything, an open menu included.
 void ExecuteHelp(Program& program, const HelpFile& file, std::uint16_t context);
 
 }  // namespace yal::tui

@@ -255,8 +255,8 @@ TEST_F(HelpWindowTest, RunsModallyUntilEsc) {
     Keys({key::Tab, key::Enter, key::Esc});
     ExecuteHelp(app, file, 0);
     EXPECT_NE(Dump().find("Drucker-Port, zurück zur Übersicht."), std::string::npos) << Dump();
-    EXPECT_EQ(app.desktop()->current(), nullptr);
-    EXPECT_FALSE(app.inputEnded()) << "Esc closed it, not the end of the input";
+    EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos) << "centred on the screen";
+    EXPECT_EQ(app.TopView(), nullptr) << "Esc closed it";
 }
 
 }  // namespace

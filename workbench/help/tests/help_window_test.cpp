@@ -1,0 +1,82 @@
+// The shipped help file in the real workbench: F1 on a menu item, Ctrl-F1 in an editor,
+// following a cross reference, and the help window's end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/input_event.hpp"
+#include "platform/key_decoder.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/shell/workbench_state.hpp"
+
+namespace yal::workbench {
+namespace {
+
+namespace key = platform::key;
+
+class ShippedHelp : public testing::ConfiguredWorkbench {
+protected:
+    ShippedHelp() {
+        std::filesystem::copy_file(std::string(YAL_BIN_DIR) + "/YAL_HELP.HLP", HostFile("YAL_HELP.HLP"));
+    }
+    // The help window's title row and the first row of its topic, which is the topic's title.
+    void ExpectHelpShowing(const std::string& heading) {
+        EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos) << Row(3);
+        EXPECT_EQ(FindText(heading), (tui::Point{7, 4})) << Row(4);
+        EXPECT_TRUE(HelpActive);
+    }
+};
+
+TEST_F(ShippedHelp, F1OnAHighlightedMenuItemShowsItsTopic) {
+    StartConfigured();
+    terminal.Key(platform::AltKeyForCharacter('o').keyCode);
+    // The last item of the menu: Konfiguration speichern.
+    terminal.Key(key::Up);
+    terminal.Key(key::F(1));
+    terminal.Then([this] { ExpectHelpShowing("Konfiguration speichern"); });
+    terminal.Key(key::Esc);
+    terminal.Then([this] {
+        EXPECT_FALSE(HelpActive);
+        EXPECT_EQ(FindText("═ Hilfe ═").y, -1);
+        EXPECT_NE(FindText("Konfiguration speichern").y, -1) << "the menu is still open";
+    });
+    Run();
+}
+
+TEST_F(ShippedHelp, F1InsideTheHelpWindowOpensNoSecondOne) {
+    StartConfigured();
+    terminal.Key(key::F(1));
+    terminal.Then([this] { ExpectHelpShowing("YAL - die Werkbank"); });
+    terminal.Key(key::F(1));
+    terminal.Then([this] { ExpectHelpShowing("YAL - die Werkbank"); });
+    Run();
+}
+
+TEST_F(ShippedHelp, CtrlF1AfterAnUnknownWordShowsTheTextHelpTopic) {
+    StartConfigured();
+    Command(cmNewFile);
+    terminal.TypeText("LETZTE");
+    terminal.Key(key::CtrlF(1));
+    terminal.Then([this] { ExpectHelpShowing("Hilfe zum Text (Ctrl-F1)"); });
+    terminal.Key(key::Esc);
+    terminal.TypeText(" ABSTAND");
+    terminal.Key(key::CtrlF(1));
+    terminal.Then([this] { ExpectHelpShowing("ABSTAND (Labeldatei)"); });
+    Run();
+}
+
+TEST_F(ShippedHelp, TabAndEnterFollowACrossReference) {
+    StartConfigured();
+    // The overview's first cross reference leads to the help on the help.
+    terminal.Key(key::F(1));
+    terminal.Key(key::Enter);
+    terminal.Then([this] { ExpectHelpShowing("Hilfe benutzen"); });
+    terminal.Key(key::Tab);
+    terminal.Key(key::Enter);
+    terminal.Then([this] { ExpectHelpShowing("YAL - die Werkbank"); });
+    Run();
+}
+
+}  // namespace
+}  // namespace yal::workbench
