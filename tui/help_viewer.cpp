@@ -145,7 +145,7 @@ void ExecuteHelp(Program& program, const HelpFile& file, std::uint16_t context) 
     // In the program itself rather than on the desktop: F1 in an open menu shows the help
     // in front of the menu box. Centred when it is inserted.
     HelpWindow window(Rect(0, 0, HelpWindow::kWidth, HelpWindow::kHeight), file, context);
-    program.ExecView(window);
+    program.ExecuteInFront(window);
 }
 
 }  // namespace yal::tui
