@@ -84,7 +84,21 @@ struct VolumeLayout {
     std::uint8_t sectorsPerCluster = 0;
     std::uint32_t clusters = 0;
     std::uint32_t totalSectors = 0;  // of the whole volume, boot sector included
+    // A boot sector that names no FAT12 or FAT16 layout (damaged, FAT32, a partition table)
+    // gives no allocation information, but its sectors can still be read as 512-byte ones,
+    // so that a program can look at sector 0 and say what is wrong with it.
+    bool fat = true;
 };
+
+constexpr std::uint16_t kRawSectorSize = 512;
+
+VolumeLayout RawLayout(std::uint64_t imageBytes) {
+    VolumeLayout layout;
+    layout.bytesPerSector = kRawSectorSize;
+    layout.totalSectors = static_cast<std::uint32_t>(std::min<std::uint64_t>(imageBytes / kRawSectorSize, 0xFFFFFFFF));
+    layout.fat = false;
+    return layout;
+}
 
 std::optional<VolumeLayout> LayoutFromBootSector(std::span<const std::uint8_t> boot) {
     VolumeLayout layout;
@@ -101,7 +115,7 @@ std::optional<VolumeLayout> LayoutFromBootSector(std::span<const std::uint8_t> b
     if (!powerOfTwo || layout.sectorsPerCluster == 0 || tables == 0 || sectorsPerTable == 0) return std::nullopt;
     std::uint32_t rootSectors = (static_cast<std::uint32_t>(rootEntries) * 32 + bps - 1) / bps;
     std::uint32_t dataStart = reserved + static_cast<std::uint32_t>(tables) * sectorsPerTable + rootSectors;
-    if (total <= dataStart) return std::nullopt;
+    if (total < dataStart) return std::nullopt;
     layout.clusters = (total - dataStart) / layout.sectorsPerCluster;
     layout.totalSectors = total;
     return layout;
@@ -149,7 +163,7 @@ public:
     AllocationInformation GetAllocationInformation(int driveIndex) override {
         AllocationInformation info;
         const VolumeLayout* layout = Layout(driveIndex);
-        if (!layout) return info;
+        if (!layout || !layout->fat) return info;
         info.al = layout->sectorsPerCluster;
         info.cx = layout->bytesPerSector;
         info.dx = static_cast<std::uint16_t>(std::min<std::uint32_t>(layout->clusters, 0xFFFF));
@@ -257,8 +271,7 @@ private:
         std::array<std::uint8_t, 512> boot{};
         if (!ReadAt(fd, 0, boot)) return nullptr;
         auto layout = LayoutFromBootSector(boot);
-        if (!layout) return nullptr;
-        return &layouts_.emplace(driveIndex, *layout).first->second;
+        return &layouts_.emplace(driveIndex, layout ? *layout : RawLayout(SizeOf(fd))).first->second;
     }
 
     // The sectors a call names must lie inside the volume, as DOS refuses a sector beyond

@@ -94,6 +94,22 @@ TEST_F(DiskServicesTest, WriteBackKeepsTheImageOpenUntilFlushAndRefusesReadOnlyI
     }
 }
 
+TEST_F(DiskServicesTest, VolumeWithoutAFatLayoutGivesNoAllocationInformationButItsSectors) {
+    // No sector size in the boot sector: DOS would know no layout, but a program that reads
+    // sector 0 can still tell the user what is wrong with it.
+    std::string image = Diskette("d.img", "-F 12 -I");
+    ASSERT_EQ(testing::RunShell("printf '\\000\\000' | dd of=" + image + " bs=1 seek=11 conv=notrunc status=none"), 0);
+    testing::EnvironmentVariable logical("YAL_DISK_D", image);
+    auto disks = MakeHostDiskServices();
+    EXPECT_EQ(disks->GetAllocationInformation(3).al, 0xFF);
+    std::string bytes = testing::ReadHostFile(image);
+    std::vector<std::uint8_t> sector(512);
+    ASSERT_TRUE(disks->ReadLogicalSectors(3, AbsoluteForm::Packet, 0, 1, sector));
+    EXPECT_EQ(std::string(sector.begin(), sector.end()), bytes.substr(0, 512));
+    ASSERT_TRUE(disks->ReadLogicalSectors(3, AbsoluteForm::Packet, 2879, 1, sector));
+    EXPECT_FALSE(disks->ReadLogicalSectors(3, AbsoluteForm::Packet, 2880, 1, sector)) << "bounded by the image";
+}
+
 TEST(DiskGeometryGuess, DisketteSizesPartitionTableAndDefault) {
     std::vector<std::uint8_t> empty(512, 0);
     auto g = GuessGeometry(368640, empty);

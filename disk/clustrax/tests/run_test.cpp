@@ -107,6 +107,14 @@ TEST_F(ClustraxRun, ErrorsEndWithExitCodeOne) {
     std::string noClusterSize = (directory_ / "zero-spc.img").string();
     RunShell("cp " + image + " " + noClusterSize + " && printf '\\000' | dd of=" + noClusterSize +
              " bs=1 seek=13 conv=notrunc status=none");
+    std::string cutShort = (directory_ / "short.img").string();  // 20 sectors: the data area starts at 33
+    RunShell("cp " + image + " " + cutShort + " && printf '\\024\\000' | dd of=" + cutShort +
+             " bs=1 seek=19 conv=notrunc status=none");
+    std::string fat32 = (directory_ / "fat32.img").string();
+    RunShell("mkfs.fat -C -F 32 " + fat32 + " 40000 >/dev/null 2>&1");
+    // A whole disk with a partition table in sector 0, where a volume's boot sector belongs.
+    std::string wholeDisk = (directory_ / "disk.img").string();
+    RunShell("truncate -s 20M " + wholeDisk + " && echo 'start=2048, type=6' | sfdisk -q " + wholeDisk + " >/dev/null 2>&1");
     struct Case {
         std::vector<std::string> arguments;
         std::string image;
@@ -115,8 +123,12 @@ TEST_F(ClustraxRun, ErrorsEndWithExitCodeOne) {
         {{"1", "hello"}, image, "Fehler: Kein Laufwerksbuchstabe"},
         {{"/n", "[", "hello"}, image, "Fehler: Kein Laufwerksbuchstabe"},
         {{"/n", "c", "hello"}, "", "Fehler: Bootsektor von Laufwerk C: nicht lesbar"},
-        {{"/n", "c", "hello"}, noSectorSize, "Fehler: "},
-        {{"/n", "c", "hello"}, noClusterSize, "Fehler: "},
+        {{"/n", "c", "hello"}, (directory_ / "missing.img").string(), "Fehler: Bootsektor von Laufwerk C: nicht lesbar"},
+        {{"/n", "c", "hello"}, noSectorSize, "Fehler: Ungültiger Bootsektor: 0 Bytes pro Sektor"},
+        {{"/n", "c", "hello"}, noClusterSize, "Fehler: Ungültiger Bootsektor: 0 Sektoren pro Cluster"},
+        {{"/n", "c", "hello"}, cutShort, "Fehler: Ungültiger Bootsektor: Datenbereich hinter dem Ende der Disk"},
+        {{"/n", "c", "hello"}, fat32, "Fehler: Keine FAT12- oder FAT16-Disk: FAT32"},
+        {{"/n", "c", "hello"}, wholeDisk, "Fehler: Ungültiger Bootsektor: 0 Bytes pro Sektor"},
     };
     for (const Case& c : cases) {
         auto outcome = Run(c.arguments, c.image);
