@@ -209,6 +209,7 @@ TEST_F(Tablexor, AbsurdRowCountEndsAtTheEndOfTheTable) {
     EXPECT_TRUE(Contains(outcome.output, "Tabelle endet in Datensatz 3 von 4294967295"));
     std::string text = Read("VIELE.TXT");
     EXPECT_TRUE(Contains(text, "DATA SET  #     2 / 4294967295 \r\nNAME\0\0\0\0\0\0: Bert\r\n"s));
+    EXPECT_FALSE(Contains(text, "DATA SET  #     3")) << "the end-of-file mark 1Ah is no data set";
 }
 
 TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {
