@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux xxd faketime hyperfine
   dosfstools mtools fdisk sleuthkit
-  gdal-bin shapelib dbview pgdbf
+  gdal-bin shapelib dbview pgdbf python3-dbfread
 )
 
 missing=()
