@@ -21,5 +21,6 @@ inline constexpr const char* kGiveFileName = "Dateinamen angeben";
 inline constexpr const char* kWrongSectorRange = "Falscher Sektorenbereich";
 inline constexpr const char* kInfoAboutWhat = "Sorry, Info worüber ?";
 inline constexpr const char* kWrongFormatOrError = "Falsches Format/Fehler";
+inline constexpr const char* kOneOperationOnly = "Nur eine der Angaben /r, /w und /i ist zulässig";
 
 }  // namespace yal::sektorix::message

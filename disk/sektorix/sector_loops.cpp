@@ -44,6 +44,12 @@ std::size_t SectorSize(const SectorAccess* access) {
     return access && access->HasGeometry() ? static_cast<std::size_t>(access->Geometry().sectorSize) : 512;
 }
 
+// A drive number, as the user gives it again after /w: for a work file read through the BIOS.
+Error BiosDriveToBeNamed(const WorkFileHeader& header) {
+    return Error{Cp437("Datei über BIOS gelesen: Laufwerksnummer angeben, z.B. /w:") + std::to_string(header.drive) +
+                 "," + std::to_string(header.firstSector) + "," + std::to_string(header.count)};
+}
+
 }  // namespace
 
 Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Console& console) {
@@ -87,7 +93,9 @@ Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& ac
     if (settings.count == 0) settings.count = header.count;
     if (settings.firstSector == 0) settings.firstSector = header.firstSector;
     if (settings.drive == kNoDrive) {
-        // The header's access letter is not used: a drive number must be given again.
+        // A drive number in the header is no drive letter's index: taken as one, the sectors
+        // would go to another disk. The user names the drive again.
+        if (header.access == Access::Absolute) return BiosDriveToBeNamed(header);
         settings.drive = header.drive;
         access = std::make_unique<SectorAccess>(disks, settings.access, settings.drive);
         if (auto geometry = access->DetermineGeometry(); !geometry) return geometry;

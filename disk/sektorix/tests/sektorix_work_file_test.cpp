@@ -181,10 +181,40 @@ TEST_F(SektorixWorkFiles, BiosDriveReadAndOneSectorWrite) {
     ASSERT_EQ(Sektorix({"/w:128,0", "X.DAT"}).exitCode, 0);
     Poke(Path("expected.img"), 3, "Q");
     EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));
-    // Without a range the header's drive 80h is taken as a logical drive index.
-    auto logical = Sektorix({"/w", "X.DAT"});
-    EXPECT_EQ(logical.exitCode, 1);
-    EXPECT_NE(logical.output.find("Ungültiges Laufwerk oder Laufwerk nicht bereit"), std::string::npos);
+}
+
+// A drive number in a work file's header is no drive letter's index: BIOS diskette 0 taken
+// as drive A wrote the sectors to another disk.
+TEST_F(SektorixEdits, WriteBackOfABiosReadWithoutADriveIsRefused) {
+    std::string other = MakeFat("other.img", 1440, "-F 12");
+    Map("YAL_DISK_A", other);
+    Map("YAL_BIOSDISK_0", diskette_);
+    ASSERT_EQ(Sektorix({"/r:0,33,2", "B.DAT"}).exitCode, 0);
+    Write("B.DAT", Replace(Read("B.DAT"), " 00 00 00 ", " 41 42 43 "));
+    ASSERT_EQ(yal::testing::RunShell("cp " + other + " " + Path("other.before")), 0);
+    ASSERT_EQ(yal::testing::RunShell("cp " + diskette_ + " " + Path("diskette.before")), 0);
+    auto run = Sektorix({"/w", "B.DAT"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Datei über BIOS gelesen: Laufwerksnummer angeben, z.B. /w:0,33,2");
+    EXPECT_TRUE(SameFiles(other, Path("other.before")));
+    EXPECT_TRUE(SameFiles(diskette_, Path("diskette.before")));
+    ASSERT_EQ(Sektorix({"/w:0,33,2", "B.DAT"}).exitCode, 0) << Report()[0];
+    EXPECT_FALSE(SameFiles(diskette_, Path("diskette.before")));
+    EXPECT_TRUE(SameFiles(other, Path("other.before")));
+}
+
+// A "/" inside a path starts an option: dat/wb/x.hex holds "/w", and the read became a
+// write-back of a stale work file. Such a command line is refused; "\" separates.
+TEST_F(SektorixWorkFiles, PathWithSlashesCannotTurnAReadIntoAWrite) {
+    std::filesystem::create_directories(directory_ / "dat" / "wb");
+    Write(".hex", "sektorix,RB,02,00000021,00000001" + std::string(512, 'S'));  // what "/w" would write back
+    ASSERT_EQ(yal::testing::RunShell("cp " + diskette_ + " " + Path("before.img")), 0);
+    auto slashes = Sektorix({"/r:c,0,1", "dat/wb/x.hex"});
+    EXPECT_EQ(slashes.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Nur eine der Angaben /r, /w und /i ist zulässig");
+    EXPECT_TRUE(SameFiles(diskette_, Path("before.img")));
+    ASSERT_EQ(Sektorix({"/r:c,0,1", "dat\\wb\\x.hex"}).exitCode, 0);
+    EXPECT_EQ(DigitBytes(Read("dat/wb/x.hex")), Dd(diskette_, 0, 1));
 }
 
 TEST_F(SektorixWorkFiles, CommandLineMessagesEndWithTheReportAndExitCode1) {
