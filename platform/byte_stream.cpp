@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
@@ -14,6 +18,30 @@ namespace yal::platform {
 namespace {
 
 constexpr std::size_t kWriteBuffer = 1 << 20;
+
+// The file a name stands for; a symbolic link is followed, so that the replacement keeps it.
+std::string ReplacedPath(std::string_view dosName) {
+    std::filesystem::path path = HostPath(dosName);
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+        if (!error) return resolved.string();
+    }
+    return path.string();
+}
+
+// A new file beside target under a name nobody else uses, made exclusively and never
+// through a link planted there.
+Result<std::pair<int, std::string>> CreateBeside(const std::string& target) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = target + ".yal-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return std::pair{fd, name};
+        if (errno != EEXIST) return HostError(errno);
+    }
+    return HostError(EEXIST);
+}
 
 }  // namespace
 
@@ -50,11 +78,39 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName)
     return std::unique_ptr<ByteWriter>(new ByteWriter(fd, true));
 }
 
+Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
+    std::string target = ReplacedPath(dosName);
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        if (S_ISDIR(old.st_mode)) return HostError(EACCES);
+        return Create(dosName);
+    }
+    // As DOS refuses to rewrite a read-only file, the new file does not take its place either.
+    if (exists && ::access(target.c_str(), W_OK) != 0) return HostError(errno);
+    Result<std::pair<int, std::string>> created = CreateBeside(target);
+    if (!created) return created.error();
+    auto [fd, temporary] = *created;
+    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
+    std::unique_ptr<ByteWriter> writer(new ByteWriter(fd, true));
+    writer->temporary_ = std::move(temporary);
+    writer->target_ = std::move(target);
+    return writer;
+}
+
 std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {
     return std::unique_ptr<ByteWriter>(new ByteWriter(STDOUT_FILENO, false));
 }
 
-ByteWriter::~ByteWriter() { (void)Close(); }
+ByteWriter::~ByteWriter() {
+    if (!temporary_.empty()) {
+        // Never completed: the old file stays.
+        if (fd_ >= 0) ::close(fd_);
+        ::unlink(temporary_.c_str());
+        return;
+    }
+    (void)Close();
+}
 
 Status ByteWriter::Write(std::string_view bytes) {
     if (fd_ < 0) return HostError(EBADF);
@@ -83,8 +139,17 @@ Status ByteWriter::Close() {
     Status drained = Drain();
     int fd = fd_;
     fd_ = -1;
-    if (owned_ && ::close(fd) != 0 && drained.ok()) return HostError(errno);
-    return drained;
+    if (owned_ && ::close(fd) != 0 && drained.ok()) drained = HostError(errno);
+    return PutInPlace(drained);
+}
+
+Status ByteWriter::PutInPlace(Status written) {
+    if (temporary_.empty()) return written;
+    std::string temporary = std::move(temporary_);
+    temporary_.clear();
+    if (written.ok() && ::rename(temporary.c_str(), target_.c_str()) != 0) written = HostError(errno);
+    if (!written.ok()) ::unlink(temporary.c_str());
+    return written;
 }
 
 }  // namespace yal::platform

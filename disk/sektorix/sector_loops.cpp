@@ -29,9 +29,11 @@ void ShowProgress(Console& console, const RunSettings& settings, const char* lea
 constexpr const char* kReadLead = "                                   lese Sektor Nr : ";
 constexpr const char* kWriteLead = "                               schreibe Sektor Nr : ";
 
+// The work file replaces an earlier one only when the read is complete: a read that fails
+// half-way must not destroy the file the user edited, nor leave an empty one.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutput();
-    return platform::ByteWriter::Create(fileName);
+    return platform::ByteWriter::CreateReplacing(fileName);
 }
 
 // The done-th sector of a run, counted in 32 bits as the sector registers do: a run that

@@ -217,6 +217,22 @@ TEST_F(SektorixWorkFiles, PathWithSlashesCannotTurnAReadIntoAWrite) {
     EXPECT_EQ(DigitBytes(Read("dat/wb/x.hex")), Dd(diskette_, 0, 1));
 }
 
+TEST_F(SektorixWorkFiles, ReadThatFailsLeavesTheOldWorkFileAndNoEmptyOne) {
+    // Sectors 2870 to 2879 exist, 2880 does not: the read fails after ten sectors.
+    Write("EDIT.DAT", "sektorix,RH,02,00000021,00000001\r\n\r\nbearbeitet");
+    auto partWay = Sektorix({"/r:c,2870,20", "EDIT.DAT"});
+    EXPECT_EQ(partWay.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Laufwerksfehler oder nicht bereit");
+    EXPECT_EQ(Read("EDIT.DAT"), "sektorix,RH,02,00000021,00000001\r\n\r\nbearbeitet");
+    auto atOnce = Sektorix({"/r:c,5000,1", "/b", "NEU.DAT"});
+    EXPECT_EQ(atOnce.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "NEU.DAT"));
+    ASSERT_EQ(Sektorix({"/r:c,2870,10", "EDIT.DAT"}).exitCode, 0);
+    EXPECT_EQ(DigitBytes(Read("EDIT.DAT")), Dd(diskette_, 2870, 10));
+    for (auto& entry : std::filesystem::directory_iterator(directory_.path()))
+        EXPECT_EQ(entry.path().filename().string().find("EDIT.DAT."), std::string::npos) << "left beside: " << entry.path();
+}
+
 TEST_F(SektorixWorkFiles, CommandLineMessagesEndWithTheReportAndExitCode1) {
     Write("X.DAT", "sektorix,RH,02,00000000,00000001\r\n");
     struct Case {
