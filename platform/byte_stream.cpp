@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/cp437.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
@@ -102,6 +103,12 @@ std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {
     return std::unique_ptr<ByteWriter>(new ByteWriter(STDOUT_FILENO, false));
 }
 
+std::unique_ptr<ByteWriter> ByteWriter::StandardOutputText() {
+    std::unique_ptr<ByteWriter> writer = StandardOutput();
+    writer->toUtf8_ = ::isatty(STDOUT_FILENO) == 1;
+    return writer;
+}
+
 ByteWriter::~ByteWriter() {
     if (!temporary_.empty()) {
         // Never completed: the old file stays.
@@ -113,6 +120,11 @@ ByteWriter::~ByteWriter() {
 }
 
 Status ByteWriter::Write(std::string_view bytes) {
+    if (toUtf8_) return Buffer(Cp437ToUtf8(bytes));
+    return Buffer(bytes);
+}
+
+Status ByteWriter::Buffer(std::string_view bytes) {
     if (fd_ < 0) return HostError(EBADF);
     if (buffer_.size() + bytes.size() > kWriteBuffer) {
         if (auto drained = Drain(); !drained) return drained;

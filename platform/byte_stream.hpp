@@ -39,6 +39,9 @@ public:
     static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
+    // Standard output for code page 437 text: on a terminal it is converted to UTF-8 as
+    // every console text is; into a file or pipe its bytes go as they are.
+    static std::unique_ptr<ByteWriter> StandardOutputText();
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
@@ -50,6 +53,7 @@ public:
 
 private:
     ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    Status Buffer(std::string_view bytes);
     Status Drain();
     Status WriteAll(std::string_view bytes);
     Status PutInPlace(Status written);
@@ -57,6 +61,7 @@ private:
     int fd_;
     bool owned_;
     std::string buffer_;
+    bool toUtf8_ = false;
     std::string temporary_;  // a replacing writer's file until Close renames it
     std::string target_;
 };

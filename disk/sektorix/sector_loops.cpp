@@ -32,7 +32,7 @@ constexpr const char* kWriteLead = "                               schreibe Sekt
 // The work file replaces an earlier one only when the read is complete: a read that fails
 // half-way must not destroy the file the user edited, nor leave an empty one.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
-    if (fileName.empty()) return platform::ByteWriter::StandardOutput();
+    if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
     return platform::ByteWriter::CreateReplacing(fileName);
 }
 
