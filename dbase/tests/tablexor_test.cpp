@@ -130,6 +130,9 @@ TEST_F(Tablexor, OverwriteQuestionTakesOnlyJ) {
         EXPECT_TRUE(Contains(outcome.output, "FILE \"KUNDEN.TXT\" EXISTS, OVERWRITE ? <J/N>: ")) << c.answer;
         EXPECT_EQ(Read("KUNDEN.TXT") != "alter Inhalt\r\n", c.overwritten) << c.answer;
         EXPECT_EQ(Contains(outcome.output, "\nOK\n"), c.overwritten) << c.answer;
+        if (*c.answer == '\0') {
+            EXPECT_TRUE(Contains(outcome.output, "<J/N>: N\n")) << "ended input answers N";
+        }
     }
 }
 
