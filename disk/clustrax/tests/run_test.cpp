@@ -155,11 +155,14 @@ TEST_F(ClustraxRun, ReportFilesHoldTheClusterListAndTheResults) {
     if (!testing::ToolAvailable("mcopy") || !testing::ToolAvailable("fsstat")) GTEST_SKIP() << "mtools or sleuthkit missing";
     std::string image = ScanVolume();
     std::filesystem::create_directory(directory_ / "out");
-    auto outcome = Run({"/s", "/n", "/z", "c", "KLAUSMARKE"}, image, "out/\n");
+    // A directory answered without its separator gets one: "out" is the directory.
+    auto outcome = Run({"/s", "/n", "/z", "c", "KLAUSMARKE"}, image, "out\n");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_TRUE(Contains(outcome.output, "In welches Laufwerk\\Verzeichnis\\ sollen die Reportdateien\n"
                                          "geschrieben werden ? : \n"));
-    EXPECT_TRUE(Contains(outcome.output, "Clusterliste in CLUSTRAX.CLS\nSuchergebnis in CLUSTRAX.FND\n"));
+    EXPECT_TRUE(Contains(outcome.output, "Clusterliste in out\\CLUSTRAX.CLS\nSuchergebnis in out\\CLUSTRAX.FND\n"))
+        << outcome.output;
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "outCLUSTRAX.cls"));
 
     std::string list = ReadHostFile(directory_ / "out" / "CLUSTRAX.cls");
     EXPECT_NE(list.find("\r\n"), std::string::npos) << "DOS line ends";
