@@ -143,6 +143,20 @@ TEST_F(SektorixInformation, SmallImagesAndGeometriesNoBiosCanCarry) {
     }
 }
 
+// DOS knew no FAT32 and no volume without a sector size: such a drive gives no
+// allocation information, whatever the stand-in can read of it.
+TEST_F(SektorixInformation, VolumesThatAreNoFat12OrFat16AreInvalidDrives) {
+    std::string fat32 = MakeFat("f32.img", 40000, "-F 32");
+    std::string damaged = MakeFat("d.img", 1440, "-F 12");
+    Poke(damaged, 11, std::string(2, '\0'));
+    Map("YAL_DISK_E", fat32);
+    Map("YAL_DISK_F", damaged);
+    for (const char* target : {"/i:e", "/i:f"}) {
+        EXPECT_EQ(Sektorix({target}).exitCode, 1) << target;
+        EXPECT_EQ(Report()[0], "F E H L E R  !  Ungültiges Laufwerk oder Laufwerk nicht bereit") << target;
+    }
+}
+
 TEST_F(SektorixInformation, WorkFileReportsForBothForms) {
     Write("HEX.DAT", "sektorix,RH,02,00000005,00000019\r\n\r\n");
     Write("BIN.DAT", "sektorix,AB,80,00000000,00000028");
