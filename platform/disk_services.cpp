@@ -291,6 +291,12 @@ private:
         return Place{VolumePath(driveIndex), static_cast<std::uint64_t>(firstSector) * layout->bytesPerSector, length};
     }
 
+    struct GivenGeometry {
+        std::optional<DiskGeometry> geometry;
+        bool refused = false;  // a ":C/H/S" whose numbers no BIOS can carry
+        std::string text;
+    };
+
     const BiosDisk* OpenBiosDisk(int biosDrive) {
         auto known = biosDisks_.find(biosDrive);
         if (known != biosDisks_.end()) return &known->second;
@@ -323,12 +329,6 @@ private:
         }
         return &biosDisks_.emplace(biosDrive, disk).first->second;
     }
-
-    struct GivenGeometry {
-        std::optional<DiskGeometry> geometry;
-        bool refused = false;  // a ":C/H/S" whose numbers no BIOS can carry
-        std::string text;
-    };
 
     // Removes a trailing ":C/H/S" from the path and returns that geometry. A colon that is
     // not followed by three numbers belongs to the path.
