@@ -151,6 +151,9 @@ Status ByteWriter::Close() {
     Status drained = Drain();
     int fd = fd_;
     fd_ = -1;
+    // A replacement reaches the disk before its name does, so that a crash leaves the old
+    // file or the whole new one.
+    if (!temporary_.empty() && drained.ok() && ::fsync(fd) != 0) drained = HostError(errno);
     if (owned_ && ::close(fd) != 0 && drained.ok()) drained = HostError(errno);
     return PutInPlace(drained);
 }
