@@ -5,56 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "platform/cp437.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
+#include "platform/input_file.hpp"
+#include "platform/output_file.hpp"
 
 namespace yal::platform {
 namespace {
 
 constexpr std::size_t kWriteBuffer = 1 << 20;
 
-// The file a name stands for; a symbolic link is followed, so that the replacement keeps it.
-std::string ReplacedPath(std::string_view dosName) {
-    std::filesystem::path path = HostPath(dosName);
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) return resolved.string();
-    }
-    return path.string();
-}
-
-// A new file beside target under a name nobody else uses, made exclusively and never
-// through a link planted there.
-Result<std::pair<int, std::string>> CreateBeside(const std::string& target) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = target + ".yal-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::pair{fd, name};
-        if (errno != EEXIST) return HostError(errno);
-    }
-    return HostError(EEXIST);
-}
-
 }  // namespace
 
-Result<std::unique_ptr<ByteReader>> ByteReader::Open(std::string_view dosName) {
-    int fd = ::open(HostPath(dosName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return HostError(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return HostError(EACCES);
-    }
-    return std::unique_ptr<ByteReader>(new ByteReader(fd));
+Result<std::unique_ptr<ByteReader>> ByteReader::Open(std::string_view dosName, InputKind kind) {
+    auto fd = OpenInput(HostPath(dosName), kind);
+    if (!fd) return fd.error();
+    return std::unique_ptr<ByteReader>(new ByteReader(fd->release()));
 }
 
 ByteReader::~ByteReader() { ::close(fd_); }
@@ -74,13 +46,13 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName) {
-    int fd = ::open(HostPath(dosName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return HostError(errno);
-    return std::unique_ptr<ByteWriter>(new ByteWriter(fd, true));
+    auto fd = OpenOutput(HostPath(dosName).string(), O_TRUNC);
+    if (!fd) return fd.error();
+    return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
-    std::string target = ReplacedPath(dosName);
+    std::string target = ReplacementTarget(dosName);
     struct stat old {};
     bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
@@ -88,13 +60,12 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view
         return Create(dosName);
     }
     // As DOS refuses to rewrite a read-only file, the new file does not take its place either.
-    if (exists && ::access(target.c_str(), W_OK) != 0) return HostError(errno);
-    Result<std::pair<int, std::string>> created = CreateBeside(target);
-    if (!created) return created.error();
-    auto [fd, temporary] = *created;
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
-    std::unique_ptr<ByteWriter> writer(new ByteWriter(fd, true));
-    writer->temporary_ = std::move(temporary);
+    if (exists && IsWriteProtected(old)) return HostError(EACCES);
+    int error = 0;
+    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(target, exists ? &old : nullptr, error);
+    if (!temporary) return HostError(error);
+    std::unique_ptr<ByteWriter> writer(new ByteWriter(temporary->fd.release(), true));
+    writer->temporary_ = std::move(temporary->path);
     writer->target_ = std::move(target);
     return writer;
 }
@@ -163,7 +134,11 @@ Status ByteWriter::PutInPlace(Status written) {
     std::string temporary = std::move(temporary_);
     temporary_.clear();
     if (written.ok() && ::rename(temporary.c_str(), target_.c_str()) != 0) written = HostError(errno);
-    if (!written.ok()) ::unlink(temporary.c_str());
+    if (!written.ok()) {
+        ::unlink(temporary.c_str());
+        return written;
+    }
+    SyncDirectoryOf(target_);
     return written;
 }
 

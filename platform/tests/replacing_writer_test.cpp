@@ -59,6 +59,11 @@ TEST_F(ReplacingWriter, NewFilesLinksAndNamesThatAreNoFiles) {
     EXPECT_TRUE(fs::is_symlink(directory_ / "link.dat"));
     EXPECT_EQ(testing::ReadHostFile(directory_ / "real.dat"), "new");
 
+    testing::WriteHostFile(directory_ / "FEST.DAT", "write-protected");
+    ::chmod((directory_ / "FEST.DAT").c_str(), 0444);
+    EXPECT_FALSE(ByteWriter::CreateReplacing(Dos("FEST.DAT")).ok());
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "FEST.DAT"), "write-protected");
+
     fs::create_directory(directory_ / "ORDNER");
     EXPECT_FALSE(ByteWriter::CreateReplacing(Dos("ORDNER")).ok());
     EXPECT_TRUE(fs::is_directory(directory_ / "ORDNER"));
