@@ -48,8 +48,8 @@ std::size_t SectorSize(const SectorAccess* access) {
 
 // A drive number, as the user gives it again after /w: for a work file read through the BIOS.
 Error BiosDriveToBeNamed(const WorkFileHeader& header) {
-    return Error{Cp437("Datei über BIOS gelesen: Laufwerksnummer angeben, z.B. /w:") + std::to_string(header.drive) +
-                 "," + std::to_string(header.firstSector) + "," + std::to_string(header.count)};
+    return Error{Cp437(message::kBiosDriveToBeNamed) + std::to_string(header.drive) + "," +
+                 std::to_string(header.firstSector) + "," + std::to_string(header.count)};
 }
 
 }  // namespace
