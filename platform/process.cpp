@@ -86,6 +86,8 @@ int ExitCodeOf(int status) {
 
 }  // namespace
 
+std::filesystem::path EndedInput() { return "/dev/null"; }
+
 Result<int> RunChild(const ChildProgram& child) {
     std::string executable = child.executable.string();
     if (executable.empty()) return HostError(ENOENT);

@@ -45,5 +45,21 @@ TEST(YalRealUse, TheLabelPrintersSerialNumberSurvivesSavingTheOpenLabelFile) {
     EXPECT_NE(yal::testing::ReadHostFile(home / "LPT1.PRN").find("Serien-Nr."), std::string::npos);
 }
 
+// A redirected command that asks for input must not hold the workbench behind its wait
+// window: the user could never see the question.
+TEST(YalRealUse, ARedirectedCommandThatWaitsForInputEnds) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
+    TmuxSession session(home.path(), "", "-input");
+    ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
+    session.Send("M-c");
+    ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
+    session.Type("read antwort; echo \"gelesen: $antwort fertig\"");
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("gelesen:  fertig")) << session.Screen();
+    EXPECT_EQ(session.Screen().find("Moment bitte"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace yal::workbench
