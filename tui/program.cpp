@@ -325,7 +325,7 @@ void Program::PlaceCursor() {
                                                    : platform::CursorShape::Underline;
 }
 
-void Program::Suspend() { terminal_.Stop(); }
+void Program::Suspend() { terminal_.StepAside(); }
 
 void Program::Resume() {
     terminal_.Start(platform::TerminalMode::FullScreenApplication);

@@ -61,5 +61,27 @@ TEST(YalRealUse, ARedirectedCommandThatWaitsForInputEnds) {
     EXPECT_EQ(session.Screen().find("Moment bitte"), std::string::npos);
 }
 
+// What a DOS command wrote and the workbench's picture belong to the workbench's screen:
+// after the end the user sees the screen of before the start.
+TEST(YalRealUse, TheScreenOfBeforeTheStartComesBackAfterADosCommand) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
+    TmuxSession session(home.path(), "", "-screen", "clear; echo VORHER-MARKE;", "; sleep 60");
+    ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
+    session.Send("M-c");
+    ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
+    session.Type("echo AUSGABE-DES-BEFEHLS");
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("ANTWORT.DOS")) << session.Screen();
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+    ASSERT_TRUE(session.WaitUntilGone("F10")) << session.Screen();
+    std::string screen = session.Screen();
+    EXPECT_NE(screen.find("VORHER-MARKE"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("AUSGABE-DES-BEFEHLS"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("ANTWORT.DOS"), std::string::npos) << screen;
+}
+
 }  // namespace
 }  // namespace yal::workbench
