@@ -63,12 +63,14 @@ TEST_F(Glyphner, LowerCaseStyleFindsTheFileWithoutRegardToCase) {
     EXPECT_NE(outcome.output.find("FNTe#127.DAT zum Drucker an prn gesendet\n"), std::string::npos);
 }
 
-TEST_F(Glyphner, FileDestinationKeepsOnlyTheDataBytes) {
-    WriteHostFile(directory_ / "FNTP#127.DAT", "#65\r\n$42\r\n");
+// The reset and quality bytes once went missing: the data step made the file anew.
+TEST_F(Glyphner, FileDestinationReceivesTheWholeStreamOfTheRun) {
+    WriteHostFile(directory_ / "FNTP#65.DAT", "#65\r\n$42\r\n");
+    WriteHostFile(directory_ / "OUT.BIN", "from an earlier run");
     // Every port forced to "not ready": a file destination must not ask any of them.
-    auto outcome = Run({"P#127", "OUT.BIN"}, {{"YAL_LPT1_STATUS", "0"}, {"YAL_LPT2_STATUS", "0"}, {"YAL_LPT3_STATUS", "0"}});
+    auto outcome = Run({"P#65", "OUT.BIN"}, {{"YAL_LPT1_STATUS", "0"}, {"YAL_LPT2_STATUS", "0"}, {"YAL_LPT3_STATUS", "0"}});
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(ReadHostFile(directory_ / "OUT.BIN"), "AB");
+    EXPECT_EQ(ReadHostFile(directory_ / "OUT.BIN"), "\x1b@\x1bx\x01\x1bP\x1b:\x00\x00\x00" "AB"s);
 }
 
 // A destination that is the data file itself would be emptied by the preamble before the
