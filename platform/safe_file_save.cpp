@@ -85,7 +85,10 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
                                           std::string_view backupDosName) {
     std::string target = TargetPath(dosName);
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool present = ::stat(target.c_str(), &old) == 0;
+    // A directory, FIFO or device under the name is never replaced by a file.
+    if (present && !S_ISREG(old.st_mode)) return Failed(SaveStep::Create, EACCES);
+    bool exists = present;
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
     int error = 0;

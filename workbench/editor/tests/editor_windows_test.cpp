@@ -133,6 +133,38 @@ TEST_F(EditorWindows, AFailedSaveAsKeepsTheOldNameAndTheModifiedText) {
     Run();
 }
 
+// A FIFO, a directory or a device is no text: opening it would show an empty "new" text,
+// and saving would put a file in its place.
+TEST_F(EditorWindows, OnlyRegularFilesAreOpenedAndSaved) {
+    ASSERT_EQ(yal::testing::RunShell("mkfifo '" + HostFile("ROHR").string() + "'"), 0);
+    std::filesystem::create_directory(HostFile("ORDNER"));
+    StartConfigured({"A.TXT"});
+    for (const char* name : {"ROHR", "ORDNER"}) {
+        terminal.Then([this, name] { OpenEditor(*app, name, true); });
+        terminal.Idle();
+        terminal.Then([this, name] {
+            tui::Point text = FindText("ist keine gewöhnliche Datei und bleibt unberührt.");
+            ASSERT_NE(text.y, -1) << name;
+            EXPECT_NE(Row(text.y - 2).find(FullName(name)), std::string::npos) << name;
+        });
+        terminal.Key(key::Enter);
+        terminal.Then([this] { EXPECT_EQ(Windows().size(), 2u); });
+    }
+    // Saving a text under the FIFO's name leaves the FIFO, and the text stays modified.
+    terminal.TypeText("Text");
+    terminal.Key(key::AltF(2));
+    terminal.TypeText("ROHR");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_NE(FindText("ist keine gewöhnliche Datei").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_TRUE(std::filesystem::is_fifo(HostFile("ROHR")));
+        EXPECT_TRUE(Focused()->editor().modified);
+        EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
+    });
+    Run();
+}
+
 TEST_F(EditorWindows, ClosingAModifiedTextAsksJaNeinAbbruch) {
     WriteFile("A.TXT", "a");
     StartConfigured({"A.TXT"});
