@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -59,6 +60,30 @@ TEST_F(EditorWindows, OpeningNumbersAndTitles) {
         EXPECT_EQ(EditorDesktop.Entries(),
                   (std::vector<std::string>{"", "A.TXT", "neu.txt", "A.TXT", "", ""}));
     });
+    Run();
+}
+
+// The shell completes host paths: one inside drive C: opens through C:, one outside every
+// drive through a drive of its own for the host's root, and both can be saved.
+TEST_F(EditorWindows, HostPathsOnTheCommandLineOpenTheirFiles) {
+    yal::testing::EnvironmentVariable noDriveZ("YAL_DRIVE_Z", "");
+    yal::testing::TemporaryDirectory elsewhere;
+    WriteFile("DEMO.LAB", "im Laufwerk\r\n");
+    yal::testing::WriteHostFile(elsewhere / "FREMD.TXT", "draussen\r\n");
+    StartConfigured({HostFile("DEMO.LAB").string(), (elsewhere / "FREMD.TXT").string()});
+    terminal.Then([this, &elsewhere] {
+        std::vector<WorkbenchEditWindow*> windows = Windows();
+        ASSERT_EQ(windows.size(), 3u);
+        EXPECT_EQ(Title(windows[1]), "C:\\DEMO.LAB");
+        EXPECT_EQ(windows[1]->editor().Text(), "im Laufwerk\r\n");
+        std::string hostName = std::filesystem::canonical(elsewhere.path()).string() + "/FREMD.TXT";
+        std::replace(hostName.begin(), hostName.end(), '/', '\\');
+        EXPECT_EQ(Title(windows[2]), "Z:" + hostName);
+        EXPECT_EQ(windows[2]->editor().Text(), "draussen\r\n");
+    });
+    terminal.TypeText("x");
+    terminal.Key(key::F(2));
+    terminal.Then([&elsewhere] { EXPECT_EQ(yal::testing::ReadHostFile(elsewhere / "FREMD.TXT"), "xdraussen\r\n"); });
     Run();
 }
 
