@@ -60,6 +60,11 @@ Status WriteFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_TRUNC);
 }
 
+Status CreateNewFileBytes(std::string_view dosName, std::string_view bytes) {
+    // O_EXCL with O_CREAT never follows a link that stands at the name.
+    return WriteWithFlags(HostPath(dosName).string(), bytes, O_EXCL);
+}
+
 Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_APPEND);
 }

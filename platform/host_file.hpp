@@ -20,6 +20,9 @@ Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes
 // Creates the file anew (as DOS Rewrite does) and writes the bytes.
 Status WriteFileBytes(std::string_view dosName, std::string_view bytes);
 Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
+// Creates a file that is not there yet and writes the bytes; a name that exists (a file, a
+// link, anything) is left alone and the creation fails.
+Status CreateNewFileBytes(std::string_view dosName, std::string_view bytes);
 // For files that must not be lost: the new content goes beside the old file first and is
 // renamed over it only when it is complete (see SaveFileSafely).
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes);

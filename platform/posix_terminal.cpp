@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/descriptor_io.hpp"
+#include "platform/end_request.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal_renderer.hpp"
 
@@ -87,6 +88,11 @@ public:
 
     std::optional<InputEvent> Poll(int timeoutMs) override {
         for (;;) {
+            if (EndRequestSignal() != 0) {
+                InputEvent event;
+                event.kind = EventKind::EndRequest;
+                return event;
+            }
             if (auto event = decoder_.Next()) return event;
             if (gResized) {
                 gResized = 0;

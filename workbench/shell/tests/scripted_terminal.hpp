@@ -22,6 +22,8 @@ public:
     void Keys(std::initializer_list<std::uint16_t> codes);
     void TypeText(std::string_view utf8);
     void Click(int column, int row);
+    // The system asks the program to end (SIGTERM, SIGHUP on a real terminal).
+    void EndRequest();
     void Then(std::function<void()> check);
     void Idle();
     // Changes the terminal's size; the program hears of it at its next look for input.

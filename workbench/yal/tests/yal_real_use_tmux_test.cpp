@@ -83,5 +83,42 @@ TEST(YalRealUse, TheScreenOfBeforeTheStartComesBackAfterADosCommand) {
     EXPECT_EQ(screen.find("ANTWORT.DOS"), std::string::npos) << screen;
 }
 
+// A shutdown (SIGTERM) or a dropped connection (SIGHUP) must give the terminal back and keep
+// the unsaved text beside its file; the next start offers it.
+class YalEndedFromOutside : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(YalEndedFromOutside, GivesTheTerminalBackAndKeepsTheUnsavedText) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
+    yal::testing::WriteHostFile(home / "NOTIZ.TXT", "alt\r\n");
+    std::string signal = GetParam();
+    {
+        TmuxSession session(home.path(), "NOTIZ.TXT", std::string("-") + signal, "stty -g > before.txt;",
+                            "; stty -g > after.txt; sleep 60");
+        ASSERT_TRUE(session.WaitFor("NOTIZ.TXT")) << session.Screen();
+        session.Type("ungesichert ");
+        ASSERT_TRUE(session.WaitFor("ungesichert alt")) << session.Screen();
+        std::string pid = session.WorkbenchPid();
+        ASSERT_FALSE(pid.empty());
+        ASSERT_EQ(yal::testing::RunProgram({"/bin/kill", {"-s", signal, pid}, {}, "", {}}).exitCode, 0);
+        ASSERT_TRUE(WaitForFile(home / "after.txt")) << session.Screen();
+        EXPECT_EQ(session.PaneFormat("#{alternate_on} #{mouse_any_flag} #{mouse_button_flag} #{mouse_sgr_flag}"),
+                  "0 0 0 0");
+        EXPECT_EQ(yal::testing::ReadHostFile(home / "after.txt"), yal::testing::ReadHostFile(home / "before.txt"));
+        EXPECT_NE(yal::testing::ReadHostFile(home / "exit.txt"), "EXIT:0\n");
+    }
+    EXPECT_EQ(yal::testing::ReadHostFile(home / "NOTIZ.TXT"), "alt\r\n");
+    EXPECT_EQ(yal::testing::ReadHostFile(home / "NOTIZ.TXT.RETTUNG"), "ungesichert alt\r\n");
+
+    fs::remove(home / "exit.txt");
+    TmuxSession again(home.path(), "", std::string("-again-") + signal);
+    ASSERT_TRUE(again.WaitFor("Gerettete Texte vom letzten Ende:")) << again.Screen();
+    again.Send("j");
+    ASSERT_TRUE(again.WaitFor("ungesichert alt")) << again.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, YalEndedFromOutside, ::testing::Values("TERM", "HUP"));
+
 }  // namespace
 }  // namespace yal::workbench
