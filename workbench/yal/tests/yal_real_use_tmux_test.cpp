@@ -15,6 +15,16 @@ using testing::WaitForFile;
 
 constexpr const char* kQuietConfiguration = "3\r\ntitel aus\r\n";
 
+// Types a command into the DOS-COMMAND prompt (Alt-C) and sends it.
+::testing::AssertionResult EnterDosCommand(TmuxSession& session, const std::string& command) {
+    session.Send("M-c");
+    if (!session.WaitFor("DOS-Befehl und evtl. Parameter eingeben"))
+        return ::testing::AssertionFailure() << session.Screen();
+    session.Type(command);
+    session.Send("Enter");
+    return ::testing::AssertionSuccess();
+}
+
 // The label printer stores the new last serial number while the label file is open in a
 // window; saving the window afterwards must not write the old number back.
 TEST(YalRealUse, TheLabelPrintersSerialNumberSurvivesSavingTheOpenLabelFile) {
@@ -27,10 +37,7 @@ TEST(YalRealUse, TheLabelPrintersSerialNumberSurvivesSavingTheOpenLabelFile) {
                         "export PATH='" + binDir + "':$PATH YAL_LPT1='" + (home / "LPT1.PRN").string() + "';");
     ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:100")) << session.Screen();
 
-    session.Send("M-c");
-    ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
-    session.Type("markolan DEMO.LAB 2");
-    session.Send("Enter");
+    ASSERT_TRUE(EnterDosCommand(session, "markolan DEMO.LAB 2"));
     ASSERT_TRUE(session.WaitFor("ANTWORT.DOS")) << session.Screen();
     EXPECT_NE(yal::testing::ReadHostFile(home / "DEMO.LAB").find("LETZTE SERIENNUMMER ________:102"),
               std::string::npos);
@@ -53,10 +60,7 @@ TEST(YalRealUse, ARedirectedCommandThatWaitsForInputEnds) {
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
     TmuxSession session(home.path(), "", "-input");
     ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
-    session.Send("M-c");
-    ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
-    session.Type("read antwort; echo \"gelesen: $antwort fertig\"");
-    session.Send("Enter");
+    ASSERT_TRUE(EnterDosCommand(session, "read antwort; echo \"gelesen: $antwort fertig\""));
     ASSERT_TRUE(session.WaitFor("gelesen:  fertig")) << session.Screen();
     EXPECT_EQ(session.Screen().find("Moment bitte"), std::string::npos);
 }
@@ -69,10 +73,7 @@ TEST(YalRealUse, TheScreenOfBeforeTheStartComesBackAfterADosCommand) {
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
     TmuxSession session(home.path(), "", "-screen", "clear; echo VORHER-MARKE;", "; sleep 60");
     ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
-    session.Send("M-c");
-    ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
-    session.Type("echo AUSGABE-DES-BEFEHLS");
-    session.Send("Enter");
+    ASSERT_TRUE(EnterDosCommand(session, "echo AUSGABE-DES-BEFEHLS"));
     ASSERT_TRUE(session.WaitFor("ANTWORT.DOS")) << session.Screen();
     session.Send("M-x");
     ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
