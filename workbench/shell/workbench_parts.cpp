@@ -1,5 +1,6 @@
 #include "workbench/shell/workbench_parts.hpp"
 
+#include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
@@ -12,6 +13,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallDiskEditMode(application);
 }
 
 }  // namespace yal::workbench
