@@ -10,6 +10,7 @@
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/output_file.hpp"
 
 namespace yal::platform {
 namespace {
@@ -41,9 +42,9 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName) {
-    int fd = ::open(HostPath(dosName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return HostError(errno);
-    return std::unique_ptr<ByteWriter>(new ByteWriter(fd, true));
+    auto fd = OpenOutput(HostPath(dosName).string(), O_TRUNC);
+    if (!fd) return fd.error();
+    return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
 }
 
 std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {

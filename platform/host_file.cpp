@@ -13,6 +13,7 @@
 #include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/output_file.hpp"
 #include "platform/safe_file_save.hpp"
 
 namespace yal::platform {
@@ -24,10 +25,10 @@ Status WriteAll(int fd, std::string_view bytes) {
 }
 
 Status WriteWithFlags(const std::string& path, std::string_view bytes, int flags) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666));
-    if (fd.get() < 0) return HostError(errno);
-    if (auto written = WriteAll(fd.get(), bytes); !written) return written;
-    if (::close(fd.release()) != 0) return HostError(errno);
+    auto fd = OpenOutput(path, flags);
+    if (!fd) return fd.error();
+    if (auto written = WriteAll(fd->get(), bytes); !written) return written;
+    if (::close(fd->release()) != 0) return HostError(errno);
     return {};
 }
 
@@ -60,13 +61,13 @@ Status WriteFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_TRUNC);
 }
 
-Status CreateNewFileBytes(std::string_view dosName, std::string_view bytes) {
-    // O_EXCL with O_CREAT never follows a link that stands at the name.
-    return WriteWithFlags(HostPath(dosName).string(), bytes, O_EXCL);
-}
-
 Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_APPEND);
+}
+
+Status CreateNewFile(std::string_view dosName, std::string_view bytes) {
+    // O_EXCL with O_CREAT never follows a link that stands at the name.
+    return WriteWithFlags(HostPath(dosName).string(), bytes, O_EXCL);
 }
 
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes) {
@@ -90,6 +91,11 @@ Status RenameFile(std::string_view fromDosName, std::string_view toDosName) {
 bool IsExistingFile(std::string_view dosName) {
     struct stat info {};
     return ::stat(HostPath(dosName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsWriteProtected(std::string_view dosName) {
+    struct stat info {};
+    return ::stat(HostPath(dosName).c_str(), &info) == 0 && (info.st_mode & 0222) == 0;
 }
 
 bool IsExistingDirectory(std::string_view dosName) {

@@ -20,9 +20,9 @@ Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes
 // Creates the file anew (as DOS Rewrite does) and writes the bytes.
 Status WriteFileBytes(std::string_view dosName, std::string_view bytes);
 Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
-// Creates a file that is not there yet and writes the bytes; a name that exists (a file, a
-// link, anything) is left alone and the creation fails.
-Status CreateNewFileBytes(std::string_view dosName, std::string_view bytes);
+// Creates a file (empty, or with the bytes) only where none exists yet; an existing file, or
+// a link standing at the name, is never touched (the error then says access denied).
+Status CreateNewFile(std::string_view dosName, std::string_view bytes = {});
 // For files that must not be lost: the new content goes beside the old file first and is
 // renamed over it only when it is complete (see SaveFileSafely).
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes);
@@ -32,5 +32,7 @@ Status RenameFile(std::string_view fromDosName, std::string_view toDosName);
 // a name is treated as a file to read or replace.
 bool IsExistingFile(std::string_view dosName);
 bool IsExistingDirectory(std::string_view dosName);
+// Whether the file has the DOS read-only attribute: no write permission for anyone.
+bool IsWriteProtected(std::string_view dosName);
 
 }  // namespace yal::platform

@@ -73,9 +73,11 @@ PrintPipe::~PrintPipe() { (void)Finish(); }
 
 Status PrintPipe::Write(std::string_view bytes) {
     if (outcome_) return *outcome_;
-    if (!writeFailure_.ok()) return writeFailure_;
-    if (int error = WriteAllToDescriptor(fd_, bytes)) writeFailure_ = HostError(error);
-    return writeFailure_;
+    int error = WriteAllToDescriptor(fd_, bytes);
+    if (error == 0) return {};
+    // The command stopped reading: how it ended says more than the broken pipe does.
+    writeFailure_ = HostError(error);
+    return Finish();
 }
 
 Status PrintPipe::Finish() {

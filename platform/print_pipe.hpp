@@ -23,6 +23,7 @@ public:
     PrintPipe(const PrintPipe&) = delete;
     PrintPipe& operator=(const PrintPipe&) = delete;
 
+    // A write the command does not take finishes the job at once.
     Status Write(std::string_view bytes);
     // Closes the pipe, waits for the command and reports how the job went; later calls
     // report the same.

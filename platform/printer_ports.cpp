@@ -17,6 +17,7 @@
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
+#include "platform/output_file.hpp"
 #include "platform/print_pipe.hpp"
 #include "platform/printer_destination.hpp"
 
@@ -62,26 +63,17 @@ private:
     FileDescriptor fd_;
 };
 
-// One step of the run's print job behind a pipe; the job itself goes on until FinishJobs.
+// One step of the print job behind a pipe; the job itself goes on until FinishJobs. A step
+// still open then only hears how the job ended.
 class PipeOutput : public PrinterOutput {
 public:
-    explicit PipeOutput(PrintPipe& pipe) : pipe_(pipe) {}
-    Status Write(std::string_view bytes) override { return pipe_.Write(bytes); }
+    explicit PipeOutput(std::shared_ptr<PrintPipe> pipe) : pipe_(std::move(pipe)) {}
+    Status Write(std::string_view bytes) override { return pipe_->Write(bytes); }
     Status Close() override { return {}; }
 
 private:
-    PrintPipe& pipe_;
+    std::shared_ptr<PrintPipe> pipe_;
 };
-
-// A device or file opened for writing without waiting: a FIFO without a reader or a device
-// that blocks in its open is not ready rather than a program that hangs.
-Result<FileDescriptor> OpenForWriting(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!fd.valid()) return HostError(errno);
-    int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return HostError(errno);
-    return fd;
-}
 
 struct FileIdentity {
     dev_t device;
@@ -159,7 +151,7 @@ private:
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
-        auto fd = OpenForWriting(path);
+        auto fd = OpenOutput(path, O_APPEND);
         if (!fd) return fd.error();
         return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }
@@ -168,7 +160,7 @@ private:
     // receives every later step after it, so a run's reset and settings stay in front of
     // its data.
     Result<std::unique_ptr<PrinterOutput>> OpenRunFile(const std::string& path) {
-        auto fd = OpenForWriting(path);
+        auto fd = OpenOutput(path, O_APPEND);
         if (!fd) return fd.error();
         struct stat info {};
         if (::fstat(fd->get(), &info) != 0) return HostError(errno);
@@ -184,10 +176,10 @@ private:
             if (!started) return started.error();
             found = pipes_.emplace(number, std::move(*started)).first;
         }
-        return std::unique_ptr<PrinterOutput>(std::make_unique<PipeOutput>(*found->second));
+        return std::unique_ptr<PrinterOutput>(std::make_unique<PipeOutput>(found->second));
     }
 
-    std::map<int, std::unique_ptr<PrintPipe>> pipes_;
+    std::map<int, std::shared_ptr<PrintPipe>> pipes_;
     std::set<FileIdentity> runFiles_;
 };
 

@@ -79,16 +79,13 @@ int WriteAndSync(int fd, std::string_view bytes) {
     return 0;
 }
 
-}  // namespace
-
-std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
-                                          std::string_view backupDosName) {
-    std::string target = TargetPath(dosName);
+std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
     struct stat old {};
-    bool present = ::stat(target.c_str(), &old) == 0;
-    // A directory, FIFO or device under the name is never replaced by a file.
-    if (present && !S_ISREG(old.st_mode)) return Failed(SaveStep::Create, EACCES);
-    bool exists = present;
+    bool present = ::lstat(target.c_str(), &old) == 0;
+    // A directory, FIFO or device under the name is never replaced by a file; a link that
+    // stands there itself (the name is what is replaced) may be.
+    if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
+    bool exists = present && S_ISREG(old.st_mode);
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
     int error = 0;
@@ -117,6 +114,17 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
     }
     SyncDirectoryOf(target);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
+                                          std::string_view backupDosName) {
+    return SaveTo(TargetPath(dosName), bytes, backupDosName);
+}
+
+std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
+    return SaveTo(HostPath(dosName).string(), bytes, {});
 }
 
 std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {

@@ -27,6 +27,11 @@ struct SaveFailure {
 std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
                                           std::string_view backupDosName = {});
 
+// A save under a fixed name of the program's own (a backup, a work file): like
+// SaveFileSafely without a backup, but a symbolic link in the name's place is replaced by
+// the new file, never followed, so a link planted there cannot send the bytes elsewhere.
+std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes);
+
 // Whether a save of the file could be made now: the file is not write-protected and a new
 // file can be created beside it. Lets a program find out before it does work whose result
 // it could not keep.

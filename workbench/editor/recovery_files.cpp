@@ -35,7 +35,7 @@ std::string RecoveryBase(const tui::EditWindow& window) {
 std::string CreateRecoveryFile(const std::string& base, const std::string& text) {
     for (int attempt = 1; attempt <= kRecoveryNamesPerText; ++attempt) {
         std::string name = base + RecoveryExtension + (attempt == 1 ? std::string() : std::to_string(attempt));
-        if (platform::CreateNewFileBytes(name, text)) return name;
+        if (platform::CreateNewFile(name, text)) return name;
     }
     return {};
 }

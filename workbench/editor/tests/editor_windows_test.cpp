@@ -9,6 +9,7 @@
 #include "platform/input_event.hpp"
 #include "platform/machine.hpp"
 #include "platform/printer_ports.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/frame.hpp"
@@ -139,12 +140,17 @@ TEST_F(EditorWindows, SaveAsAsksForTheNameAndRetitles) {
 TEST_F(EditorWindows, AFailedSaveAsKeepsTheOldNameAndTheModifiedText) {
     StartConfigured({"A.TXT"});
     terminal.TypeText("Text");
+    // The disk is full: the new file cannot take the text.
+    std::unique_ptr<yal::testing::FileSizeLimit> fullDisk;
+    terminal.Then([&fullDisk] { fullDisk = std::make_unique<yal::testing::FileSizeLimit>(2); });
     terminal.Key(key::AltF(2));
-    terminal.TypeText("NICHTDA/B.TXT");
+    terminal.TypeText("B.TXT");
     terminal.Key(key::Enter);
-    terminal.Then([this] { EXPECT_NE(FindText("Kann nicht erzeugen").y, -1); });
+    terminal.Then([this] { EXPECT_NE(FindText("Fehler beim Schreiben von").y, -1); });
     terminal.Key(key::Enter);
-    terminal.Then([this] {
+    terminal.Then([this, &fullDisk] {
+        fullDisk.reset();
+        EXPECT_FALSE(std::filesystem::exists(HostFile("B.TXT")));
         EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
         EXPECT_TRUE(Focused()->editor().modified);
     });

@@ -35,6 +35,10 @@ void ScriptedTerminal::EndRequest() {
     Add({Step::Kind::Input, request, {}});
 }
 
+void ScriptedTerminal::Mouse(platform::EventKind kind, int column, int row, std::uint8_t buttons) {
+    Add({Step::Kind::Input, platform::InputEvent::Mouse(kind, column, row, buttons), {}});
+}
+
 void ScriptedTerminal::Then(std::function<void()> check) {
     Add({Step::Kind::Check, {}, std::move(check)});
 }

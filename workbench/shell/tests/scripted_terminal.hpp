@@ -24,6 +24,8 @@ public:
     void Click(int column, int row);
     // The system asks the program to end (SIGTERM, SIGHUP on a real terminal).
     void EndRequest();
+    // One mouse event, for drags (a press, moves with the button held, the release).
+    void Mouse(platform::EventKind kind, int column, int row, std::uint8_t buttons);
     void Then(std::function<void()> check);
     void Idle();
     // Changes the terminal's size; the program hears of it at its next look for input.
