@@ -64,8 +64,19 @@ done
 check "yal draws its workbench in tmux" test "$shown" = yes
 check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
 check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
+check "the help file is seeded into the user's directory" test -f "$home/.local/share/yal/YAL_HELP.HLP"
 # The About box and the printer-type note of the first start go with Esc.
 for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
+# F1 shows the installed help, Esc closes it.
+as_user tmux -L "$socket" send-keys -t yal F1
+helped=no
+for _ in $(seq 1 100); do
+  if as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "YAL - die Werkbank"; then helped=yes; break; fi
+  sleep 0.1
+done
+check "F1 shows the installed help" test "$helped" = yes
+as_user tmux -L "$socket" send-keys -t yal Escape
+sleep 0.3
 as_user tmux -L "$socket" send-keys -t yal M-x
 for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
 check "yal ends with Alt-X and exit code 0" grep -q "EXIT:0" "$home/exit.txt"
