@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "platform/key_decoder.hpp"
 #include "workbench/shell/commands.hpp"
@@ -23,7 +24,7 @@ protected:
     // The help window's title row and the first row of its topic, which is the topic's title.
     void ExpectHelpShowing(const std::string& heading) {
         EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos) << Row(3);
-        EXPECT_EQ(FindText(heading), (tui::Point{7, 4})) << Row(4);
+        EXPECT_EQ(Text(4, 7, static_cast<int>(Utf8ToCp437(heading).size())), heading) << Row(4);
         EXPECT_TRUE(HelpActive);
     }
 };
@@ -41,6 +42,33 @@ TEST_F(ShippedHelp, F1OnAHighlightedMenuItemShowsItsTopic) {
         EXPECT_EQ(FindText("═ Hilfe ═").y, -1);
         EXPECT_NE(FindText("Konfiguration speichern").y, -1) << "the menu is still open";
     });
+    Run();
+}
+
+TEST_F(ShippedHelp, F1InADialogOrAToolWindowShowsItsTopic) {
+    struct Case {
+        std::uint16_t command;
+        const char* heading;
+        std::uint16_t closeKey;
+    } cases[] = {
+        {cmSerialPrint, "Seriendruck", key::Esc},
+        {cmPrinterPort, "Drucker-Port", key::Esc},
+        {cmDiskRead, "PLATWERK / Lesen", key::Esc},
+        {cmCalculator, "Rechner", key::AltF(3)},
+        {cmAsciiTable, "ASCII-Tabelle", key::AltF(3)},
+    };
+    StartConfigured();
+    for (const Case& c : cases) {
+        Command(c.command);
+        terminal.Key(key::F(1));
+        terminal.Then([this, c] {
+            SCOPED_TRACE(c.heading);
+            ExpectHelpShowing(c.heading);
+        });
+        terminal.Key(key::Esc);
+        terminal.Key(c.closeKey);
+    }
+    terminal.Then([this] { EXPECT_EQ(app->helpCtx, 0) << "every action set its context back"; });
     Run();
 }
 
