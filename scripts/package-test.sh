@@ -56,12 +56,15 @@ check "markolan stores the new serial number in the label file" \
 
 # yal starts in tmux and makes its program directory below the user's home.
 as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
-shown=no
-for _ in $(seq 1 200); do
-  if as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "F10"; then shown=yes; break; fi
-  sleep 0.1
-done
-check "yal draws its workbench in tmux" test "$shown" = yes
+# Waits up to twenty seconds for a text on yal's screen.
+screen_shows() {
+  for _ in $(seq 1 200); do
+    as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check "yal draws its workbench in tmux" screen_shows "F10"
 check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
 check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
 check "the help file is seeded into the user's directory" test -f "$home/.local/share/yal/YAL_HELP.HLP"
@@ -69,12 +72,7 @@ check "the help file is seeded into the user's directory" test -f "$home/.local/
 for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
 # F1 shows the installed help, Esc closes it.
 as_user tmux -L "$socket" send-keys -t yal F1
-helped=no
-for _ in $(seq 1 100); do
-  if as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "YAL - die Werkbank"; then helped=yes; break; fi
-  sleep 0.1
-done
-check "F1 shows the installed help" test "$helped" = yes
+check "F1 shows the installed help" screen_shows "YAL - die Werkbank"
 as_user tmux -L "$socket" send-keys -t yal Escape
 sleep 0.3
 as_user tmux -L "$socket" send-keys -t yal M-x
