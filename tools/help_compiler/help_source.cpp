@@ -1,9 +1,8 @@
 #include "tools/help_compiler/help_source.hpp"
 
 #include <charconv>
-#include <optional>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "platform/cp437.hpp"
@@ -109,10 +108,10 @@ public:
         } else {
             current_.text += asItStands ? '\r' : ' ';
         }
-        lineStart_ = current_.text.size();
+        std::size_t lineStart = textLength_ + current_.text.size();
         current_.text += cp437Line;
         for (PendingRef& pending : refs) {
-            pending.ref.offset += static_cast<std::uint32_t>(textLength_ + lineStart_);
+            pending.ref.offset += static_cast<std::uint32_t>(lineStart);
             refs_.push_back(pending);
         }
     }
@@ -139,7 +138,6 @@ private:
     bool open_ = false;
     std::size_t emptyLines_ = 0;
     std::size_t textLength_ = 0;
-    std::size_t lineStart_ = 0;
     std::vector<PendingRef> refs_;
 };
 
