@@ -1,0 +1,93 @@
+#include "workbench/font/font_send_commands.hpp"
+
+#include <string>
+
+#include "common/hex_text.hpp"
+#include "common/port_routines.hpp"
+#include "font/download.hpp"
+#include "font/mask_file.hpp"
+#include "platform/file_links.hpp"
+#include "platform/host_file.hpp"
+#include "workbench/font/font_notices.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/settings.hpp"
+#include "workbench/shell/wait_window.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+constexpr std::uint16_t kSendHelpContext = 19;
+constexpr std::uint16_t kInitHelpContext = 18;
+
+void ShowNotReady() { ShowNotice("Der Drucker ist nicht bereit"); }
+
+void ShowSendFailure(const Error& error) { ShowFailure("Fehler beim Senden an", PrinterPort, error.message); }
+
+// Sends the data file under the "Sende" window; its notices come after the window is gone.
+void SendDataFile(YalApplication& application, const std::string& dataFile) {
+    Result<int> badLine = 0;
+    {
+        WaitWindow sending(application, tui::Rect(0, 0, static_cast<int>(dataFile.size()) + 12, 3), true, "Sende",
+                           "\x03" + dataFile);
+        badLine = font::WriteDownloadData(dataFile, PrinterPort);
+    }
+    if (!badLine) {
+        ShowSendFailure(badLine.error());
+    } else if (*badLine != 0) {
+        ShowCentredNotice({"Fehler in " + dataFile + " / Zeile " + std::to_string(*badLine), "",
+                           "Drucker AUS- u. EINschalten"});
+    }
+}
+
+void Send(YalApplication& application) {
+    InputBuffer.clear();
+    application.InputDialog("Font Senden / Eingabe z.B. E#127");
+    std::string answer = InputBuffer;
+    if (!InputAccepted || answer.empty()) return;
+    char styleLetter = UpperCase(answer.substr(0, 1))[0];
+    std::string dataFile = font::DataFileName(answer);
+    // The reset would empty the data file before it is read.
+    if (platform::SameFile(dataFile, PrinterPort)) {
+        ShowCentredNotice({PrinterPort + " ist die Datendatei selbst,", "nichts gesendet"});
+        return;
+    }
+    if (!PrinterReady(PrinterPort)) {
+        ShowNotReady();
+        return;
+    }
+    if (auto sent = font::WriteDownloadPreamble(styleLetter, PrinterPort); !sent) {
+        ShowSendFailure(sent.error());
+        return;
+    }
+    if (!platform::IsExistingFile(dataFile)) {
+        ShowCentredNotice({dataFile, "nicht gefunden"});
+        return;
+    }
+    SendDataFile(application, dataFile);
+}
+
+void Initialise() {
+    if (!PrinterReady(PrinterPort)) {
+        ShowNotReady();
+        return;
+    }
+    if (auto sent = font::InitPrinter(PrinterPort); !sent) ShowSendFailure(sent.error());
+}
+
+}  // namespace
+
+void SendFontCharacter(YalApplication& application) {
+    application.helpCtx = kSendHelpContext;
+    Send(application);
+    application.helpCtx = 0;
+}
+
+void InitialiseFontPrinter(YalApplication& application) {
+    application.helpCtx = kInitHelpContext;
+    Initialise();
+    application.helpCtx = 0;
+}
+
+}  // namespace yal::workbench
