@@ -38,7 +38,7 @@ FontCharDialog::FontCharDialog(std::string title) : tui::Dialog(tui::Rect(0, 0, 
     helpCtx = kFontMaskHelpContext;
     for (std::size_t i = 0; i < kRequestLines.size(); ++i) {
         const RequestLine& line = kRequestLines[i];
-        tui::Rect bounds(kInputColumn, line.row, kInputColumn + line.length + 2, line.row + 1);
+        tui::Rect bounds(kInputColumn, line.row, kInputColumn + line.length + 3, line.row + 1);
         inputs_[i] = Insert(std::make_unique<tui::InputLine>(bounds, line.length));
         Insert(std::make_unique<tui::Label>(tui::Rect(2, line.row, kInputColumn, line.row + 1),
                                             std::string(line.caption), inputs_[i]));
