@@ -259,5 +259,15 @@ TEST_F(FontSending, ADestinationThatIsTheDataFileOrCannotBeWritten) {
     Run();
 }
 
+TEST_F(FontSending, APortMappedToTheDataFileIsRefused) {
+    yal::testing::EnvironmentVariable lpt1("YAL_LPT1", HostFile("FNTD#65.DAT").string());
+    StartConfigured();
+    Answer(cmFontSend, "D#65");
+    terminal.Then([this] { EXPECT_TRUE(Shown("PRN führt in die Datendatei,")); });
+    terminal.Key(key::Enter);
+    Run();
+    EXPECT_EQ(ReadFile("FNTD#65.DAT"), "#27\r\n#38\r\n#0\r\n'A\r\n'A\r\n#0\r\n#12\r\n#0\r\n");
+}
+
 }  // namespace
 }  // namespace yal::workbench
