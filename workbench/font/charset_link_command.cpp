@@ -1,6 +1,7 @@
 #include "workbench/font/charset_link_command.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "font/charset_link.hpp"
