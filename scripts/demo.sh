@@ -8,6 +8,8 @@ demo=${YAL_DEMO_DIR:-$top/demo-home}
 
 mkdir -p "$demo"
 cp -rn "$top/demo/." "$demo/" 2>/dev/null || true
+# The printer codes of Ctrl-F9 live in the program directory; a changed copy is kept.
+cp -n "$top/workbench/font/PRNTCODE.MAK" "$demo/" 2>/dev/null || true
 # The help file is the build's, not the user's: the demo always gets the one just built.
 cp "$build/bin/YAL_HELP.HLP" "$demo/"
 export YAL_HOME="$demo/"

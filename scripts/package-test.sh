@@ -67,6 +67,7 @@ screen_shows() {
 check "yal draws its workbench in tmux" screen_shows "F10"
 check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
 check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
+check "the shipped printer codes are seeded into the user's directory" test -f "$home/.local/share/yal/PRNTCODE.MAK"
 check "the help file is seeded into the user's directory" test -f "$home/.local/share/yal/YAL_HELP.HLP"
 # The About box and the printer-type note of the first start go with Esc.
 for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
