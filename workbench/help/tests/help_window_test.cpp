@@ -106,5 +106,19 @@ TEST_F(ShippedHelp, TabAndEnterFollowACrossReference) {
     Run();
 }
 
+class DamagedHelp : public testing::ConfiguredWorkbench {};
+
+TEST_F(DamagedHelp, AFileThatIsNoHelpFileShowsTheBuiltInTopic) {
+    WriteFile("YAL_HELP.HLP", "FBHF kaputt");
+    StartConfigured();
+    terminal.Key(key::F(1));
+    terminal.Then([this] {
+        EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos);
+        EXPECT_EQ(Text(4, 7, 10), "          ");
+        EXPECT_EQ(Text(5, 7, 44), " Für diesen Ausdruck existiert keine Hilfe. ");
+    });
+    Run();
+}
+
 }  // namespace
 }  // namespace yal::workbench
