@@ -68,6 +68,9 @@ struct PrintedPaper {
     ReadReport report;
 };
 
+// The pages worth showing: all but the empty page a last form feed begins.
+std::size_t PagesToShow(const PrintedPaper& paper);
+
 // The height of the head's reach below a print position: the span of its pins.
 constexpr PaperLength HeadSpan(PinCount pins) { return PinsOf(pins) * PinPitch(pins); }
 
