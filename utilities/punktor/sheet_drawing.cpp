@@ -26,7 +26,7 @@ void DrawPerforations(cairo_t* cairo, const Sheet& sheet) {
         cairo_move_to(cairo, 0, sheet.pages[i].top);
         cairo_line_to(cairo, sheet.width, sheet.pages[i].top);
     }
-    cairo_set_source_rgb(cairo, 0.6, 0.6, 0.6);
+    cairo_set_source_rgb(cairo, 0.8, 0.8, 0.8);
     cairo_set_line_width(cairo, InchFraction(1, 144));
     cairo_set_dash(cairo, &dash, 1, 0);
     cairo_stroke(cairo);
@@ -119,10 +119,20 @@ void DrawPage(cairo_t* cairo, const PrintedPaper& paper, const Page& page, Paper
     cairo_fill(cairo);
 }
 
+// Glyphs stand where the head put them, not where a pixel grid would pull them.
+void SetUnhintedText(cairo_t* cairo) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cairo, options);
+    cairo_font_options_destroy(options);
+}
+
 }  // namespace
 
 void DrawSheet(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options,
                const BuiltInFont& font) {
+    SetUnhintedText(cairo);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
     if (options.labels) DrawLabelOutlines(cairo, sheet, *options.labels);
