@@ -66,7 +66,8 @@ Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes) {
     std::string target = LinkTarget(hostPath);
     std::string temporary = target + ".XXXXXX";
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return HostError(errno);
+    // The file is being made, so a missing name can only be a missing directory.
+    if (fd < 0) return HostError(errno == ENOENT ? ENOTDIR : errno);
     struct stat old {};
     bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     (void)::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode());
