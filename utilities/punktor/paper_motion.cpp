@@ -64,15 +64,28 @@ bool Interpreter::SetPageLength() {
     // Out of range, or lines of no height: the printer keeps its form length.
     if (length <= 0) return true;
     pageLength_ = length;
-    // The head's position becomes the top of form: the page so far ends here.
-    Page& page = paper_.pages.back();
+    // The head's position becomes the top of form: the page so far ends here, and what was
+    // printed on the head's line stands at the top of the next.
     if (y_ == 0) {
-        page.length = length;
-    } else {
-        page.length = y_;
-        StartPage(length);
-        y_ = 0;
+        paper_.pages.back().length = length;
+        return true;
     }
+    if (paper_.pages.size() >= settings_.pageLimit) {
+        pageLimitReached_ = true;
+        return true;
+    }
+    PaperLength cut = y_;
+    paper_.pages.back().length = cut;
+    StartPage(length);
+    y_ = 0;
+    Page& before = paper_.pages[paper_.pages.size() - 2];
+    auto onTheLine = std::stable_partition(before.characters.begin(), before.characters.end(),
+                                           [cut](const PrintedCharacter& character) { return character.y < cut; });
+    for (auto moved = onTheLine; moved != before.characters.end(); ++moved) {
+        moved->y -= cut;
+        paper_.pages.back().characters.push_back(*moved);
+    }
+    before.characters.erase(onTheLine, before.characters.end());
     return true;
 }
 

@@ -59,6 +59,8 @@ TEST(EscpInterpreter, TheHeadGoesWhereFeedsTabsAndMarginsSendIt) {
         {"big feed CR LF", "A\r\n\r\nX", PinCount::Nine, {0, 0, kInch / 3}},
         {"form feed", "A\x0cX", PinCount::Nine, {1, 0, 0}},
         {"one-inch pages crossed by feeds", "\x1b" "C\x00\x01\x1bJ\xfa\x1bJ\xfaX"s, PinCount::Nine, {2, 0, 500 * 10 - 2 * kInch}},
+        {"page length set below the top starts a page at the head", "\x1bJ\x10" "A\x1b" "C\x00\x01X"s, PinCount::Nine,
+         {1, kInch / 10, 0}},
         {"page length in lines", "\x1b" "C\x02\x0c\x0cX", PinCount::Nine, {2, 0, 0}},
         {"left margin in pica columns", "\x1bl\x0a\rX", PinCount::Nine, {0, kInch, 0}},
         {"backspace", "AB\bX", PinCount::Nine, {0, kInch / 10, 0}},
