@@ -107,15 +107,21 @@ protected:
         ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     }
 
-    Picture Preview(bool pins24, int dotsPerInch) {
-        auto outcome = RunProgram({"punktor",
-                                   {"--png", "lauf.png", "--endlos", "--dpi", std::to_string(dotsPerInch), "--nadeln", pins24 ? "24" : "9",
-                                    "lpt1.prn"},
-                                   {},
-                                   "",
-                                   directory_.path()});
+    // The PNG punktor draws, or its PDF drawn to a picture by poppler's pdftoppm.
+    enum class Output { Png, PdfThroughPoppler };
+    Picture Preview(bool pins24, int dotsPerInch, Output output = Output::Png) {
+        std::vector<std::string> arguments = {output == Output::Png ? "--png" : "--pdf", output == Output::Png ? "lauf.png" : "lauf.pdf",
+                                              "--endlos", "--dpi", std::to_string(dotsPerInch), "--nadeln", pins24 ? "24" : "9",
+                                              "lpt1.prn"};
+        auto outcome = RunProgram({"punktor", arguments, {}, "", directory_.path()});
         EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
         EXPECT_EQ(outcome.errors, "");  // markolan sends nothing the preview cannot read
+        if (output == Output::PdfThroughPoppler) {
+            std::string call = "pdftoppm -png -singlefile -r " + std::to_string(dotsPerInch) + " '" + (directory_ / "lauf.pdf").string() +
+                               "' '" + (directory_ / "poppler").string() + "'";
+            EXPECT_EQ(yal::testing::RunShell(call), 0) << call;
+            return Picture::FromFile((directory_ / "poppler.png").string());
+        }
         return Picture::FromFile((directory_ / "lauf.png").string());
     }
 
@@ -136,22 +142,26 @@ TEST_F(MarkolanPreview, EachLabelStartsWhereFeedsAndTabStopsPutIt) {
         {.what = "big feeds across the perforation", .tabStops = "1;", .lines = 1, .blockFeed = 216, .bigFeed = 20, .labels = 6},
     };
     constexpr int kDotsPerInch = 360;
+    std::vector<Output> outputs = {Output::Png};
+    if (yal::testing::ToolAvailable("pdftoppm")) outputs.push_back(Output::PdfThroughPoppler);
     for (const LabelRun& run : runs) {
-        SCOPED_TRACE(run.what);
         WriteLabelFile(run.Headers(), run.Text());
         PrintLabels(run.labels);
-        Picture picture = Preview(run.pins24, kDotsPerInch);
-        ASSERT_TRUE(picture.Valid());
-        const double dot = run.DotInches() * kDotsPerInch;
-        for (int n = 0; n < run.labels; ++n) {
-            double x = run.LabelLeft(n) * kDotsPerInch, y = run.LabelTop(n) * kDotsPerInch;
-            // The X of the label and nothing of its neighbours: a cell wide, a capital high (its
-            // feet reach furthest left).
-            auto ink = picture.FirstInk(static_cast<int>(x - 2 * dot), static_cast<int>(y - 2 * dot),
-                                        static_cast<int>(x + 0.07 * kDotsPerInch), static_cast<int>(y + 0.105 * kDotsPerInch));
-            ASSERT_TRUE(ink.has_value()) << "label " << n + 1 << " missing near " << x << "," << y;
-            EXPECT_NEAR(ink->x, x, dot) << "label " << n + 1;
-            EXPECT_NEAR(ink->y, y, dot) << "label " << n + 1;
+        for (Output output : outputs) {
+            SCOPED_TRACE(std::string(run.what) + (output == Output::Png ? ", PNG" : ", PDF through pdftoppm"));
+            Picture picture = Preview(run.pins24, kDotsPerInch, output);
+            ASSERT_TRUE(picture.Valid());
+            const double dot = run.DotInches() * kDotsPerInch;
+            for (int n = 0; n < run.labels; ++n) {
+                double x = run.LabelLeft(n) * kDotsPerInch, y = run.LabelTop(n) * kDotsPerInch;
+                // The X of the label and nothing of its neighbours: a cell wide, a capital high
+                // (its feet reach furthest left).
+                auto ink = picture.FirstInk(static_cast<int>(x - 2 * dot), static_cast<int>(y - 2 * dot),
+                                            static_cast<int>(x + 0.07 * kDotsPerInch), static_cast<int>(y + 0.105 * kDotsPerInch));
+                ASSERT_TRUE(ink.has_value()) << "label " << n + 1 << " missing near " << x << "," << y;
+                EXPECT_NEAR(ink->x, x, dot) << "label " << n + 1;
+                EXPECT_NEAR(ink->y, y, dot) << "label " << n + 1;
+            }
         }
     }
 }
