@@ -25,7 +25,7 @@ std::string Dimension(double value) { return std::to_string(static_cast<long lon
 }  // namespace
 
 Result<std::string> RenderPdf(const PrintedPaper& paper, const DrawingOptions& options) {
-    std::vector<Sheet> sheets = LayOutSheets(paper, options.mode, options.labels);
+    std::vector<Sheet> sheets = LayOutSheets(paper, options);
     BuiltInFont font;
     std::string pdf;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
@@ -50,7 +50,7 @@ Result<std::string> RenderPdf(const PrintedPaper& paper, const DrawingOptions& o
 }
 
 Result<std::vector<std::string>> RenderPngs(const PrintedPaper& paper, const DrawingOptions& options, double dotsPerInch) {
-    std::vector<Sheet> sheets = LayOutSheets(paper, options.mode, options.labels);
+    std::vector<Sheet> sheets = LayOutSheets(paper, options);
     const double scale = dotsPerInch / kUnitsPerInch;
     for (const Sheet& sheet : sheets) {
         double width = std::ceil(sheet.width * scale), height = std::ceil(sheet.height * scale);

@@ -54,6 +54,8 @@ std::optional<LabelOutline> ParseLabelOutline(const std::string& text) {
 Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& arguments) {
     PreviewRequest request;
     bool inputGiven = false;
+    std::optional<PaperLength> paperWidth;
+    int across = 0;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -90,12 +92,25 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             if (!millimetres || FromMillimetres(*millimetres) < InchFraction(1, 6))
                 return UsageError("--seitenlaenge nimmt eine Länge in mm (ab 4,3), nicht \"" + *text + "\".");
             request.printer.pageLength = FromMillimetres(*millimetres);
+        } else if (argument == "--papierbreite") {
+            auto text = value();
+            if (!text) return missing();
+            auto millimetres = ParseMillimetres(*text);
+            if (!millimetres) return UsageError("--papierbreite nimmt eine Breite in mm, nicht \"" + *text + "\".");
+            paperWidth = FromMillimetres(*millimetres);
         } else if (argument == "--etikett") {
             auto text = value();
             if (!text) return missing();
             auto outline = ParseLabelOutline(*text);
             if (!outline) return UsageError("--etikett nimmt BREITExHÖHE oder BREITExHÖHE+LINKS+OBEN in mm, nicht \"" + *text + "\".");
             request.drawing.labels = *outline;
+        } else if (argument == "--nebeneinander") {
+            auto text = value();
+            if (!text) return missing();
+            auto count = ParseWhole(*text);
+            if (!count || *count < 1 || *count > 100)
+                return UsageError("--nebeneinander nimmt eine Anzahl von 1 bis 100, nicht \"" + *text + "\".");
+            across = *count;
         } else if (argument == "--dpi") {
             auto text = value();
             if (!text) return missing();
@@ -110,6 +125,10 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             request.input = argument == "-" ? "" : argument;
         }
     }
+    if (request.drawing.labels) request.drawing.labels->across = across;
+    // Endless paper of 9.5 inch for the narrow carriage, 14 7/8 inch for the wide one.
+    const bool wide = request.printer.carriageWidth > InchFraction(8, 1);
+    request.drawing.paperWidth = paperWidth.value_or(wide ? InchFraction(119, 8) : InchFraction(19, 2));
     return request;
 }
 
@@ -129,7 +148,9 @@ const char* HelpText() {
            "                       bei Endlosetiketten die Etikettenhöhe\n"
            "  --etikett BxH[+L+O]  Etikettenumrisse: Breite x Höhe in mm, erstes Etikett L mm\n"
            "                       vom linken Rand und O mm vom Seitenanfang\n"
+           "  --nebeneinander N    N Etiketten nebeneinander (Vorgabe: so viele das Papier fasst)\n"
            "  --breit              Breiter Wagen (136 Spalten) statt 80 Spalten\n"
+           "  --papierbreite MM    Papierbreite (Vorgabe 241,3 mm, mit --breit 377,8 mm)\n"
            "  --dpi N              Auflösung der PNG-Bilder (Vorgabe 216)\n"
            "  --hilfe              diese Hilfe\n"
            "\n"

@@ -20,7 +20,7 @@ struct PreviewRequest {
     bool text = false;
     double dotsPerInch = 216;
     PrinterSettings printer;
-    DrawingOptions drawing;
+    DrawingOptions drawing;  // the paper width follows the carriage unless given
 };
 
 // The options, in any order, and at most one input file. Errors are texts for the user.

@@ -16,7 +16,6 @@ PrintedPaper InterpretEscp(std::string_view stream, const PrinterSettings& setti
 Interpreter::Interpreter(std::string_view stream, const PrinterSettings& settings)
     : cursor_(stream), settings_(settings), state_(InitialState(settings.carriageWidth)), pageLength_(settings.pageLength) {
     paper_.pins = settings.pins;
-    paper_.carriageWidth = settings.carriageWidth;
     for (auto& set : downloadSets_) set.fill(kBuiltInCharacter);
     paper_.pages.push_back(Page{pageLength_, 0, {}});
 }

@@ -62,7 +62,6 @@ struct ReadReport {
 // The paper as it comes out of the printer: at least one page.
 struct PrintedPaper {
     PinCount pins = PinCount::Nine;
-    PaperLength carriageWidth = 0;
     std::vector<Page> pages;
     std::vector<DownloadedCharacter> downloads;
     ReadReport report;

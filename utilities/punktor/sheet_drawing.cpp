@@ -13,8 +13,11 @@ void SetInk(cairo_t* cairo) { cairo_set_source_rgb(cairo, kInk[0], kInk[1], kInk
 void DrawLabelOutlines(cairo_t* cairo, const Sheet& sheet, const LabelOutline& labels) {
     if (labels.width <= 0 || labels.height <= 0) return;
     for (PaperLength top = labels.top; top + labels.height <= sheet.height; top += labels.height)
-        for (PaperLength left = labels.left; left + labels.width <= sheet.width; left += labels.width)
+        for (int column = 0; labels.across == 0 || column < labels.across; ++column) {
+            PaperLength left = labels.left + column * labels.width;
+            if (left + labels.width > sheet.width) break;
             cairo_rectangle(cairo, left, top, labels.width, labels.height);
+        }
     cairo_set_source_rgb(cairo, 0.25, 0.55, 0.9);
     cairo_set_line_width(cairo, InchFraction(1, 144));
     cairo_stroke(cairo);

@@ -2,17 +2,10 @@
 
 #include <cairo.h>
 
-#include <optional>
-
 #include "utilities/punktor/builtin_font.hpp"
 #include "utilities/punktor/sheet_layout.hpp"
 
 namespace yal::punktor {
-
-struct DrawingOptions {
-    SheetMode mode = SheetMode::PagePerFormFeed;
-    std::optional<LabelOutline> labels;
-};
 
 // Draws one sheet in paper units (the caller scales cairo to its output): white paper,
 // the label outlines, the perforations between the pages of a long sheet, the built-in

@@ -5,8 +5,8 @@
 namespace yal::punktor {
 namespace {
 
-PaperLength PaperWidth(const PrintedPaper& paper) {
-    PaperLength width = paper.carriageWidth;
+PaperLength SheetWidth(const PrintedPaper& paper, PaperLength paperWidth) {
+    PaperLength width = paperWidth;
     for (const Page& page : paper.pages)
         for (const PrintedCharacter& character : page.characters) width = std::max(width, character.x + character.width);
     return width;
@@ -28,11 +28,11 @@ PaperLength ToEndOfLabel(PaperLength length, const std::optional<LabelOutline>& 
 
 }  // namespace
 
-std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, SheetMode mode, const std::optional<LabelOutline>& labels) {
-    const PaperLength width = PaperWidth(paper);
+std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, const DrawingOptions& options) {
+    const PaperLength width = SheetWidth(paper, options.paperWidth);
     const std::size_t count = PagesToShow(paper);
     std::vector<Sheet> sheets;
-    if (mode == SheetMode::PagePerFormFeed) {
+    if (options.mode == SheetMode::PagePerFormFeed) {
         for (std::size_t page = 0; page < count; ++page)
             sheets.push_back(Sheet{width, paper.pages[page].length, {PlacedPage{page, 0}}});
         return sheets;
@@ -43,7 +43,7 @@ std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, SheetMode mode, const
         bool last = page + 1 == count;
         sheet.height += last ? UsedLength(paper.pages[page], paper.pins) : paper.pages[page].length;
     }
-    sheet.height = ToEndOfLabel(sheet.height, labels);
+    sheet.height = ToEndOfLabel(sheet.height, options.labels);
     sheets.push_back(std::move(sheet));
     return sheets;
 }

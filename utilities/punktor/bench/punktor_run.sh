@@ -5,7 +5,7 @@
 # punktor_run.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../../.." && pwd)
-bin=${1:-$top/build}/bin
+bin=$(cd "${1:-$top/build}" && pwd)/bin
 command -v hyperfine >/dev/null || { echo "hyperfine is not installed" >&2; exit 1; }
 for program in markolan punktor; do
   [ -x "$bin/$program" ] || { echo "build $program first: $bin/$program" >&2; exit 1; }

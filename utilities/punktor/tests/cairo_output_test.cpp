@@ -13,9 +13,13 @@ constexpr PaperLength kPica = kInch / 10;
 
 PrintedPaper Paper(std::vector<Page> pages) {
     PrintedPaper paper;
-    paper.carriageWidth = 2 * kInch;
     paper.pages = std::move(pages);
     return paper;
+}
+
+// Paper two inches wide.
+DrawingOptions Narrow(SheetMode mode = SheetMode::PagePerFormFeed, std::optional<LabelOutline> labels = std::nullopt) {
+    return DrawingOptions{mode, labels, 2 * kInch};
 }
 
 Picture OnlyPicture(const PrintedPaper& paper, const DrawingOptions& options, double dpi) {
@@ -28,7 +32,7 @@ Picture OnlyPicture(const PrintedPaper& paper, const DrawingOptions& options, do
 TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
     // An H at one inch in and one inch down, double width: its stems span the wide cell.
     PrintedPaper paper = Paper({Page{3 * kInch, 0, {PrintedCharacter{kInch, kInch, 2 * kPica, 'H', kUnderline}}}});
-    Picture picture = OnlyPicture(paper, {}, 360);
+    Picture picture = OnlyPicture(paper, Narrow(), 360);
     ASSERT_TRUE(picture.Valid());
     EXPECT_EQ(picture.Width(), 720);
     EXPECT_EQ(picture.Height(), 1080);
@@ -48,7 +52,7 @@ TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
 TEST(CairoOutput, LabelOutlinesAndPerforationsOnALongSheet) {
     Page first{kInch, kInch, {PrintedCharacter{0, 0, kPica, 'A', 0}}};
     Page second{kInch, kInch / 2, {}};
-    DrawingOptions options{SheetMode::Continuous, LabelOutline{kInch / 2, kInch / 3, kInch / 10, 0}};
+    DrawingOptions options = Narrow(SheetMode::Continuous, LabelOutline{kInch / 2, kInch / 3, kInch / 10, 0});
     Picture picture = OnlyPicture(Paper({first, second}), options, 180);
     ASSERT_TRUE(picture.Valid());
     // Two pages, the second only as far as the head came (1.5 inch in all), then on to the
@@ -62,12 +66,12 @@ TEST(CairoOutput, LabelOutlinesAndPerforationsOnALongSheet) {
 
 TEST(CairoOutput, APictureOrAPdfPagePerPage) {
     PrintedPaper paper = Paper({Page{kInch, kInch, {}}, Page{2 * kInch, 5, {PrintedCharacter{0, 0, kPica, 'A', 0}}}});
-    auto pictures = RenderPngs(paper, {}, 72);
+    auto pictures = RenderPngs(paper, Narrow(), 72);
     ASSERT_TRUE(pictures.ok());
     ASSERT_EQ(pictures->size(), 2u);
     EXPECT_EQ(Picture::FromBytes((*pictures)[1]).Height(), 144);
 
-    auto pdf = RenderPdf(paper, {});
+    auto pdf = RenderPdf(paper, Narrow());
     ASSERT_TRUE(pdf.ok());
     EXPECT_EQ(pdf->substr(0, 5), "%PDF-");
     EXPECT_NE(pdf->find("/MediaBox [ 0 0 144 144 ]"), std::string::npos);
@@ -75,7 +79,7 @@ TEST(CairoOutput, APictureOrAPdfPagePerPage) {
 
 TEST(CairoOutput, APictureTooLargeIsRefusedWithItsSize) {
     PrintedPaper paper = Paper({Page{100 * kInch, 99 * kInch, {}}});
-    auto pictures = RenderPngs(paper, {}, 360);
+    auto pictures = RenderPngs(paper, Narrow(), 360);
     ASSERT_FALSE(pictures.ok());
     EXPECT_NE(pictures.error().message.find("720 x 36000"), std::string::npos);
 }

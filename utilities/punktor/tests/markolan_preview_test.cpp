@@ -248,6 +248,37 @@ TEST_F(MarkolanPreview, DownloadedCharacterDotsStandWhereItsColumnsSay) {
     }
 }
 
+// The label files a workshop would make (three across with import fields, a company logo of
+// downloaded characters) and the demo's, printed and read back as text.
+TEST_F(MarkolanPreview, ExampleLabelFilesReadCleanly) {
+    const std::filesystem::path examples = std::filesystem::path(YAL_SOURCE_DIR) / "utilities/punktor/examples";
+    for (const char* file : {"DREIFACH.LAB", "KUNDEN.TXT", "LOGO.LAB", "FNTD#LOGO.DAT"})
+        std::filesystem::copy_file(examples / file, directory_ / file);
+    std::filesystem::copy_file(std::filesystem::path(YAL_SOURCE_DIR) / "demo/DEMO.LAB", directory_ / "DEMO.LAB");
+    struct Case {
+        const char* label;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"DREIFACH.LAB",
+         {"     3,5 mm |  Kunde Schreinerei Huber           Kunde Metallbau Kraus             Kunde Elektro Vogt",
+          "    43,7 mm |   Feldstr. 7                        Marktplatz 1                      Mühlgasse 22"}},
+        {"LOGO.LAB", {"     ▒▒ Musterfirma GmbH              ▒▒ Musterfirma GmbH", "▒ = geladenes Zeichen, Code 123 124"}},
+        // The demo's first line is longer than the space to the second tab stop: the second
+        // label's first line moves right, as it would on paper.
+        {"DEMO.LAB", {"     0,0 mm |       Typenschild 4711-0815  Typenschild 4711-0815"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto printed = RunProgram({"markolan", {c.label, "6"}, {{"YAL_LPT1", (directory_ / "lpt1.prn").string()}}, "", directory_.path()});
+        ASSERT_EQ(printed.exitCode, 0) << printed.output;
+        auto outcome = RunProgram({"punktor", {"lpt1.prn"}, {}, "", directory_.path()});
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.errors, "");
+        for (const std::string& line : c.lines) EXPECT_NE(outcome.output.find(line), std::string::npos) << outcome.output;
+        std::filesystem::remove(directory_ / "lpt1.prn");
+    }
+}
+
 TEST_F(MarkolanPreview, PortMappedToThePreviewGivesAPdfInsteadOfPaper) {
     LabelRun run{.what = "port", .across = 2, .tabStops = "10;55;", .lines = 2, .pageFeedEvery = 2, .labels = 8};
     WriteLabelFile(run.Headers(), run.Text());
