@@ -9,7 +9,7 @@ packages=(
   tmux xxd faketime hyperfine
   dosfstools mtools fdisk sleuthkit
   gdal-bin shapelib dbview pgdbf
-  libcairo2-dev fonts-dejavu-core poppler-utils
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "utilities/punktor/builtin_font.hpp"
 
+#include <fontconfig/fontconfig.h>
+
 #include <string>
 
 #include "platform/cp437.hpp"
@@ -55,6 +57,11 @@ BuiltInFont::BuiltInFont() {
 
 BuiltInFont::~BuiltInFont() {
     for (LoadedFace& entry : faces_) cairo_font_face_destroy(entry.face);
+    // cairo and fontconfig keep every font they looked up for the life of the process; the
+    // drawing is done when the font goes, so they give it all back and a leak check sees
+    // only real leaks.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 int BuiltInFont::FaceOf(std::uint8_t style) { return (style & kBold ? 1 : 0) | (style & kItalic ? 2 : 0); }

@@ -13,6 +13,8 @@ namespace yal::punktor {
 // fonts-dejavu-core, through fontconfig) and stretched to the printer's cell: a capital
 // stands from the head's top pin seven 9-pin dots (or eighteen 24-pin dots) down, and a
 // character fills the width the head moved on. Code page 437 gives the glyph of each code.
+// One at a time, and only while no other cairo object lives: it clears cairo's and
+// fontconfig's caches when it goes.
 class BuiltInFont {
 public:
     BuiltInFont();

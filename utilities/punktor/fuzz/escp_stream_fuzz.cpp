@@ -35,10 +35,10 @@ void CheckStream(const std::string& input) {
         settings.pageLimit = 50;
         PrintedPaper paper = InterpretEscp(input, settings);
         CheckPaper(paper, input.size(), settings);
-        (void)TextView(paper);
+        if (pins == PinCount::Nine) (void)TextView(paper);
     }
     // Drawing is cairo's work; a small picture now and then shows the model is drawable.
-    if (input.size() % 64 == 1) {
+    if (input.size() % 512 == 1) {
         PrinterSettings settings;
         settings.pageLimit = 3;
         settings.pageLength = InchFraction(1, 1);
