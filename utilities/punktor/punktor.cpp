@@ -21,6 +21,7 @@ std::string Counted(std::size_t count, const char* what) { return std::to_string
 // Said on the error output only when something could not be read, so that a preview behind
 // a printer port stays quiet when all is well.
 void ReportUnread(std::FILE* errors, const ReadReport& report, std::size_t pageLimit) {
+    if (report.Clean()) return;
     if (report.unknownBytes)
         std::fprintf(errors, "punktor: %s\n", Counted(report.unknownBytes, "nicht erkannt und übergangen").c_str());
     if (report.cutBytes)
