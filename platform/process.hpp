@@ -19,7 +19,13 @@ struct ChildProgram {
     std::filesystem::path outputFile;
     // Where standard input comes from; empty: the terminal.
     std::filesystem::path inputFile;
+    // The directory the child starts in; empty: the parent's current directory. The
+    // redirections above are opened before the child changes into it.
+    std::filesystem::path workingDirectory;
 };
+
+// An input that has ended at once: a child that reads from it gets its end and goes on.
+std::filesystem::path EndedInput();
 
 // Starts the child and waits for its end. Returns its exit code (128 + the signal number
 // when a signal ended it), or an Error when it could not be started at all. While the

@@ -2,14 +2,16 @@
 
 #include "platform/cp437.hpp"
 #include "platform/processes.hpp"
+#include "workbench/editor/changed_files.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 namespace {
 
-// What stays on the terminal's own screen while the child runs: the workbench's last
-// picture, or nothing. The cursor goes to the start of the last line but one, so that the
-// line end that closes the picture leaves the child the last line.
+// What stays on the workbench's screen while the child runs: its last picture, or nothing.
+// The cursor goes to the start of the last line but one, so that the line end that closes
+// the picture leaves the child the last line. The child writes on the workbench's own
+// screen, never on the one the user had before the workbench started.
 void LeavePicture(platform::Terminal& terminal, const platform::CellScreen& shown, bool clearScreen) {
     platform::CellScreen picture = clearScreen ? platform::CellScreen(shown.width(), shown.height()) : shown;
     picture.cursorColumn = 0;
@@ -17,7 +19,7 @@ void LeavePicture(platform::Terminal& terminal, const platform::CellScreen& show
     picture.cursorShape = platform::CursorShape::Underline;
     terminal.Start(platform::TerminalMode::ConsoleProgram);
     terminal.Present(picture);
-    terminal.Stop();
+    terminal.StepAside();
 }
 
 }  // namespace
@@ -35,6 +37,7 @@ Result<int> RunAside(YalApplication& application, const platform::ChildProgram& 
         processes.WaitForEnter();
     }
     application.Resume();
+    ReloadChangedWindows(application);
     return outcome;
 }
 

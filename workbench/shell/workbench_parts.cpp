@@ -1,9 +1,14 @@
 #include "workbench/shell/workbench_parts.hpp"
 
+#include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/label/label_workshop.hpp"
+#include "workbench/files/open_file_command.hpp"
+#include "workbench/macros/macro_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
+#include "workbench/tools/tools_commands.hpp"
 
 namespace yal::workbench {
 
@@ -12,6 +17,11 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallLabelWorkshop(application);
+    InstallFileDialogCommands(application);
+    InstallDiskEditMode(application);
+    InstallMacros(application);
+    InstallTools(application);
 }
 
 }  // namespace yal::workbench

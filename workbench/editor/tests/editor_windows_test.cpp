@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "platform/input_event.hpp"
 #include "platform/machine.hpp"
 #include "platform/printer_ports.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/frame.hpp"
@@ -62,6 +64,30 @@ TEST_F(EditorWindows, OpeningNumbersAndTitles) {
     Run();
 }
 
+// The shell completes host paths: one inside drive C: opens through C:, one outside every
+// drive through a drive of its own for the host's root, and both can be saved.
+TEST_F(EditorWindows, HostPathsOnTheCommandLineOpenTheirFiles) {
+    yal::testing::EnvironmentVariable noDriveZ("YAL_DRIVE_Z", "");
+    yal::testing::TemporaryDirectory elsewhere;
+    WriteFile("DEMO.LAB", "im Laufwerk\r\n");
+    yal::testing::WriteHostFile(elsewhere / "FREMD.TXT", "draussen\r\n");
+    StartConfigured({HostFile("DEMO.LAB").string(), (elsewhere / "FREMD.TXT").string()});
+    terminal.Then([this, &elsewhere] {
+        std::vector<WorkbenchEditWindow*> windows = Windows();
+        ASSERT_EQ(windows.size(), 3u);
+        EXPECT_EQ(Title(windows[1]), "C:\\DEMO.LAB");
+        EXPECT_EQ(windows[1]->editor().Text(), "im Laufwerk\r\n");
+        std::string hostName = std::filesystem::canonical(elsewhere.path()).string() + "/FREMD.TXT";
+        std::replace(hostName.begin(), hostName.end(), '/', '\\');
+        EXPECT_EQ(Title(windows[2]), "Z:" + hostName);
+        EXPECT_EQ(windows[2]->editor().Text(), "draussen\r\n");
+    });
+    terminal.TypeText("x");
+    terminal.Key(key::F(2));
+    terminal.Then([&elsewhere] { EXPECT_EQ(yal::testing::ReadHostFile(elsewhere / "FREMD.TXT"), "xdraussen\r\n"); });
+    Run();
+}
+
 TEST_F(EditorWindows, AFileTooLargeOpensNoWindowButKeepsItsEntry) {
     WriteFile("GROSS.TXT", std::string(65521, 'x'));
     StartConfigured();
@@ -105,6 +131,67 @@ TEST_F(EditorWindows, SaveAsAsksForTheNameAndRetitles) {
         EXPECT_EQ(Title(Focused()), FullName("ANDERS.TXT"));
         // The entry keeps the name the window was opened with.
         EXPECT_EQ(EditorDesktop.DesktopList[2], "");
+    });
+    Run();
+}
+
+// A save under a name whose directory does not exist must leave the window as it was, or
+// closing it would drop the text without a question.
+TEST_F(EditorWindows, AFailedSaveAsKeepsTheOldNameAndTheModifiedText) {
+    StartConfigured({"A.TXT"});
+    terminal.TypeText("Text");
+    // The disk is full: the new file cannot take the text.
+    std::unique_ptr<yal::testing::FileSizeLimit> fullDisk;
+    terminal.Then([&fullDisk] { fullDisk = std::make_unique<yal::testing::FileSizeLimit>(2); });
+    terminal.Key(key::AltF(2));
+    terminal.TypeText("B.TXT");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_NE(FindText("Fehler beim Schreiben von").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this, &fullDisk] {
+        fullDisk.reset();
+        EXPECT_FALSE(std::filesystem::exists(HostFile("B.TXT")));
+        EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
+        EXPECT_TRUE(Focused()->editor().modified);
+    });
+    terminal.Key(kAltF3);
+    terminal.Then([this] { EXPECT_NE(FindText("wurde bearbeitet. Speichern?").y, -1); });
+    terminal.TypeText("j");
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("A.TXT"), "Text");
+        EXPECT_EQ(Windows().size(), 1u);
+    });
+    Run();
+}
+
+// A FIFO, a directory or a device is no text: opening it would show an empty "new" text,
+// and saving would put a file in its place.
+TEST_F(EditorWindows, OnlyRegularFilesAreOpenedAndSaved) {
+    ASSERT_EQ(yal::testing::RunShell("mkfifo '" + HostFile("ROHR").string() + "'"), 0);
+    std::filesystem::create_directory(HostFile("ORDNER"));
+    StartConfigured({"A.TXT"});
+    for (const char* name : {"ROHR", "ORDNER"}) {
+        terminal.Then([this, name] { OpenEditor(*app, name, true); });
+        terminal.Idle();
+        terminal.Then([this, name] {
+            tui::Point text = FindText("ist keine gewöhnliche Datei und bleibt unberührt.");
+            ASSERT_NE(text.y, -1) << name;
+            EXPECT_NE(Row(text.y - 2).find(FullName(name)), std::string::npos) << name;
+        });
+        terminal.Key(key::Enter);
+        terminal.Then([this] { EXPECT_EQ(Windows().size(), 2u); });
+    }
+    // Saving a text under the FIFO's name leaves the FIFO, and the text stays modified.
+    terminal.TypeText("Text");
+    terminal.Key(key::AltF(2));
+    terminal.TypeText("ROHR");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_NE(FindText("ist keine gewöhnliche Datei").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_TRUE(std::filesystem::is_fifo(HostFile("ROHR")));
+        EXPECT_TRUE(Focused()->editor().modified);
+        EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
     });
     Run();
 }
