@@ -17,7 +17,7 @@ Interpreter::Interpreter(std::string_view stream, const PrinterSettings& setting
     : cursor_(stream), settings_(settings), state_(InitialState(settings.carriageWidth)), pageLength_(settings.pageLength) {
     paper_.pins = settings.pins;
     for (auto& set : downloadSets_) set.fill(kBuiltInCharacter);
-    paper_.pages.push_back(Page{pageLength_, 0, {}});
+    paper_.pages.push_back(Page{pageLength_, 0, {}, {}});
 }
 
 PrintedPaper Interpreter::Run() && {

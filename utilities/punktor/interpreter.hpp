@@ -2,7 +2,7 @@
 
 // The reading machine behind InterpretEscp; its parts are in interpreter.cpp (the loop,
 // control codes, characters), escape_commands.cpp, paper_motion.cpp,
-// download_commands.cpp and skipped_commands.cpp.
+// download_commands.cpp, bit_image_commands.cpp and skipped_commands.cpp.
 
 #include <array>
 #include <cstdint>
@@ -51,10 +51,18 @@ private:
     bool CopyRomCharacters();
     int DownloadSet() const;
     PaperLength DownloadedWidth(const DownloadedCharacter& character) const;
-    // Graphics and other commands that only need to be passed over
-    bool BitImage(int bytesPerColumn, PaperLength columnWidth);
+    // Bit images
+    struct ImageDensity {
+        int bytesPerColumn;
+        int dotsPerColumn;
+        PaperLength dotPitch;
+        PaperLength columnWidth;
+    };
+    bool BitImage(const ImageDensity& density);
+    bool EightDotImage(PaperLength columnWidth);
     bool SelectBitImage();
     bool NinePinGraphics();
+    // Commands that only need to be passed over
     bool ExtendedCommand();
     bool RasterGraphics();
     bool SkipParameterList(std::size_t limit);

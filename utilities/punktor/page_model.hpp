@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "utilities/punktor/paper_units.hpp"
@@ -43,11 +44,25 @@ struct DownloadedCharacter {
     std::vector<std::uint32_t> columns;
 };
 
+// A bit image where the head printed it: columns columnWidth apart from x on, each of
+// bytesPerColumn bytes whose bits, the most significant first, are the dots from the head's
+// top pin down, dotPitch apart; the first dotsPerColumn bits count.
+struct PrintedImage {
+    PaperLength x = 0;
+    PaperLength y = 0;
+    PaperLength columnWidth = 0;
+    PaperLength dotPitch = 0;
+    int bytesPerColumn = 1;
+    int dotsPerColumn = 8;
+    std::string data;
+};
+
 // One sheet between two tops of form. reached is the lowest head position on it.
 struct Page {
     PaperLength length = 0;
     PaperLength reached = 0;
     std::vector<PrintedCharacter> characters;
+    std::vector<PrintedImage> images;
 };
 
 // What could not be read: bytes that are no command and no character, the bytes of a

@@ -47,7 +47,7 @@ void Interpreter::StartPage(PaperLength length) {
         pageLimitReached_ = true;
         return;
     }
-    paper_.pages.push_back(Page{length, 0, {}});
+    paper_.pages.push_back(Page{length, 0, {}, {}});
 }
 
 bool Interpreter::SetPageLength() {

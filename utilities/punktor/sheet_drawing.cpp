@@ -1,5 +1,6 @@
 #include "utilities/punktor/sheet_drawing.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace yal::punktor {
@@ -103,6 +104,19 @@ void AddDownloadedDots(cairo_t* cairo, const DownloadedCharacter& character, con
     }
 }
 
+void AddImageDots(cairo_t* cairo, const PrintedImage& image, PaperLength pageTop) {
+    const std::size_t columns = image.data.size() / static_cast<std::size_t>(image.bytesPerColumn);
+    const double radius = std::max(image.dotPitch, image.columnWidth) * 0.5;
+    for (std::size_t column = 0; column < columns; ++column) {
+        const std::size_t first = column * static_cast<std::size_t>(image.bytesPerColumn);
+        double x = image.x + (static_cast<double>(column) + 0.5) * image.columnWidth;
+        for (int dot = 0; dot < image.dotsPerColumn; ++dot) {
+            auto byte = static_cast<std::uint8_t>(image.data[first + static_cast<std::size_t>(dot / 8)]);
+            if (byte >> (7 - dot % 8) & 1) AddDot(cairo, x, pageTop + image.y + (dot + 0.5) * image.dotPitch, radius);
+        }
+    }
+}
+
 void AddUnderline(cairo_t* cairo, const PrintedCharacter& printed, PaperLength pageTop, PinCount pins) {
     cairo_rectangle(cairo, printed.x, pageTop + printed.y + (PinsOf(pins) - 1) * PinPitch(pins), printed.width, PinPitch(pins));
 }
@@ -119,6 +133,7 @@ void DrawPage(cairo_t* cairo, const PrintedPaper& paper, const Page& page, Paper
             AddDownloadedDots(cairo, paper.downloads[static_cast<std::size_t>(character.download)], character, top);
         if (character.style & kUnderline) AddUnderline(cairo, character, top, paper.pins);
     }
+    for (const PrintedImage& image : page.images) AddImageDots(cairo, image, top);
     cairo_fill(cairo);
 }
 

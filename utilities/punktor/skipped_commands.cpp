@@ -1,24 +1,11 @@
-// Commands the preview passes over by their length: graphics (the head moves on by their
-// width, so the text after them stays in place), and settings that change nothing a preview
-// shows.
+// Commands the preview passes over by their length: extended commands, raster graphics (the
+// head moves on by their width, so the text after them stays in place), and settings that
+// change nothing a preview shows.
 
 #include "utilities/punktor/interpreter.hpp"
 
 namespace yal::punktor {
 namespace {
-
-struct BitImageDensity {
-    int mode;
-    int bytesPerColumn;
-    PaperLength columnWidth;
-};
-
-constexpr BitImageDensity kBitImageDensities[] = {
-    {0, 1, InchFraction(1, 60)},   {1, 1, InchFraction(1, 120)}, {2, 1, InchFraction(1, 120)}, {3, 1, InchFraction(1, 240)},
-    {4, 1, InchFraction(1, 80)},   {5, 1, InchFraction(1, 72)},  {6, 1, InchFraction(1, 90)},  {7, 1, InchFraction(1, 144)},
-    {32, 3, InchFraction(1, 60)},  {33, 3, InchFraction(1, 120)}, {38, 3, InchFraction(1, 90)}, {39, 3, InchFraction(1, 180)},
-    {40, 3, InchFraction(1, 360)}, {71, 6, InchFraction(1, 180)}, {72, 6, InchFraction(1, 360)}, {73, 6, InchFraction(1, 360)},
-};
 
 constexpr std::string_view kWithoutParameter = "#<=>6789OT";
 constexpr std::string_view kWithOneParameter = "/INRSUakmpqrstw\x19ijh";
@@ -34,10 +21,10 @@ bool Interpreter::SkippedEscape(std::uint8_t command, bool& known) {
     if (Contains(kWithOneParameter, command)) return cursor_.Take(1, parameters);
     if (Contains(kWithTwoParameters, command)) return cursor_.Take(2, parameters);
     switch (command) {
-        case 'K': return BitImage(1, InchFraction(1, 60));
+        case 'K': return EightDotImage(InchFraction(1, 60));
         case 'L':
-        case 'Y': return BitImage(1, InchFraction(1, 120));
-        case 'Z': return BitImage(1, InchFraction(1, 240));
+        case 'Y': return EightDotImage(InchFraction(1, 120));
+        case 'Z': return EightDotImage(InchFraction(1, 240));
         case '*': return SelectBitImage();
         case '^': return NinePinGraphics();
         case '(': return ExtendedCommand();
@@ -46,33 +33,6 @@ bool Interpreter::SkippedEscape(std::uint8_t command, bool& known) {
         case 'b': return cursor_.Take(1, parameters) && SkipParameterList(16);
         default: known = false; return true;
     }
-}
-
-bool Interpreter::BitImage(int bytesPerColumn, PaperLength columnWidth) {
-    int columns = 0;
-    std::string_view data;
-    if (!cursor_.TakeWord(columns) || !cursor_.Take(static_cast<std::size_t>(columns) * bytesPerColumn, data)) return false;
-    MoveTo(x_ + columns * columnWidth);
-    return true;
-}
-
-bool Interpreter::SelectBitImage() {
-    std::uint8_t mode = 0;
-    if (!cursor_.TakeByte(mode)) return false;
-    for (const BitImageDensity& density : kBitImageDensities)
-        if (density.mode == mode) return BitImage(density.bytesPerColumn, density.columnWidth);
-    // Without a known density the length of the data is unknown: the command and its
-    // count are what could not be read.
-    int columns = 0;
-    if (!cursor_.TakeWord(columns)) return false;
-    Unknown(5);
-    return true;
-}
-
-bool Interpreter::NinePinGraphics() {
-    std::uint8_t mode = 0;
-    if (!cursor_.TakeByte(mode)) return false;
-    return BitImage(2, mode == 0 ? InchFraction(1, 60) : InchFraction(1, 120));
 }
 
 bool Interpreter::ExtendedCommand() {

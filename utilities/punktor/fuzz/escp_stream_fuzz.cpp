@@ -25,6 +25,11 @@ void CheckPaper(const PrintedPaper& paper, std::size_t streamSize, const Printer
             if (character.x < 0) yal::fuzz::Finding("character left of the paper");
             if (character.download >= static_cast<std::int32_t>(paper.downloads.size())) yal::fuzz::Finding("unknown download");
         }
+        for (const PrintedImage& image : page.images) {
+            if (image.y < 0 || image.y >= page.length) yal::fuzz::Finding("image off its page");
+            if (image.data.empty() || image.data.size() % static_cast<std::size_t>(image.bytesPerColumn) != 0)
+                yal::fuzz::Finding("image with broken columns");
+        }
     }
 }
 

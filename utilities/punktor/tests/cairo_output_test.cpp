@@ -31,7 +31,7 @@ Picture OnlyPicture(const PrintedPaper& paper, const DrawingOptions& options, do
 
 TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
     // An H at one inch in and one inch down, double width: its stems span the wide cell.
-    PrintedPaper paper = Paper({Page{3 * kInch, 0, {PrintedCharacter{kInch, kInch, 2 * kPica, 'H', kUnderline}}}});
+    PrintedPaper paper = Paper({Page{3 * kInch, 0, {PrintedCharacter{kInch, kInch, 2 * kPica, 'H', kUnderline}}, {}}});
     Picture picture = OnlyPicture(paper, Narrow(), 360);
     ASSERT_TRUE(picture.Valid());
     EXPECT_EQ(picture.Width(), 720);
@@ -49,9 +49,22 @@ TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
     EXPECT_FALSE(picture.Dark(436, underline));
 }
 
+TEST(CairoOutput, BitImagesDotByDot) {
+    // Two columns 1/60 inch apart at one inch: the top pin in the first, the eighth in the
+    // second, dots 1/72 inch apart.
+    PrintedImage image{kInch, kInch, kInch / 60, kInch / 72, 1, 8, "\x80\x01"};
+    PrintedPaper paper = Paper({Page{2 * kInch, 0, {}, {image}}});
+    Picture picture = OnlyPicture(paper, Narrow(), 720);
+    ASSERT_TRUE(picture.Valid());
+    EXPECT_TRUE(picture.Dark(720 + 6, 720 + 5));        // column 1, pin 1
+    EXPECT_FALSE(picture.Dark(720 + 6, 720 + 75));      // column 1, pin 8
+    EXPECT_TRUE(picture.Dark(720 + 18, 720 + 75));      // column 2, pin 8
+    EXPECT_FALSE(picture.Dark(720 + 18, 720 + 5));      // column 2, pin 1
+}
+
 TEST(CairoOutput, LabelOutlinesAndPerforationsOnALongSheet) {
-    Page first{kInch, kInch, {PrintedCharacter{0, 0, kPica, 'A', 0}}};
-    Page second{kInch, kInch / 2, {}};
+    Page first{kInch, kInch, {PrintedCharacter{0, 0, kPica, 'A', 0}}, {}};
+    Page second{kInch, kInch / 2, {}, {}};
     DrawingOptions options = Narrow(SheetMode::Continuous, LabelOutline{kInch / 2, kInch / 3, kInch / 10, 0});
     Picture picture = OnlyPicture(Paper({first, second}), options, 180);
     ASSERT_TRUE(picture.Valid());
@@ -65,7 +78,7 @@ TEST(CairoOutput, LabelOutlinesAndPerforationsOnALongSheet) {
 }
 
 TEST(CairoOutput, APictureOrAPdfPagePerPage) {
-    PrintedPaper paper = Paper({Page{kInch, kInch, {}}, Page{2 * kInch, 5, {PrintedCharacter{0, 0, kPica, 'A', 0}}}});
+    PrintedPaper paper = Paper({Page{kInch, kInch, {}, {}}, Page{2 * kInch, 5, {PrintedCharacter{0, 0, kPica, 'A', 0}}, {}}});
     auto pictures = RenderPngs(paper, Narrow(), 72);
     ASSERT_TRUE(pictures.ok());
     ASSERT_EQ(pictures->size(), 2u);
@@ -78,7 +91,7 @@ TEST(CairoOutput, APictureOrAPdfPagePerPage) {
 }
 
 TEST(CairoOutput, APictureTooLargeIsRefusedWithItsSize) {
-    PrintedPaper paper = Paper({Page{100 * kInch, 99 * kInch, {}}});
+    PrintedPaper paper = Paper({Page{100 * kInch, 99 * kInch, {}, {}}});
     auto pictures = RenderPngs(paper, Narrow(), 360);
     ASSERT_FALSE(pictures.ok());
     EXPECT_NE(pictures.error().message.find("720 x 36000"), std::string::npos);

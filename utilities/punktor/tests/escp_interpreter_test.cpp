@@ -73,7 +73,6 @@ TEST(EscpInterpreter, TheHeadGoesWhereFeedsTabsAndMarginsSendIt) {
         {"ESC @ back to pica", "\x1bM\x1b@AX", PinCount::Nine, {0, kInch / 10, 0}},
         {"right margin wraps", std::string(80, 'A') + "X", PinCount::Nine, {0, 0, kInch / 6}},
         {"ESC Q narrows the line", "\x1bQ\x05" "AAAAAX", PinCount::Nine, {0, 0, kInch / 6}},
-        {"bit image moves the head", "\x1bK\x3c\x00"s + std::string(60, '\x7e') + "X", PinCount::Nine, {0, kInch, 0}},
     };
     for (const Case& c : cases) {
         PrintedPaper paper = Read(c.stream, c.pins);
@@ -112,6 +111,38 @@ TEST(EscpInterpreter, DownloadedCharactersKeepTheirColumns) {
     ASSERT_EQ(paper.pages[0].characters.size(), 1u);  // X: nothing copied, nothing printed
     EXPECT_EQ(paper.pages[0].characters[0].width, kInch / 12);
     EXPECT_TRUE(paper.report.Clean());
+}
+
+TEST(EscpInterpreter, BitImagesKeepTheirDotsAndMoveTheHead) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        PinCount pins;
+        PrintedImage image;
+        PaperLength xAfter;
+    } cases[] = {
+        {"8 dots at 60 per inch, 9 pins", "\x1bK\x02\x00\x80\x01X"s, PinCount::Nine,
+         {0, 0, kInch / 60, kInch / 72, 1, 8, "\x80\x01"}, kInch / 30},
+        {"8 dots on 24 pins use every third pin", "\x1bL\x01\x00\xffX"s, PinCount::TwentyFour, {0, 0, kInch / 120, kInch / 60, 1, 8, "\xff"},
+         kInch / 120},
+        {"24 dots at 180 per inch", "AB\x1b*\x27\x01\x00\x80\x00\x01X"s, PinCount::TwentyFour,
+         {kInch / 5, 0, kInch / 180, kInch / 180, 3, 24, "\x80\x00\x01"s}, kInch / 5 + kInch / 180},
+        {"nine-pin graphics", "\x1b^\x00\x01\x00\x00\x80X"s, PinCount::Nine, {0, 0, kInch / 60, kInch / 72, 2, 9, "\x00\x80"s},
+         kInch / 60},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.stream, c.pins);
+        ASSERT_EQ(paper.pages[0].images.size(), 1u) << c.what;
+        const PrintedImage& image = paper.pages[0].images[0];
+        EXPECT_EQ(image.x, c.image.x) << c.what;
+        EXPECT_EQ(image.columnWidth, c.image.columnWidth) << c.what;
+        EXPECT_EQ(image.dotPitch, c.image.dotPitch) << c.what;
+        EXPECT_EQ(image.bytesPerColumn, c.image.bytesPerColumn) << c.what;
+        EXPECT_EQ(image.dotsPerColumn, c.image.dotsPerColumn) << c.what;
+        EXPECT_EQ(image.data, c.image.data) << c.what;
+        EXPECT_EQ(WhereIsX(paper)->x, c.xAfter) << c.what;
+        EXPECT_TRUE(paper.report.Clean()) << c.what;
+    }
 }
 
 TEST(EscpInterpreter, WhatCannotBeReadIsCountedAndTheRestStillPrints) {

@@ -18,9 +18,10 @@ TEST(TextView, LinesByHeightCharactersByColumnDownloadsMarked) {
     paper.downloads.push_back(DownloadedCharacter{127, PinCount::Nine, 0, 12, {}});
     // Given out of order; a second line 1/6 inch down; a double-width character; ü in CP437.
     Page first{kInch, kInch, {At(2 * kElite, kInch / 6, 'B'), At(0, 0, 'A'), At(kElite, 0, 0x81), At(3 * kElite, 0, 127, kElite, 0),
-                              At(0, kInch / 6, 'W', 2 * kElite)}};
-    Page second{kInch, 0, {At(kInch / 2, 0, 'Z')}};
-    Page afterLastFormFeed{kInch, 0, {}};
+                              At(0, kInch / 6, 'W', 2 * kElite)},
+                {}};
+    Page second{kInch, 0, {At(kInch / 2, 0, 'Z')}, {}};
+    Page afterLastFormFeed{kInch, 0, {}, {}};
     paper.pages = {first, second, afterLastFormFeed};
     EXPECT_EQ(TextView(paper),
               "Seite 1 (25,4 mm)\n"
