@@ -21,8 +21,12 @@ std::string MillimetreText(PaperLength length, int width) {
 }
 
 std::string LineText(const std::vector<const PrintedCharacter*>& line) {
-    PaperLength grid = line.front()->width;
-    for (const PrintedCharacter* character : line) grid = std::max<PaperLength>(1, std::min(grid, character->width));
+    // The narrowest cell of the line; a character of no width (a downloaded one defined so)
+    // takes no column of its own.
+    PaperLength grid = 0;
+    for (const PrintedCharacter* character : line)
+        if (character->width > 0 && (grid == 0 || character->width < grid)) grid = character->width;
+    if (grid == 0) grid = InchFraction(1, 10);
     std::vector<std::string> cells;
     for (const PrintedCharacter* character : line) {
         std::size_t column = static_cast<std::size_t>((character->x + grid / 2) / grid);
