@@ -177,6 +177,33 @@ struct DotPattern {
     }
 };
 
+// Every dot of the pattern dark at its centre, and every place without a dot light where no
+// neighbouring place has one (neighbouring dots overlap, as the pins' dots do on paper).
+struct CellGeometry {
+    double left;         // pixels
+    double columnPitch;  // pixels
+    double pinPitch;     // pixels
+    int pins;
+};
+
+void ExpectDots(const Picture& picture, const DotPattern& pattern, const CellGeometry& cell) {
+    for (int column = 0; column < static_cast<int>(pattern.pinsByColumn.size()); ++column)
+        for (int pin = 0; pin < cell.pins; ++pin) {
+            int x = static_cast<int>(cell.left + (column + 0.5) * cell.columnPitch);
+            int y = static_cast<int>((pin + 0.5) * cell.pinPitch);
+            if (pattern.Set(column, pin)) {
+                EXPECT_TRUE(picture.Dark(x, y)) << "column " << column << " pin " << pin;
+                continue;
+            }
+            bool alone = true;
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dp = -1; dp <= 1; ++dp) alone = alone && !pattern.Set(column + dc, pin + dp);
+            if (alone) {
+                EXPECT_FALSE(picture.Dark(x, y)) << "column " << column << " pin " << pin;
+            }
+        }
+}
+
 // Font data lines as the mask conversion writes them.
 std::string NinePinDataFile(const DotPattern& pattern) {
     std::string lines = "#27\r\n#38\r\n#0\r\n#127\r\n#127\r\n#136\r\n";
@@ -227,29 +254,25 @@ TEST_F(MarkolanPreview, DownloadedCharacterDotsStandWhereItsColumnsSay) {
         ASSERT_TRUE(picture.Valid());
         // The label text is in elite (1/12 inch), which the tab stop set-up leaves on.
         const double cellLeft = (run.LabelLeft(0) + 1.0 / 12) * c.dotsPerInch;
-        const double columnPitch = c.dotsPerInch / 12.0 / c.totalColumns;
-        const double pinPitch = run.DotInches() * c.dotsPerInch;
-        const int pins = c.pins24 ? 24 : 8;
-        for (int column = 0; column < static_cast<int>(c.pattern.pinsByColumn.size()); ++column)
-            for (int pin = 0; pin < pins; ++pin) {
-                int x = static_cast<int>(cellLeft + (column + 0.5) * columnPitch);
-                int y = static_cast<int>((pin + 0.5) * pinPitch);
-                if (c.pattern.Set(column, pin)) {
-                    EXPECT_TRUE(picture.Dark(x, y)) << "column " << column << " pin " << pin;
-                    continue;
-                }
-                bool alone = true;
-                for (int dc = -1; dc <= 1; ++dc)
-                    for (int dp = -1; dp <= 1; ++dp) alone = alone && !c.pattern.Set(column + dc, pin + dp);
-                if (alone) {
-                    EXPECT_FALSE(picture.Dark(x, y)) << "column " << column << " pin " << pin;
-                }
-            }
+        ExpectDots(picture, c.pattern,
+                   {cellLeft, c.dotsPerInch / 12.0 / c.totalColumns, run.DotInches() * c.dotsPerInch, c.pins24 ? 24 : 8});
     }
 }
 
-// The label files a workshop would make (three across with import fields, a company logo of
-// downloaded characters) and the demo's, printed and read back as text.
+// glyphner's download on a port mapped to a file, then a character printed from it: pica
+// draft, so the 12 columns of the cell are 1/120 inch apart.
+TEST_F(MarkolanPreview, CharacterSentByGlyphnerPrintsWithItsDots) {
+    DotPattern logo{{{0, 7}, {}, {1, 6}, {}, {2, 5}, {}, {3, 4}, {}, {2, 5}, {}, {0, 7}}};
+    WriteHostFile(directory_ / "FNTD#127.DAT", NinePinDataFile(logo));
+    auto sent = RunProgram({"glyphner", {"D#127", "LPT1"}, {{"YAL_LPT1", (directory_ / "lpt1.prn").string()}}, "", directory_.path()});
+    ASSERT_EQ(sent.exitCode, 0) << sent.output;
+    std::string stream = ReadHostFile(directory_ / "lpt1.prn") + "\x1b%\x01\x7f";
+    WriteHostFile(directory_ / "lpt1.prn", stream);
+    Picture picture = Preview(false, 360);
+    ASSERT_TRUE(picture.Valid());
+    ExpectDots(picture, logo, {0, 360 / 120.0, 360 / 72.0, 8});
+}
+
 TEST_F(MarkolanPreview, ExampleLabelFilesReadCleanly) {
     const std::filesystem::path examples = std::filesystem::path(YAL_SOURCE_DIR) / "utilities/punktor/examples";
     for (const char* file : {"DREIFACH.LAB", "KUNDEN.TXT", "LOGO.LAB", "FNTD#LOGO.DAT"})
