@@ -10,6 +10,7 @@ packages=(
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
   gdal-bin shapelib dbview pgdbf python3-dbfread
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
 )
 
 missing=()

@@ -54,6 +54,11 @@ check "markolan from PATH prints the demo labels into a file port" test -s "$hom
 check "markolan stores the new serial number in the label file" \
   grep -q "LETZTE SERIENNUMMER ________:102" "$home/arbeit/DEMO.LAB"
 
+# punktor from PATH draws what markolan printed, as text and as a PDF.
+as_user sh -c 'cd "$HOME/arbeit" && punktor --text --pdf lauf.pdf LPT1.PRN >vorschau.txt 2>&1'
+check "punktor from PATH shows the printed labels" grep -q "Typenschild 4711-0815" "$home/arbeit/vorschau.txt"
+check "punktor writes the PDF" grep -q "^%PDF-" "$home/arbeit/lauf.pdf"
+
 # yal starts in tmux and makes its program directory below the user's home.
 as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
 # Waits up to twenty seconds for a text on yal's screen.
@@ -81,6 +86,7 @@ for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
 check "yal ends with Alt-X and exit code 0" grep -q "EXIT:0" "$home/exit.txt"
 
 check "man markolan renders" as_user sh -c "MANPAGER=cat man markolan 2>/dev/null | grep -q 'markolan - print a run'"
+check "man punktor renders" as_user sh -c "MANPAGER=cat man punktor 2>/dev/null | grep -q 'punktor - print preview'"
 after=$(installed)
 check "nothing was written into the installed directories" test "$before" = "$after"
 
