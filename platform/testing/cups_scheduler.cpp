@@ -29,6 +29,14 @@ constexpr const char* kFileBackend =
     "file=${DEVICE_URI#yaltestfile:}\n"
     "if [ \"$#\" -ge 6 ]; then cat -- \"$6\" >> \"$file\"; else cat >> \"$file\"; fi\n";
 
+// A printer that has run out of paper: it says so as printers do through their backend, and
+// the scheduler stops its queue.
+constexpr const char* kPaperOutBackend =
+    "#!/bin/sh\n"
+    "[ \"$#\" -ge 5 ] || exit 0\n"
+    "echo 'STATE: +media-empty-error' >&2\n"
+    "exit 4\n";
+
 std::string SchedulerConfiguration(const std::string& socket) {
     return "Listen " + socket +
            "\n"
@@ -96,8 +104,10 @@ bool CupsScheduler::Launch(std::string& whyNot) {
     // The scheduler only runs backends from its own ServerBin: a copy with the test's printer.
     fs::copy(kSchedulerPrograms, root / "lib", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     WriteHostFile(root / "lib/backend/yaltestfile", kFileBackend);
-    // Owned by root and closed to others: the scheduler runs it as root, so it can write anywhere.
+    WriteHostFile(root / "lib/backend/yaltestpaperout", kPaperOutBackend);
+    // Owned by root and closed to others: the scheduler runs them as root, so they can write anywhere.
     fs::permissions(root / "lib/backend/yaltestfile", fs::perms::owner_all);
+    fs::permissions(root / "lib/backend/yaltestpaperout", fs::perms::owner_all);
     WriteHostFile(root / "cupsd.conf", SchedulerConfiguration(socket_));
     WriteHostFile(root / "cups-files.conf", FilesConfiguration(root));
     if (RunShell("chown -R lp:lp '" + root.string() + "/spool' '" + root.string() + "/cache' '" + root.string() + "/state' '" +
@@ -150,6 +160,14 @@ CupsScheduler::~CupsScheduler() {
 
 bool CupsScheduler::AddFileQueue(const std::string& queue, const fs::path& file) {
     return Command("lpadmin -p " + queue + " -E -v 'yaltestfile:" + file.string() + "' -m raw") == 0;
+}
+
+bool CupsScheduler::AddPaperOutQueue(const std::string& queue) {
+    return Command("lpadmin -p " + queue + " -E -v yaltestpaperout:/ -m raw") == 0;
+}
+
+bool CupsScheduler::WaitUntilStopped(const std::string& queue) const {
+    return WaitFor(kPrintTime, [&] { return Command("lpstat -p " + queue + " | grep -q disabled") == 0; });
 }
 
 int CupsScheduler::Command(const std::string& commandLine) const {

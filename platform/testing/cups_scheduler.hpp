@@ -29,6 +29,11 @@ public:
     void ServeThisProcess();
     // A raw queue whose printer appends every job to the file; enabled and accepting.
     bool AddFileQueue(const std::string& queue, const std::filesystem::path& file);
+    // A raw queue whose printer has no paper: the first job stops the queue with the
+    // reason media-empty-error.
+    bool AddPaperOutQueue(const std::string& queue);
+    // Waits until the scheduler has stopped the queue; false after the time-out.
+    bool WaitUntilStopped(const std::string& queue) const;
     // Runs a CUPS command line ("cupsdisable test") against this scheduler; its exit code.
     int Command(const std::string& commandLine) const;
     // Waits until the queue has printed every job it has; false after the time-out.

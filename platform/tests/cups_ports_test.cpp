@@ -57,6 +57,17 @@ TEST_F(CupsPorts, TheQueuesStateIsThePrintersStatus) {
     EXPECT_EQ(ports->Status(0), 0x90);
 }
 
+TEST_F(CupsPorts, APrinterOutOfPaperIsOutOfPaper) {
+    ASSERT_TRUE(scheduler_->AddPaperOutQueue("papier")) << scheduler_->Log();
+    yal::testing::EnvironmentVariable port("YAL_LPT1", "cups:papier");
+    auto ports = MakeHostPrinterPorts();
+    EXPECT_EQ(ports->Status(0), 0x90);
+    ASSERT_TRUE(ports->Send("LPT1", "x").ok());
+    ASSERT_TRUE(ports->FinishJobs().ok());  // the queue took the job; the printer then found no paper
+    ASSERT_TRUE(scheduler_->WaitUntilStopped("papier")) << scheduler_->Log();
+    EXPECT_EQ(ports->Status(0), 0x28);
+}
+
 TEST_F(CupsPorts, AJobTheQueueRefusesIsAWriteFailure) {
     for (const char* queue : {"cups:fehlt", "cups:"}) {
         yal::testing::EnvironmentVariable port("YAL_LPT1", queue);
