@@ -27,7 +27,9 @@ public:
 
 private:
     Status Start();
+    // Ends the job as a write failure; Refused adds the reason the scheduler gave.
     Status Failed(const std::string& how);
+    Status Refused(const std::string& how);
 
     std::string queue_;
     std::unique_ptr<CupsConnection> connection_;

@@ -86,12 +86,21 @@ TEST_F(MarkolanCups, AQueueThatDoesNotExistLeavesTheSerialNumberUnchanged) {
 }
 
 // Needs no scheduler of its own, so it runs everywhere.
-TEST_F(MarkolanRun, ACupsPortWithoutAReachableSchedulerIsNotReady) {
+TEST_F(MarkolanRun, ACupsPortWithoutAReachableSchedulerIsNotReadyAndTakesNoJob) {
     WriteLabel({{header::LastSerialNumber, "100"}}, {"~SER_NR~"});
     const std::string before = LabelBytes();
-    auto outcome = Run({"TEST.LAB", "3"}, "",
-                       {{"YAL_LPT1", "cups:test"}, {"CUPS_SERVER", (directory_ / "no-scheduler.sock").string()}});
+    std::map<std::string, std::string> environment = {{"YAL_LPT1", "cups:test"},
+                                                      {"CUPS_SERVER", (directory_ / "no-scheduler.sock").string()}};
+    auto outcome = Run({"TEST.LAB", "3"}, "", environment);
     EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_EQ(LabelBytes(), before);
+
+    environment.emplace("YAL_LPT1_STATUS", "0x90");
+    outcome = Run({"TEST.LAB", "3"}, "", environment);
+    EXPECT_EQ(outcome.exitCode, 29);
+    EXPECT_NE(outcome.output.find("Laufzeitfehler 29: Schreib-/Lesefehler (CUPS-Warteschlange test nicht erreichbar)"),
+              std::string::npos)
+        << outcome.output;
     EXPECT_EQ(LabelBytes(), before);
 }
 
