@@ -9,7 +9,7 @@ packages=(
   tmux xxd faketime hyperfine
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
-  cups-daemon cups-client
+  cups cups-client
   gdal-bin shapelib dbview pgdbf
 )
 
