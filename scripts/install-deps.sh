@@ -10,7 +10,7 @@ packages=(
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
   cups cups-client
-  gdal-bin shapelib dbview pgdbf
+  gdal-bin shapelib dbview pgdbf python3-dbfread
 )
 
 missing=()
