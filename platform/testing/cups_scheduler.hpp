@@ -38,7 +38,7 @@ public:
     int Command(const std::string& commandLine) const;
     // Waits until the queue has printed every job it has; false after the time-out.
     bool WaitUntilPrinted(const std::string& queue) const;
-    // How many jobs the queue has printed to their end.
+    // How many jobs the queue has ended: printed, cancelled or aborted.
     int CompletedJobs(const std::string& queue) const;
     // What the commands said and the scheduler logged, for a test that fails.
     std::string Log() const;

@@ -37,6 +37,7 @@ TEST_F(CupsPorts, EveryStepOfARunGoesIntoOneRawJobAndTheStatusCanBeAskedMeanwhil
     EXPECT_EQ(yal::testing::ReadHostFile(Printed()), bytes + "end");
     EXPECT_EQ(scheduler_->CompletedJobs("test"), 1);
     ASSERT_TRUE(ports->FinishJobs().ok());  // nothing written since: no empty job
+    ASSERT_TRUE(scheduler_->WaitUntilPrinted("test"));
     EXPECT_EQ(scheduler_->CompletedJobs("test"), 1);
 }
 
