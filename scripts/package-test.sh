@@ -21,6 +21,8 @@ check() {  # check "what" command...
 rm -f "$build"/yal_*.deb
 (cd "$build" && cpack -G DEB >/dev/null 2>&1)
 deb=$(ls "$build"/yal_*.deb)
+# The CUPS printer ports need libcups at run time; dpkg-shlibdeps finds it in the programs.
+check "the package depends on libcups2" sh -c "dpkg-deb -f '$deb' Depends | grep -q 'libcups2'"
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
 
