@@ -26,6 +26,27 @@ bool SameNode(const std::string& first, const std::string& second) {
            a.st_ino == b.st_ino;
 }
 
+// Opened without following a link, so that a link in the file's place cannot pass the
+// change on to its target; the change goes through the descriptor's name in /proc, since
+// a descriptor opened only as a path takes no fchmod.
+template <class NewMode>
+Status ChangeModeOfRegularFile(const std::string& path, NewMode newMode) {
+    int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return HostError(errno);
+    struct stat info {};
+    Status status;
+    if (::fstat(fd, &info) != 0) {
+        status = HostError(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        status = HostError(EACCES);
+    } else {
+        std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
+        status = Checked(::chmod(byDescriptor.c_str(), newMode(info.st_mode) & 07777));
+    }
+    ::close(fd);
+    return status;
+}
+
 }  // namespace
 
 Status MakeDirectory(std::string_view dosName) { return Checked(::mkdir(HostPath(dosName).c_str(), 0777)); }
@@ -50,25 +71,19 @@ std::optional<std::uint8_t> OwnAttributes(std::string_view dosName) {
     return AttributesOfHostFile(path);
 }
 
-Status SetReadOnly(std::string_view dosName, bool readOnly) {
-    std::string path = HostPath(dosName).string();
-    // Opened without following a link, so that a link put in the file's place meanwhile
-    // cannot pass the change on to its target.
-    int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return HostError(errno);
-    struct stat info {};
-    Status status;
-    if (::fstat(fd, &info) != 0) {
-        status = HostError(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        status = HostError(EACCES);
-    } else {
-        mode_t mode = readOnly ? info.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH) : info.st_mode | S_IWUSR;
-        std::string byDescriptor = "/proc/self/fd/" + std::to_string(fd);
-        status = Checked(::chmod(byDescriptor.c_str(), mode & 07777));
-    }
-    ::close(fd);
-    return status;
+Result<FileProtection> ClearReadOnly(std::string_view dosName) {
+    FileProtection before;
+    Status changed = ChangeModeOfRegularFile(HostPath(dosName).string(), [&](mode_t mode) {
+        before.mode = mode & 07777;
+        return mode | S_IWUSR;
+    });
+    if (!changed) return changed.error();
+    return before;
+}
+
+Status RestoreProtection(std::string_view dosName, FileProtection protection) {
+    return ChangeModeOfRegularFile(HostPath(dosName).string(),
+                                   [&](mode_t) { return static_cast<mode_t>(protection.mode); });
 }
 
 bool IsCurrentDirectory(std::string_view dosName) { return SameNode(HostPath(dosName).string(), "."); }

@@ -23,9 +23,15 @@ std::optional<std::uint64_t> FreeDiskSpace(char driveLetter);
 // plain file (20h), so that nothing done to it reaches the file it points to. Nothing when
 // the name leads nowhere.
 std::optional<std::uint8_t> OwnAttributes(std::string_view dosName);
-// Sets or clears the read-only attribute of a regular file (the write permission of its
-// owner, or of everyone when it is cleared); a symbolic link is never followed.
-Status SetReadOnly(std::string_view dosName, bool readOnly);
+// How a file was protected before ClearReadOnly, to be put back when what it was cleared
+// for did not happen.
+struct FileProtection {
+    unsigned mode = 0;
+};
+// Clears the read-only attribute of a regular file (gives its owner write permission) and
+// tells how it was protected before; a symbolic link is never followed.
+Result<FileProtection> ClearReadOnly(std::string_view dosName);
+Status RestoreProtection(std::string_view dosName, FileProtection protection);
 
 // Whether a DOS name is the current directory or the root of a drive.
 bool IsCurrentDirectory(std::string_view dosName);

@@ -3,6 +3,7 @@
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/label/label_workshop.hpp"
+#include "workbench/files/file_manager_command.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
@@ -17,6 +18,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallEditorWindows(application);
     InstallLabelWorkshop(application);
     InstallFileDialogCommands(application);
+    InstallFileManager(application);
     InstallDiskEditMode(application);
 }
 

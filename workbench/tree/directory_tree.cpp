@@ -81,6 +81,22 @@ std::string FullPath(const DirectoryTree& tree, int index) {
     return path;
 }
 
+int FindItemByPath(const DirectoryTree& tree, std::string_view fullPath) {
+    // The path of each item grows from its parent's, so one pass finds it.
+    std::vector<std::size_t> lengthAtDepth;
+    std::string path{tree.drive, ':', '\\'};
+    for (std::size_t i = 0; i < tree.items.size(); ++i) {
+        const TreeItem& item = tree.items[i];
+        lengthAtDepth.resize(item.depth - 1u);
+        path.resize(lengthAtDepth.empty() ? 3 : lengthAtDepth.back());
+        if (!lengthAtDepth.empty()) path += '\\';
+        path += item.name;
+        lengthAtDepth.push_back(path.size());
+        if (path == fullPath) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int LastRow(const DirectoryTree& tree) { return tree.items.empty() ? 1 : tree.items.back().row; }
 
 }  // namespace yal::workbench

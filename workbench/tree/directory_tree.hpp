@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yal::workbench {
@@ -46,6 +47,9 @@ std::vector<int> ParentIndices(const std::vector<TreeItem>& items);
 // "C:\DOS\TEMP": the drive, ":\" and the names from the root down to the item; the root
 // (index -1) is "C:\".
 std::string FullPath(const DirectoryTree& tree, int index);
+
+// The first item whose full path is the given one, or -1 (the root's index) when none is.
+int FindItemByPath(const DirectoryTree& tree, std::string_view fullPath);
 
 // The last display row the tree uses (1 for a tree without items).
 int LastRow(const DirectoryTree& tree);
