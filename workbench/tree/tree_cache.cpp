@@ -108,7 +108,7 @@ std::optional<DirectoryTree> DecodeTreeCache(std::string_view bytes) {
     std::size_t count = reader.Word();
     std::uint16_t limit = reader.Word();
     std::uint16_t delta = reader.Word();
-    if (listType != kListType || delta != kDelta || limit < count) return std::nullopt;
+    if (listType != kListType || delta != kDelta || limit != LimitFor(count)) return std::nullopt;
     if (count * kSmallestItem + 1 > reader.Left()) return std::nullopt;
 
     DirectoryTree tree;

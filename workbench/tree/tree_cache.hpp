@@ -18,7 +18,7 @@ inline constexpr std::string_view kTreeCacheName = "WUX_TREE.INI";
 std::string EncodeTreeCache(const DirectoryTree& tree);
 
 // The tree a cache holds, or nothing when it is not a whole, consistent one: wrong types,
-// a count the file cannot hold, bytes left over, names that could not be directory names,
+// a count the file cannot hold or a limit the list cannot have reached, bytes left over, names that could not be directory names,
 // depths that jump, rows or connectors that do not follow from the depths, a drive letter
 // outside A..Z. A damaged cache only costs a new scan.
 std::optional<DirectoryTree> DecodeTreeCache(std::string_view bytes);

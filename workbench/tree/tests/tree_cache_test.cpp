@@ -68,6 +68,7 @@ TEST(TreeCache, DamagedCachesAreRefused) {
         {"wrong delta", [](std::string& b) { b[6] = 6; }},
         {"count too large", [](std::string& b) { b[2] = static_cast<char>(0xFF); b[3] = static_cast<char>(0xFF); b[4] = b[5] = static_cast<char>(0xFF); }},
         {"limit below count", [](std::string& b) { b[4] = 2; }},
+        {"limit not grown in steps of 5", [](std::string& b) { b[4] = 21; }},
         {"depth jump", [](std::string& b) { b[36] = 3; }},
         {"depth 0", [](std::string& b) { b[14] = 0; }},
         {"row off", [](std::string& b) { b[15] = 7; }},
