@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "platform/cp437.hpp"
 #include "platform/dos_find.hpp"
+#include "platform/host_file.hpp"
 #include "tui/view.hpp"
 #include "workbench/files/copy_file.hpp"
 #include "workbench/files/delete_file.hpp"
@@ -12,6 +14,7 @@
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/files/tree_source.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
 
@@ -31,8 +34,11 @@ void EditIfItFits(YalApplication& application, const std::string& entry) {
     application.Cascade();
 }
 
+// A pipe or a device would never end as a print job.
 void HandOn(YalApplication& application, std::uint16_t requested, const std::string& entry) {
-    if (requested == cmPrintSelected)
+    if (requested == cmPrintSelected && !platform::IsExistingFile(entry))
+        MessageBox("\x03" + entry + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
+    else if (requested == cmPrintSelected)
         PrintChosenFile(application, entry);
     else if (requested != 0)
         application.PostCommand(requested);
@@ -57,6 +63,7 @@ void DeleteSelectedCommand(YalApplication& application) {
 void FileManagerCommand(YalApplication& application) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
+    application.helpCtx = kFileManagerHelp;
     FileManagerDialog dialog(fmAllButtons, LoadTreeForManager());
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);
@@ -70,6 +77,7 @@ void FileManagerCommand(YalApplication& application) {
         HandOn(application, dialog.requested(), entry);
     }
     if (printTextEnabled) application.EnableCommands({cmPrintText});
+    application.helpCtx = 0;
 }
 
 void InstallFileManager(YalApplication& application) {

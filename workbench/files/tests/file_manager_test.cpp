@@ -483,6 +483,25 @@ TEST_F(FileManagerTest, PrintHandsTheFileToThePrintJobsOrSaysItCannotYet) {
     }
 }
 
+TEST_F(FileManagerTest, APipeIsNeitherPrintedNorEdited) {
+    WriteCache({{"DATEN", 1}});
+    ASSERT_EQ(yal::testing::RunShell("mkfifo '" + HostFile("DATEN/ROHR").string() + "'"), 0);
+    bool printed = false;
+    StartConfigured();
+    app->dispatch().Register(cmPrintSelected, [&](YalApplication&) { printed = true; });
+    Command(cmFileManager);
+    terminal.Keys({key::Down, key::Space, GetAltCode('P')});
+    terminal.Then([&, this] {
+        EXPECT_TRUE(Shown("ist keine gewöhnliche Datei."));
+        EXPECT_FALSE(printed);
+    });
+    terminal.Key(key::Enter);
+    Command(cmFileManager);
+    terminal.Keys({key::Down, key::Space, GetAltCode('E')});
+    terminal.Then([this] { EXPECT_EQ(Windows().size(), 1u) << "no window on a pipe"; });
+    Run();
+}
+
 TEST_F(FileManagerTest, TheFileDialogsKopieAndLoeschReachTheManagersProcedures) {
     WriteFile("A.TXT", "a");
     StartConfigured();
