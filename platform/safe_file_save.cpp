@@ -5,29 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_descriptor.hpp"
+#include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::platform {
 namespace {
 
 SaveFailure Failed(SaveStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
-
-// The file a name stands for; a symbolic link is followed, so that saving keeps the link.
-std::string TargetPath(std::string_view dosName) {
-    std::filesystem::path path = HostPath(dosName);
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) return resolved.string();
-    }
-    return path.string();
-}
 
 // Keeps the old file under the backup name: as a second link while the new file is renamed
 // over the old name, so the old name never goes missing. Returns whether the old file was
@@ -38,35 +27,64 @@ bool KeepBackup(const std::string& target, const std::string& backup) {
     return ::rename(target.c_str(), backup.c_str()) == 0;
 }
 
-}  // namespace
+int WriteAndSync(int fd, std::string_view bytes) {
+    if (int error = WriteAllToDescriptor(fd, bytes)) return error;
+    if (::fsync(fd) != 0) return errno;
+    return 0;
+}
 
-std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
-                                          std::string_view backupDosName) {
-    std::string target = TargetPath(dosName);
-    std::string temporary = target + ".yal-new";
+std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool present = ::lstat(target.c_str(), &old) == 0;
+    // A directory, FIFO or device under the name is never replaced by a file; a link that
+    // stands there itself (the name is what is replaced) may be.
+    if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
+    bool exists = present && S_ISREG(old.st_mode);
+    if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Failed(SaveStep::Create, errno);
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
-    int error = WriteAllToDescriptor(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    int error = 0;
+    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(target, exists ? &old : nullptr, error);
+    if (!temporary) return Failed(SaveStep::Create, error);
+    error = WriteAndSync(temporary->fd.get(), bytes);
+    if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         return Failed(SaveStep::Write, error);
     }
 
     std::string backup = backupDosName.empty() ? std::string() : HostPath(backupDosName).string();
     if (backup == target) backup.clear();  // a file named like its own backup keeps none
     bool moved = exists && !backup.empty() && KeepBackup(target, backup);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::rename(temporary->path.c_str(), target.c_str()) != 0) {
         error = errno;
         if (moved) ::rename(backup.c_str(), target.c_str());
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         return Failed(SaveStep::Write, error);
     }
+    SyncDirectoryOf(target);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
+                                          std::string_view backupDosName) {
+    return SaveTo(ReplacementTarget(dosName), bytes, backupDosName);
+}
+
+std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
+    return SaveTo(HostPath(dosName).string(), bytes, {});
+}
+
+std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
+    std::string target = ReplacementTarget(dosName);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && IsWriteProtected(old))
+        return Failed(SaveStep::Create, EACCES);
+    int error = 0;
+    std::optional<TemporaryFile> probe = CreateTemporaryBeside(target, nullptr, error);
+    if (!probe) return Failed(SaveStep::Create, error);
+    ::unlink(probe->path.c_str());
     return std::nullopt;
 }
 

@@ -149,6 +149,12 @@ void Program::ConvertInput(const platform::InputEvent& input, Event& event) {
         FollowTerminalSize();
         return;
     }
+    if (input.kind == EventKind::EndRequest) {
+        // Every modal loop ends as when a scripted input runs out; no window is asked.
+        endRequested_ = true;
+        inputEnded_ = true;
+        return;
+    }
     if (input.kind == EventKind::Key) {
         event.what = evKeyDown;
         event.keyCode = input.keyCode;
@@ -248,6 +254,19 @@ std::uint16_t Program::CurrentHelpCtx() const {
     return h != hcNoContext ? h : helpCtx;
 }
 
+std::uint16_t Program::WaitForKey() {
+    for (;;) {
+        Redraw();
+        auto input = inputEnded_ ? std::nullopt : terminal_.Poll(-1);
+        if (!input) {
+            if (endWhenInputRunsOut_) inputEnded_ = true;
+            return platform::key::Esc;
+        }
+        if (input->kind == platform::EventKind::Key) return input->keyCode;
+        if (input->kind == platform::EventKind::Resize) FollowTerminalSize();
+    }
+}
+
 void Program::Redraw() {
     if (commandSetChanged_) {
         commandSetChanged_ = false;
@@ -325,7 +344,7 @@ void Program::PlaceCursor() {
                                                    : platform::CursorShape::Underline;
 }
 
-void Program::Suspend() { terminal_.Stop(); }
+void Program::Suspend() { terminal_.StepAside(); }
 
 void Program::Resume() {
     terminal_.Start(platform::TerminalMode::FullScreenApplication);

@@ -68,6 +68,10 @@ public:
 
     // Brings the screen up to date if anything changed.
     void Redraw();
+    // Draws the screen and waits for one key straight from the keyboard, past the event
+    // queue and the pending event; mouse events are dropped. An input that has ended
+    // answers Esc.
+    std::uint16_t WaitForKey();
     void Invalidate() { needsRedraw_ = true; }
     // Gives the terminal back (around a child program) and takes it again.
     void Suspend();
@@ -83,6 +87,9 @@ public:
     // Tests: once the scripted input is used up, every modal loop ends with cmCancel.
     void SetEndWhenInputRunsOut(bool end) { endWhenInputRunsOut_ = end; }
     bool inputEnded() const { return inputEnded_; }
+    // Whether the system asked the program to end (the terminal's EndRequest): every loop
+    // has ended without asking the windows, whose texts are still there.
+    bool endRequested() const { return endRequested_; }
     // Two presses within the interval at one place make a double click; 0 turns them off.
     void SetDoubleClickInterval(std::chrono::milliseconds interval) { doubleClickInterval_ = interval; }
 
@@ -106,6 +113,7 @@ private:
     bool needsRedraw_ = true;
     bool endWhenInputRunsOut_ = false;
     bool inputEnded_ = false;
+    bool endRequested_ = false;
     std::optional<Event> pending_;
     std::vector<View*> modalStack_;
     std::vector<std::unique_ptr<View>> disposed_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "dbase/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
@@ -130,6 +131,9 @@ TEST_F(Tablexor, OverwriteQuestionTakesOnlyJ) {
         EXPECT_TRUE(Contains(outcome.output, "FILE \"KUNDEN.TXT\" EXISTS, OVERWRITE ? <J/N>: ")) << c.answer;
         EXPECT_EQ(Read("KUNDEN.TXT") != "alter Inhalt\r\n", c.overwritten) << c.answer;
         EXPECT_EQ(Contains(outcome.output, "\nOK\n"), c.overwritten) << c.answer;
+        if (*c.answer == '\0') {
+            EXPECT_TRUE(Contains(outcome.output, "<J/N>: N\n")) << "ended input answers N";
+        }
     }
 }
 
@@ -145,6 +149,12 @@ TEST_F(Tablexor, ArgumentsAndMissingFiles) {
     EXPECT_EQ(missing.exitCode, 0);
     EXPECT_TRUE(Contains(missing.output, "FILE NOT FOUND \"FEHLT.DBF\"\n"));
     EXPECT_FALSE(Exists("FEHLT.TXT"));
+    // A FIFO once made the program wait for ever for someone to write to it.
+    ASSERT_EQ(::mkfifo((directory_ / "FIFO.DBF").c_str(), 0600), 0);
+    auto fifo = Run({"FIFO.DBF", "/F"});
+    EXPECT_EQ(fifo.exitCode, 0);
+    EXPECT_TRUE(Contains(fifo.output, "FILE NOT FOUND \"FIFO.DBF\"\n"));
+    EXPECT_FALSE(Exists("FIFO.TXT"));
 }
 
 TEST_F(Tablexor, NameWithoutPointWritesTxt) {
@@ -209,6 +219,7 @@ TEST_F(Tablexor, AbsurdRowCountEndsAtTheEndOfTheTable) {
     EXPECT_TRUE(Contains(outcome.output, "Tabelle endet in Datensatz 3 von 4294967295"));
     std::string text = Read("VIELE.TXT");
     EXPECT_TRUE(Contains(text, "DATA SET  #     2 / 4294967295 \r\nNAME\0\0\0\0\0\0: Bert\r\n"s));
+    EXPECT_FALSE(Contains(text, "DATA SET  #     3")) << "the end-of-file mark 1Ah is no data set";
 }
 
 TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {

@@ -26,7 +26,7 @@ protected:
     }
     bool LeftoversBeside() const {
         for (const auto& entry : fs::directory_iterator(drive_.path()))
-            if (entry.path().filename().string().find(".yal-copy-") != std::string::npos) return true;
+            if (entry.path().filename().string().find(".yal-") != std::string::npos) return true;
         return false;
     }
     testing::TemporaryDirectory drive_;

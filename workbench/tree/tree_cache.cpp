@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/dos_find.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_file.hpp"
 #include "platform/little_endian.hpp"
+#include "platform/safe_file_save.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -129,9 +129,7 @@ std::optional<DirectoryTree> DecodeTreeCache(std::string_view bytes) {
 
 std::optional<DirectoryTree> LoadTreeCache(std::string_view dosName) {
     constexpr std::uint64_t kLargestCache = kHeaderSize + kMaxTreeItems * (kSmallestItem + 255) + 1;
-    if (!platform::IsExistingFile(dosName)) return std::nullopt;
-    if (auto entry = platform::EntryOf(dosName); !entry || entry->size > kLargestCache) return std::nullopt;
-    Result<std::string> bytes = platform::ReadFileBytes(dosName);
+    Result<std::string> bytes = platform::ReadFileBytes(dosName, kLargestCache);
     if (!bytes) return std::nullopt;
     std::optional<DirectoryTree> tree = DecodeTreeCache(*bytes);
     if (tree && platform::DriveRoot(tree->drive).empty()) return std::nullopt;
@@ -139,7 +137,9 @@ std::optional<DirectoryTree> LoadTreeCache(std::string_view dosName) {
 }
 
 Status SaveTreeCache(std::string_view dosName, const DirectoryTree& tree) {
-    return platform::ReplaceFileSafely(dosName, EncodeTreeCache(tree));
+    // The program's own name: a link put in its place is replaced, never written through.
+    if (auto failure = platform::ReplaceNameSafely(dosName, EncodeTreeCache(tree))) return failure->error;
+    return {};
 }
 
 }  // namespace yal::workbench

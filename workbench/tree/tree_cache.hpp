@@ -26,7 +26,7 @@ std::optional<DirectoryTree> DecodeTreeCache(std::string_view bytes);
 // Reads the cache file; nothing when it is missing, damaged or for a drive that is not
 // mapped now.
 std::optional<DirectoryTree> LoadTreeCache(std::string_view dosName);
-// Writes the cache file by safe replacement.
+// Writes the cache file by safe replacement; a symbolic link in its place is replaced.
 Status SaveTreeCache(std::string_view dosName, const DirectoryTree& tree);
 
 }  // namespace yal::workbench

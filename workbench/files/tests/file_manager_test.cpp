@@ -294,7 +294,7 @@ TEST_F(FileManagerTest, AFailedCopyKeepsTheOldTargetAndSaysSo) {
         EXPECT_TRUE(Shown("Die alte Zieldatei bleibt erhalten."));
         EXPECT_EQ(ReadFile("ZIEL.TXT"), "das alte Ziel");
         for (const auto& entry : fs::directory_iterator(home.path()))
-            EXPECT_EQ(entry.path().filename().string().find(".yal-copy-"), std::string::npos);
+            EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
     });
     Run();
 }
