@@ -46,6 +46,14 @@ protected:
     std::string PathLine() const { return Trimmed(At(4, 14, 64)); }
     bool ManagerOpen() const { return FindText(" Verzeichnis- und Datei-Manager ").y == kTop; }
     bool Shown(const std::string& text) const { return FindText(text).y != -1; }
+    // A window on the desktop with that title (one standing behind a message box).
+    bool WindowOpen(const std::string& title) const {
+        for (tui::View* view : app->desktop()->SubviewList())
+            if (auto* window = dynamic_cast<tui::Window*>(view); window && window->GetTitle(80) == title &&
+                                                                 !dynamic_cast<WorkbenchEditWindow*>(view))
+                return true;
+        return false;
+    }
     void MakeDirectories(std::initializer_list<const char*> names) const {
         for (const char* name : names) fs::create_directories(HostFile(name));
     }
@@ -270,8 +278,23 @@ TEST_F(FileManagerTest, AnExistingTargetIsReplacedOnlyAfterTheQuestion) {
     WriteFile("NEU.TXT", "neu");
     WriteFile("ALT.TXT", "alt");
     StartConfigured();
-    CopyWithTarget(Dir() + "NEU.TXT", "ALT.TXT");
-    terminal.Then([this] { EXPECT_TRUE(Shown("DIE DATEI EXISTIERT BEREITS")); });
+    terminal.Then([this] { CopySelectedFile(Dir() + "NEU.TXT"); });
+    terminal.Then([this] {
+        // The copy dialog: 70 × 9 at 5,6 of the desktop.
+        EXPECT_EQ(Text(7, 5, 1), "╔");
+        EXPECT_EQ(Text(15, 74, 1), "╝");
+        EXPECT_TRUE(Shown(" Kopiere  " + Dir() + "NEU.TXT  nach "));
+        EXPECT_EQ(FindText("Laufwerk:\\Pfad\\[Name.Ext] der Zieldatei"), (tui::Point{8, 9})) << "the label at 2,2";
+        EXPECT_EQ(Text(10, 69, 3), "▐↓▌") << "history list 14";
+        EXPECT_EQ(Text(11, 8, 65), "LW mit : oder :\\ bzw. LW:\\ + Verzeichnis mit \\ am Ende eingeben !");
+        EXPECT_EQ(app->CurrentHelpCtx(), 36);
+    });
+    terminal.TypeText("ALT.TXT");
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_TRUE(Shown("DIE DATEI EXISTIERT BEREITS"));
+        EXPECT_TRUE(WindowOpen("Bitte warten...")) << "the copy's window stands behind the question";
+    });
     terminal.Key(key::Esc);
     terminal.Then([this] { EXPECT_EQ(ReadFile("ALT.TXT"), "alt"); });
     CopyWithTarget(Dir() + "NEU.TXT", "ALT.TXT");
@@ -326,7 +349,10 @@ TEST_F(FileManagerTest, TheDeleteAsksOnceOrForAProtectedFileTwice) {
         terminal.Then([this] { EXPECT_TRUE(Shown("wirklich löschen ?")); });
         terminal.Key(c.answers[0]);
         if (c.answers.size() > 1) {
-            terminal.Then([this, c] { EXPECT_EQ(Shown("ist geschützt, trotzdem löschen ?"), c.secondQuestion) << c.name; });
+            terminal.Then([this, c] {
+                EXPECT_EQ(Shown("ist geschützt, trotzdem löschen ?"), c.secondQuestion) << c.name;
+                EXPECT_TRUE(WindowOpen(""));
+            });
             terminal.Key(c.answers[1]);
         }
         terminal.Then([this, c] { EXPECT_EQ(fs::exists(fs::symlink_status(HostFile(c.name))), !c.gone) << c.name; });
@@ -393,7 +419,11 @@ TEST_F(FileManagerTest, MkDirAndRmDirChangeTheTree) {
     WriteCache({{"DATEN", 1}});
     OpenManager();
     terminal.Key(GetAltCode('M'));
-    terminal.Then([this] { EXPECT_TRUE(Shown(" Neues Verzeichnis anlegen ")); });
+    terminal.Then([this] {
+        EXPECT_TRUE(Shown(" Neues Verzeichnis anlegen "));
+        EXPECT_EQ(Text(9, 13, 11), "Verzeichnis");
+        EXPECT_EQ(Text(10, 14, 4), "C:\\ ") << "preset with the current path";
+    });
     terminal.Key(key::End);
     terminal.TypeText("NEU");
     terminal.Key(key::Enter);
