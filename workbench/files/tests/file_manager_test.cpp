@@ -583,6 +583,35 @@ TEST_F(FileManagerTest, TheMouseSelectsAndADoubleClickListsTheFiles) {
     Run();
 }
 
+// Held beyond the bottom edge, the pointer scrolls the tree a row at a time and the
+// selection follows to the row at the edge; back up above the top it scrolls back.
+TEST_F(FileManagerTest, DraggingPastTheEdgesScrollsTheTree) {
+    WriteCache({{"D01", 1}, {"D02", 1}, {"D03", 1}, {"D04", 1}, {"D05", 1}, {"D06", 1}, {"D07", 1}, {"D08", 1},
+                {"D09", 1}, {"D10", 1}, {"D11", 1}, {"D12", 1}, {"D13", 1}, {"D14", 1}, {"D15", 1}, {"D16", 1},
+                {"D17", 1}, {"D18", 1}, {"D19", 1}, {"D20", 1}});
+    OpenManager();
+    const int column = kLeft + 9 + 8;
+    const int below = kTop + 2 + 11;
+    terminal.Press(column, kTop + 2 + 3);
+    for (int i = 0; i < 5; ++i) terminal.MoveHeld(column, below);
+    terminal.Release(column, below);
+    terminal.Then([this] {
+        // Each move scrolls a row, and the framework's repeat while the button is held may
+        // add one.
+        int firstShown = std::stoi(TreeRow(0).substr(TreeRow(0).rfind('D') + 1));
+        EXPECT_GE(firstShown, 6);
+        EXPECT_EQ(PathLine(), "C:\\" + Trimmed(TreeRow(10).substr(TreeRow(10).rfind('D')))) << "the row at the bottom edge";
+    });
+    terminal.Press(column, kTop + 2 + 5);
+    for (int i = 0; i < 9; ++i) terminal.MoveHeld(column, kTop + 1);
+    terminal.Release(column, kTop + 1);
+    terminal.Then([this] {
+        EXPECT_EQ(TreeRow(0), " \\  ─┬─D01") << "back at the top, no further";
+        EXPECT_EQ(PathLine(), "C:\\D01");
+    });
+    Run();
+}
+
 TEST_F(FileManagerTest, AnotherDriveIsScannedTheOwnOneLeftAlone) {
     yal::testing::TemporaryDirectory driveD;
     yal::testing::EnvironmentVariable mapD("YAL_DRIVE_D", driveD.path().string());
