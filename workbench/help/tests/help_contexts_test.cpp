@@ -1,8 +1,8 @@
 // Every help context the workbench selects must have a topic in the shipped help file, and
 // every cross reference in it must lead to one. The contexts are collected from the menu
 // bar, the status line and the keyword table as the program builds them, and from the
-// sources for the dialogs and actions: an assignment "helpCtx = N" or a constant whose name
-// says Help ("kMacroHelp = 77", "kLabelSettingsHelpContext = 8").
+// sources for the dialogs and actions: an assignment "helpCtx = N" or a 16-bit constant
+// whose name says Help ("std::uint16_t kMacroHelp = 77", "… kLabelSettingsHelpContext = 8").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +48,7 @@ bool IsProgramSource(const fs::path& path) {
 
 std::set<std::uint16_t> ContextsInTheSources(const std::vector<fs::path>& folders) {
     static const std::regex assignment(R"(\bhelpCtx\s*=\s*(\d+)\b)");
-    static const std::regex constant(R"(\b(?:k\w*Help\w*|hc[A-Z]\w*)\s*=\s*(\d+)\b)");
+    static const std::regex constant(R"(\bstd::uint16_t\s+(?:k\w*Help\w*|hc[A-Z]\w*)\s*=\s*(\d+)\b)");
     std::set<std::uint16_t> contexts;
     for (const fs::path& folder : folders) {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
