@@ -54,6 +54,8 @@ TEST_F(ShippedHelp, F1InADialogOrAToolWindowShowsItsTopic) {
         {cmSerialPrint, "Seriendruck", key::Esc},
         {cmPrinterPort, "Drucker-Port", key::Esc},
         {cmDiskRead, "PLATWERK / Lesen", key::Esc},
+        {cmFileManager, "Verzeichnis- und Datei-Manager", key::Esc},
+        {cmOpenFile, "Datei-Manager (F3)", key::Esc},
         {cmCalculator, "Rechner", key::AltF(3)},
         {cmAsciiTable, "ASCII-Tabelle", key::AltF(3)},
     };
