@@ -159,6 +159,12 @@ public:
         return place && WritePlace(*place, buffer);
     }
 
+    bool WriteBiosSectors(int biosDrive, int cylinder, int head, int sector, int count,
+                          std::span<const std::uint8_t> buffer) override {
+        auto place = BiosPlace(biosDrive, cylinder, head, sector, buffer.size(), count);
+        return place && WritePlace(*place, buffer);
+    }
+
     AllocationInformation GetAllocationInformation(int driveIndex) override {
         AllocationInformation info;
         const VolumeLayout* layout = Layout(driveIndex);
@@ -356,18 +362,20 @@ private:
 
     // Only what the BIOS registers can name is reachable: cylinders beyond the 10-bit field
     // are refused rather than folded onto low ones.
-    std::optional<Place> BiosPlace(int biosDrive, int cylinder, int head, int sector, std::size_t bufferSize) {
+    // count sectors of one track; the last of them must lie on it.
+    std::optional<Place> BiosPlace(int biosDrive, int cylinder, int head, int sector, std::size_t bufferSize,
+                                   int count = 1) {
         const BiosDisk* disk = OpenBiosDisk(biosDrive);
-        if (!disk || bufferSize < kBiosSectorSize) return std::nullopt;
+        if (!disk || count < 1 || bufferSize < static_cast<std::size_t>(count) * kBiosSectorSize) return std::nullopt;
         const DiskGeometry& g = disk->geometry;
         int cylinders = std::min(g.cylinders, kBiosCylinderLimit);
         if (cylinder < 0 || cylinder >= cylinders || head < 0 || head >= g.heads || sector < 1 ||
-            sector > g.sectorsPerTrack)
+            sector > g.sectorsPerTrack - (count - 1))
             return std::nullopt;
         std::uint64_t lba = (static_cast<std::uint64_t>(cylinder) * static_cast<std::uint64_t>(g.heads) +
                              static_cast<std::uint64_t>(head)) * static_cast<std::uint64_t>(g.sectorsPerTrack) +
                             static_cast<std::uint64_t>(sector - 1);
-        return Place{disk->path, lba * kBiosSectorSize, kBiosSectorSize};
+        return Place{disk->path, lba * kBiosSectorSize, static_cast<std::size_t>(count) * kBiosSectorSize};
     }
 
     struct ReadWindow {
