@@ -2,7 +2,9 @@
 
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/font/font_workshop.hpp"
 #include "workbench/label/label_workshop.hpp"
+#include "workbench/files/file_manager_command.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
@@ -18,7 +20,9 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
     InstallLabelWorkshop(application);
+    InstallFontWorkshop(application);
     InstallFileDialogCommands(application);
+    InstallFileManager(application);
     InstallDiskEditMode(application);
     InstallMacros(application);
     InstallTools(application);
