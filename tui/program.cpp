@@ -125,6 +125,17 @@ void Program::GetEvent(Event& event) {
 
 void Program::PutEvent(const Event& event) { pending_ = event; }
 
+std::optional<std::uint16_t> Program::ReadWaitingKey() {
+    auto input = terminal_.Poll(0);
+    if (!input) return std::nullopt;
+    if (input->kind == platform::EventKind::Resize) {
+        FollowTerminalSize();
+        return std::nullopt;
+    }
+    if (input->kind != platform::EventKind::Key) return std::nullopt;
+    return input->keyCode;
+}
+
 void Program::FetchInput(Event& event) {
     event = Event{};
     int timeout = mouseButtons_ == 0 ? kIdleTimeoutMs : autoRepeats_ == 0 ? kAutoRepeatDelayMs : kAutoRepeatMs;

@@ -66,6 +66,10 @@ public:
     // The help context of the focused view, or of the highlighted menu item.
     virtual std::uint16_t CurrentHelpCtx() const;
 
+    // A key that has been typed, taken without waiting (work that runs for a while looks
+    // for Esc this way); nothing when none is waiting. Other input on the way is passed over.
+    std::optional<std::uint16_t> ReadWaitingKey();
+
     // Brings the screen up to date if anything changed.
     void Redraw();
     void Invalidate() { needsRedraw_ = true; }

@@ -8,4 +8,4 @@ target_sources(yal_workbench_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/step_aside.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_viewer.cpp
 )
-target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config yal_workbench_editor)
+target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config yal_workbench_editor yal_workbench_print)

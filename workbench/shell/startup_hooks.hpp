@@ -27,6 +27,8 @@ struct StartupHooks {
     std::function<int()> desktopCount;
     // Fills the settings the configuration left empty and sets the printing defaults.
     std::function<void(YalApplication&)> setDefaults;
+    // Sets the printer presets' defaults and reads the presets file.
+    std::function<void(YalApplication&)> loadPrinterPresets;
 };
 
 }  // namespace yal::workbench

@@ -1,6 +1,7 @@
 #include "workbench/shell/workbench_parts.hpp"
 
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/print/print_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
@@ -12,6 +13,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallPrinterOutput(application);
 }
 
 }  // namespace yal::workbench
