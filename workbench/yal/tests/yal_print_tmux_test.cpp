@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/testing/program_run.hpp"
+#include "workbench/yal/tests/tmux_session.hpp"
+
+namespace yal::workbench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::TmuxSession;
+using testing::WaitForFile;
+
+// A program directory with the drivers of the build and presets for the German driver.
+void PrepareHome(const fs::path& home, const std::string& options) {
+    yal::testing::WriteHostFile(home / "YAL_CONF.CFG",
+                                "3\r\ntitel aus\r\nC:\\\r\nMAKROS.MAK\r\nMARKOLAN.EXE\r\n*.*\r\nPRN\r\n5\r\n");
+    fs::create_directory(home / "TREIBER");
+    fs::copy_file(fs::path(YAL_BIN_DIR) / "TREIBER" / "DEUTSCH.DRV", home / "TREIBER" / "DEUTSCH.DRV");
+    yal::testing::WriteHostFile(home / "YAL_PRN.CFG", "66\r\n0\r\n0\r\n12\r\nDEUTSCH.DRV\r\nLPT1\r\n" + options + "\r\n");
+}
+
+bool WaitForContent(const fs::path& path, const std::string& expected) {
+    for (int i = 0; i < 400; ++i) {
+        if (fs::exists(path) && yal::testing::ReadHostFile(path) == expected) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+TEST(YalPrintsInTmux, ATextWithUmlautsGoesThroughTheGermanDriverIntoLpt1) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    PrepareHome(home.path(), "513");
+    // "Grüße aus Köln" and "<FETT>Straße</FETT>" in CP437.
+    yal::testing::WriteHostFile(home / "BRIEF.TXT", "Gr\x81\xE1" "e aus K\x94ln\r\n<FETT>Stra\xE1" "e</FETT>\r\n");
+    const std::string printed =
+        "Gr\x1BR\x02}~\x1BR\x00" "e aus K\x1BR\x02|\x1BR\x00ln\r\n\x1B" "EStra\x1BR\x02~\x1BR\x00" "e\x1B" "F\r\n"s;
+    TmuxSession session(home.path(), "", "",
+                        "YAL_LPT1='" + (home / "LPT1.PRN").string() + "' YAL_TEST_PRINT_SELECTED='C:\\BRIEF.TXT'");
+    ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
+    EXPECT_NE(session.Screen().find("C:\\BRIEF.TXT"), std::string::npos);
+    session.Send("Enter");
+    ASSERT_TRUE(WaitForContent(home / "LPT1.PRN", printed)) << session.Screen();
+    ASSERT_TRUE(session.WaitUntilGone("drucken ?")) << session.Screen();
+
+    // The presets dialog from the Datei menu.
+    session.Send("M-d");
+    ASSERT_TRUE(session.WaitFor("Drucker-Voreinstellung")) << session.Screen();
+    session.Send("d");
+    ASSERT_TRUE(session.WaitFor("Treibername")) << session.Screen();
+    EXPECT_NE(session.Screen().find("DEUTSCH.DRV"), std::string::npos);
+    session.Send("Escape");
+    ASSERT_TRUE(session.WaitUntilGone("Treibername")) << session.Screen();
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+    EXPECT_EQ(yal::testing::ReadHostFile(home / "exit.txt"), "EXIT:0\n");
+}
+
+TEST(YalPrintsInTmux, EscStopsAJobWhosePrinterTakesItsTime) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    PrepareHome(home.path(), "0");  // no page breaks: the printer receives the text as it is
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "Zeile " + std::to_string(i) + " mit etwas Text darin\r\n";
+    yal::testing::WriteHostFile(home / "LANG.TXT", text);
+    // A print queue that takes nothing for its first seconds: the job waits on it.
+    const fs::path output = home / "queue.prn";
+    TmuxSession session(home.path(), "", "",
+                        "YAL_LPT1='|sleep 2; cat > " + output.string() + "' YAL_TEST_PRINT_SELECTED='C:\\LANG.TXT'");
+    ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("Druckvorgang abbrechen mit <ESC>")) << session.Screen();
+    session.Send("Escape");
+    ASSERT_TRUE(session.WaitUntilGone("Druckvorgang abbrechen mit <ESC>")) << session.Screen();
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+    // The queue gets its input's end when the workbench ends.
+    std::string received;
+    for (int i = 0; i < 100 && (received = fs::exists(output) ? yal::testing::ReadHostFile(output) : "").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    received = yal::testing::ReadHostFile(output);
+    EXPECT_FALSE(received.empty());
+    EXPECT_LT(received.size(), text.size());
+    EXPECT_EQ(text.compare(0, received.size(), received), 0);
+}
+
+}  // namespace
+}  // namespace yal::workbench
