@@ -1,9 +1,7 @@
 #include "workbench/print/print_job.hpp"
 
 #include <filesystem>
-#include <memory>
 #include <new>
-#include <optional>
 #include <system_error>
 
 #include "common/hex_text.hpp"
@@ -42,9 +40,10 @@ bool DestinationIsRefused(const std::string& destination, const std::string& fil
 bool FitsInMemory(const std::string& fileName) {
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(platform::HostPath(fileName), error);
-    if (error) return true;
+    std::uint64_t available = platform::AvailableMemoryBytes();
+    if (error || available == 0) return true;  // unknown: the read itself will tell
     constexpr std::uintmax_t kLayoutFactor = 4;
-    return size < platform::AvailableMemoryBytes() / kLayoutFactor;
+    return size < available / kLayoutFactor;
 }
 
 enum class TextRead { Read, NotOpened, TooLarge };
