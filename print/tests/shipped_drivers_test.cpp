@@ -32,8 +32,18 @@ TEST(ShippedDrivers, GermanUmlautsGoThroughTheGermanCharacterSet) {
     PrinterDriver german = Shipped("DEUTSCH.DRV");
     // ü ß: one switch into the German set and back around both.
     EXPECT_EQ(Translated("Gr\x81\xE1" "e", german), "Gr\x1BR\x02}~\x1BR\x00" "e"s);
-    EXPECT_EQ(Translated("\x84\x94\x81\x8E\x99\x9A\x15", german), "\x1BR\x02{|}[\\]@\x1BR\x00"s);
+    EXPECT_EQ(Translated("\x84\x94\x81\x8E\x99\x9A", german), "\x1BR\x02{|}[\\]\x1BR\x00"s);
     EXPECT_EQ(Translated("K\x94ln [5] {a}", german), "K\x1BR\x02|\x1BR\x00ln [5] {a}"s);
+}
+
+TEST(ShippedDrivers, GermanDriverLeavesEveryModeCodeAlone) {
+    // Page length 21 and a left margin of 21 hold 15h, the CP437 paragraph sign.
+    PageSettings settings{66, 1, 0, 21, 0xFF};
+    const PrinterDriver german = Shipped("DEUTSCH.DRV");
+    for (int margin = 1; margin <= 80; ++margin) {
+        settings.leftMargin = margin;
+        EXPECT_EQ(PrintJobBytes("", settings, german), ModeCodes(settings) + "\r\n") << margin;
+    }
 }
 
 TEST(ShippedDrivers, GermanMarkWordsSwitchBoldCondensedAndTheOthers) {
