@@ -36,8 +36,12 @@ TEST(YalPrintsInTmux, ATextWithUmlautsGoesThroughTheGermanDriverIntoLpt1) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     yal::testing::TemporaryDirectory home;
     PrepareHome(home.path(), "513");
-    // "Grüße aus Köln" and "<FETT>Straße</FETT>" in CP437.
-    yal::testing::WriteHostFile(home / "BRIEF.TXT", "Gr\x81\xE1" "e aus K\x94ln\r\n<FETT>Stra\xE1" "e</FETT>\r\n");
+    // The text in code page 437 as iconv makes it from UTF-8.
+    if (!yal::testing::ToolAvailable("iconv")) GTEST_SKIP() << "iconv is not installed";
+    auto converted = yal::testing::RunProgram(
+        {"/bin/sh", {"-c", "iconv -f UTF-8 -t CP437"}, {}, "Grüße aus Köln\r\n<FETT>Straße</FETT>\r\n", {}});
+    ASSERT_EQ(converted.exitCode, 0) << converted.errors;
+    yal::testing::WriteHostFile(home / "BRIEF.TXT", converted.output);
     const std::string printed =
         "Gr\x1BR\x02}~\x1BR\x00" "e aus K\x1BR\x02|\x1BR\x00ln\r\n\x1B" "EStra\x1BR\x02~\x1BR\x00" "e\x1B" "F\r\n"s;
     TmuxSession session(home.path(), "", "",
