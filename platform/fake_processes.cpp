@@ -4,7 +4,8 @@ namespace yal::platform {
 
 Result<int> RecordingProcesses::Run(const ChildProgram& child) {
     children.push_back(child);
-    if (!runChildren) return 0;
+    if (whileRunning) whileRunning(child);
+    if (!runChildren) return scriptedOutcome;
     ChildProgram run = child;
     if (run.inputFile.empty()) run.inputFile = "/dev/null";
     if (run.outputFile.empty() && !captureFile.empty()) run.outputFile = captureFile;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@ namespace yal::platform {
 
 // The processes of the tests: every child is recorded and, unless runChildren is false,
 // really run, with standard input from /dev/null and, where the caller did not redirect
-// it, its output into capturedOutput's file. Text written while stepped aside and every
-// wait for Enter are recorded.
+// it, its output into captureFile. A child that is not run ends as
+// scriptedOutcome says (an exit code, or an Error for one that could not start). Text
+// written while stepped aside and every wait for Enter are recorded.
 class RecordingProcesses : public Processes {
 public:
     Result<int> Run(const ChildProgram& child) override;
@@ -19,6 +21,10 @@ public:
     void WaitForEnter() override { ++enterWaits; }
 
     bool runChildren = true;
+    Result<int> scriptedOutcome = 0;
+    // Called for every child before it runs (or stands in for it): what a test needs to
+    // see or change while the workbench has stepped aside.
+    std::function<void(const ChildProgram&)> whileRunning;
     std::filesystem::path captureFile;  // empty: the child writes to the test's output
     std::vector<ChildProgram> children;
     std::string written;

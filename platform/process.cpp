@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/cp437.hpp"
 #include "platform/host_error.hpp"
@@ -70,6 +71,7 @@ public:
     void RedirectInput(const std::string& path) {
         ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, path.c_str(), O_RDONLY, 0);
     }
+    void ChangeDirectory(const std::string& path) { ::posix_spawn_file_actions_addchdir_np(&actions_, path.c_str()); }
     const posix_spawn_file_actions_t* actions() const { return &actions_; }
     const posix_spawnattr_t* attributes() const { return &attributes_; }
 
@@ -84,10 +86,20 @@ int ExitCodeOf(int status) {
     return -1;
 }
 
+// A relative program path names a file from the parent's directory, also for a child
+// that starts in a directory of its own.
+std::string ExecutablePath(const ChildProgram& child) {
+    bool relativePath = child.executable.is_relative() && child.executable.has_parent_path();
+    if (child.workingDirectory.empty() || !relativePath) return child.executable.string();
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(child.executable, error);
+    return error ? child.executable.string() : absolute.string();
+}
+
 }  // namespace
 
 Result<int> RunChild(const ChildProgram& child) {
-    std::string executable = child.executable.string();
+    std::string executable = ExecutablePath(child);
     if (executable.empty()) return HostError(ENOENT);
     std::vector<std::string> hostArguments;
     hostArguments.push_back(executable);
@@ -99,6 +111,7 @@ Result<int> RunChild(const ChildProgram& child) {
     SpawnSetup setup;
     if (!child.inputFile.empty()) setup.RedirectInput(child.inputFile.string());
     if (!child.outputFile.empty()) setup.RedirectOutput(child.outputFile.string());
+    if (!child.workingDirectory.empty()) setup.ChangeDirectory(child.workingDirectory.string());
 
     IgnoredTerminalSignals ignored;
     pid_t pid = 0;

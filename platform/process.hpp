@@ -19,6 +19,9 @@ struct ChildProgram {
     std::filesystem::path outputFile;
     // Where standard input comes from; empty: the terminal.
     std::filesystem::path inputFile;
+    // The directory the child starts in; empty: the parent's current directory. The
+    // redirections above are opened before the child changes into it.
+    std::filesystem::path workingDirectory;
 };
 
 // Starts the child and waits for its end. Returns its exit code (128 + the signal number

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ChildRuns, ArgumentsReachTheChildLiterallyAndAsUtf8) {
     testing::WorkingDirectory here(directory_.path());
-    ChildProgram child{"printf", {"%s|", "a;touch pwned", "$(touch pwned2)", "`touch pwned3`", "M\x81ller"}, output_, {}};
+    ChildProgram child{"printf", {"%s|", "a;touch pwned", "$(touch pwned2)", "`touch pwned3`", "M\x81ller"}, output_, {}, {}};
     auto exitCode = RunChild(child);
     ASSERT_TRUE(exitCode.ok()) << exitCode.error().message;
     EXPECT_EQ(*exitCode, 0);
@@ -65,17 +65,32 @@ TEST_F(ChildRuns, ArgumentsReachTheChildLiterallyAndAsUtf8) {
 TEST_F(ChildRuns, ExitCodeStandardErrorAndInput) {
     testing::WriteHostFile(directory_ / "in.txt", "Eingabe\n");
     ChildProgram child{"/bin/sh", {"-c", "read line; echo \"$line\"; echo Fehler >&2; exit 3"}, output_,
-                       directory_ / "in.txt"};
+                       directory_ / "in.txt", {}};
     auto exitCode = RunChild(child);
     ASSERT_TRUE(exitCode.ok());
     EXPECT_EQ(*exitCode, 3);
     EXPECT_EQ(testing::ReadHostFile(output_), "Eingabe\nFehler\n");
 }
 
+TEST_F(ChildRuns, AChildStartsInItsWorkingDirectoryWithRedirectionsFromTheParents) {
+    testing::WorkingDirectory here(directory_.path());
+    fs::create_directories(directory_ / "werk");
+    fs::create_directories(directory_ / "tools");
+    testing::WriteHostFile(directory_ / "tools" / "where", "#!/bin/sh\npwd\n");
+    fs::permissions(directory_ / "tools" / "where", fs::perms::owner_all);
+    ChildProgram child{"tools/where", {}, "out.txt", {}, directory_ / "werk"};
+    auto exitCode = RunChild(child);
+    ASSERT_TRUE(exitCode.ok()) << exitCode.error().message;
+    EXPECT_EQ(testing::ReadHostFile(output_), fs::canonical(directory_ / "werk").string() + "\n");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), directory_.path()));
+    child.workingDirectory = directory_ / "fehlt";
+    EXPECT_FALSE(RunChild(child).ok());
+}
+
 TEST_F(ChildRuns, AMissingProgramIsAnErrorNotAnExitCode) {
-    EXPECT_FALSE(RunChild({directory_ / "nicht-da", {}, {}, {}}).ok());
-    EXPECT_FALSE(RunChild({"yal-no-such-program-anywhere", {}, {}, {}}).ok());
-    EXPECT_FALSE(RunChild({{}, {}, {}, {}}).ok());
+    EXPECT_FALSE(RunChild({directory_ / "nicht-da", {}, {}, {}, {}}).ok());
+    EXPECT_FALSE(RunChild({"yal-no-such-program-anywhere", {}, {}, {}, {}}).ok());
+    EXPECT_FALSE(RunChild({{}, {}, {}, {}, {}}).ok());
 }
 
 TEST_F(ChildRuns, ACommandLineGoesThroughTheCommandProcessor) {

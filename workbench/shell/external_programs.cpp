@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "platform/cp437.hpp"
+#include "platform/dos_path.hpp"
 #include "tui/desktop.hpp"
 #include "tui/message_box.hpp"
 #include "tui/static_text.hpp"
@@ -53,20 +55,37 @@ private:
 
 StepAsideOptions ChildOptions() { return {ClearScreenOnRun, ReturnPrompt}; }
 
+void ShowProgramError(std::string_view programName, std::string_view reason) {
+    tui::MessageBox("\x03" + std::string(programName) + "\r\r\x03" + std::string(reason),
+                    tui::mfError | tui::mfOKButton);
+}
+
 }  // namespace
 
-void RunProgram(YalApplication& application, std::string_view programName) {
+ProgramRun RunProgram(YalApplication& application, std::string_view programName, std::string_view workingDirectory) {
     std::string parameters = InputBuffer;
     std::string name(programName);
     auto call = ProgramCall(name, parameters);
     if (!call) {
-        tui::MessageBox("\x03" + name + "\r\r\x03" "Falsche Eingabe oder Datei nicht gefunden !",
-                        tui::mfError | tui::mfOKButton);
-        return;
+        ShowProgramError(name, "Falsche Eingabe oder Datei nicht gefunden !");
+        return {};
     }
-    WaitWindow wait(application, tui::Rect(5, 3, 75, 17), false, "BITTE WARTEN !",
-                    "\x03" + name + Cp437(" wird ausgeführt..."));
-    (void)RunAside(application, *call, ChildOptions());
+    if (!workingDirectory.empty()) call->workingDirectory = platform::HostPath(workingDirectory);
+    Result<int> outcome = 0;
+    {
+        WaitWindow wait(application, tui::Rect(5, 3, 75, 17), false, "BITTE WARTEN !",
+                        "\x03" + name + Cp437(" wird ausgeführt..."));
+        outcome = RunAside(application, *call, ChildOptions());
+    }
+    if (!outcome) {
+        ShowProgramError(name, outcome.error().message);
+        return {};
+    }
+    return {true, *outcome};
+}
+
+void ShowProgramFailure(std::string_view programName, int exitCode) {
+    ShowProgramError(programName, "endete mit dem Fehlercode " + std::to_string(exitCode) + " !");
 }
 
 void DosShell(YalApplication& application) {

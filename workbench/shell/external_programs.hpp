@@ -10,11 +10,25 @@ class YalApplication;
 // The last DOS command entered, offered again at the next prompt (up to 255 characters).
 extern std::string LastDosCommand;
 
+// How a run of one of the suite's programs went. A program that did not start has had its
+// error box shown already.
+struct ProgramRun {
+    bool started = false;
+    int exitCode = 0;  // when started: the program's own, 128 + the signal that ended it
+    bool Succeeded() const { return started && exitCode == 0; }
+};
+
 // Runs one of the suite's programs ("MARKOLAN.EXE", ProgramDir + "SEKTORIX.EXE") with the
 // parameters the caller put into InputBuffer, under the "BITTE WARTEN !" window. The
 // parameters are split into arguments and never reach a shell. A name that matches no
-// program gives the box "Falsche Eingabe oder Datei nicht gefunden !" and runs nothing.
-void RunProgram(YalApplication& application, std::string_view programName);
+// program gives the box "Falsche Eingabe oder Datei nicht gefunden !" and runs nothing; a
+// program that is found but cannot be started gives a box with the system's reason. The
+// child starts in workingDirectory (a DOS name) when one is given, else in the
+// workbench's current directory.
+ProgramRun RunProgram(YalApplication& application, std::string_view programName,
+                      std::string_view workingDirectory = {});
+// The box for a program that ended with an exit code other than 0: its name and the code.
+void ShowProgramFailure(std::string_view programName, int exitCode);
 
 // The interactive command processor, on a cleared screen.
 void DosShell(YalApplication& application);

@@ -1,5 +1,6 @@
 #include "workbench/shell/workbench_parts.hpp"
 
+#include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/print/print_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
@@ -14,6 +15,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
     InstallPrinterOutput(application);
+    InstallDiskEditMode(application);
 }
 
 }  // namespace yal::workbench

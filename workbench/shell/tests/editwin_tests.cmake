@@ -5,5 +5,5 @@ yal_test(workbench_settings_tests SOURCES
   DEPENDS yal_workbench_shell_testing yal_workbench_editor
 )
 if(TARGET workbench_settings_tests)
-  add_dependencies(workbench_settings_tests markolan resettor)
+  add_dependencies(workbench_settings_tests markolan resettor glyphner)
 endif()

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "common/text_lines.hpp"
@@ -21,25 +20,17 @@ namespace {
 namespace key = platform::key;
 constexpr std::uint16_t kAltC = 0x2E00;
 
-// Children really run; what the terminal shows while they do is kept.
-struct WatchedProcesses : platform::RecordingProcesses {
-    Result<int> Run(const platform::ChildProgram& child) override {
-        if (whileRunning) whileRunning();
-        return RecordingProcesses::Run(child);
-    }
-    std::function<void()> whileRunning;
-};
-
 class ExternalPrograms : public testing::ConfiguredWorkbench {
 protected:
     ExternalPrograms() { processes.captureFile = home.path() / "child-output.txt"; }
 
-    // Runs RunProgram with a parameter line from inside the event loop.
-    void RunWithParameters(const std::string& program, const std::string& parameters) {
-        terminal.Then([this, program, parameters] {
-            app->dispatch().Register(7998, [program, parameters](YalApplication& application) {
+    // Runs RunProgram with a parameter line from inside the event loop; its outcome is kept.
+    void RunWithParameters(const std::string& program, const std::string& parameters,
+                           const std::string& workingDirectory = {}) {
+        terminal.Then([this, program, parameters, workingDirectory] {
+            app->dispatch().Register(7998, [this, program, parameters, workingDirectory](YalApplication& application) {
                 SetInputBuffer(parameters);
-                RunProgram(application, program);
+                outcome = RunProgram(application, program, workingDirectory);
             });
             app->PostCommand(7998);
         });
@@ -52,7 +43,8 @@ protected:
     }
     TextViewerWindow* Viewer() const { return dynamic_cast<TextViewerWindow*>(app->desktop()->current()); }
 
-    WatchedProcesses processes;
+    ProgramRun outcome;
+    platform::RecordingProcesses processes;
     platform::ProcessesOverride processesOverride{processes};
     yal::testing::EnvironmentVariable comspec{"COMSPEC", "/bin/sh"};
     yal::testing::EnvironmentVariable path{"PATH", std::string(YAL_BIN_DIR) + ":/usr/bin:/bin"};
@@ -154,7 +146,7 @@ TEST_F(ExternalPrograms, RunProgramStartsTheLabelPrinterAndComesBackIntact) {
     terminal.Key(key::End, platform::shift::LeftShift);
     terminal.Key(key::CtrlIns);
     terminal.Then([this] {
-        processes.whileRunning = [this] {
+        processes.whileRunning = [this](const platform::ChildProgram&) {
             // The wait window stays on the screen under the child.
             EXPECT_FALSE(terminal.started());
             EXPECT_NE(Row(4).find("BITTE WARTEN !"), std::string::npos) << Row(4);
@@ -206,6 +198,57 @@ TEST_F(ExternalPrograms, AnUnknownProgramRunsNothing) {
         EXPECT_TRUE(processes.children.empty());
     });
     terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_FALSE(outcome.started); });
+    Run();
+}
+
+TEST_F(ExternalPrograms, RunProgramTellsTheExitCodeAndAStartThatFailed) {
+    StartConfigured();
+    // GLYPHNER without its arguments shows its help and ends with 2.
+    RunWithParameters("GLYPHNER.EXE", "");
+    terminal.Then([this] {
+        EXPECT_TRUE(outcome.started);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_FALSE(outcome.Succeeded());
+        EXPECT_EQ(app->desktop()->current(), nullptr) << "no box of its own";
+        processes.runChildren = false;
+        processes.scriptedOutcome = Error{"Zugriff verweigert", 5};
+    });
+    RunWithParameters("RESETTOR.EXE", "LPT1");
+    terminal.Then([this] {
+        tui::Point name = FindText("RESETTOR.EXE");
+        ASSERT_NE(name.y, -1);
+        EXPECT_NE(Row(name.y + 2).find("Zugriff verweigert"), std::string::npos);
+    });
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_FALSE(outcome.started); });
+    terminal.Then([this] { ShowProgramFailure("MARKOLAN.EXE", 3); });
+    terminal.Idle();
+    terminal.Then([this] {
+        tui::Point name = FindText("MARKOLAN.EXE");
+        ASSERT_NE(name.y, -1);
+        EXPECT_NE(Row(name.y + 2).find("endete mit dem Fehlercode 3 !"), std::string::npos);
+    });
+    terminal.Key(key::Enter);
+    Run();
+}
+
+TEST_F(ExternalPrograms, AChildCanStartInADirectoryOfItsOwn) {
+    fs::create_directory(HostFile("WERK"));
+    StartConfigured();
+    RunWithParameters("RESETTOR.EXE", "OUT.PRN", "C:\\WERK");
+    terminal.Then([this] {
+        EXPECT_TRUE(outcome.Succeeded());
+        EXPECT_EQ(ReadFile("WERK/OUT.PRN"), "\x1b@");
+        EXPECT_FALSE(fs::exists(HostFile("OUT.PRN")));
+        // The workbench itself stays where it was.
+        EXPECT_TRUE(fs::equivalent(fs::current_path(), home.path()));
+    });
+    // A directory that is not there: the program does not start.
+    RunWithParameters("RESETTOR.EXE", "OUT.PRN", "C:\\FEHLT");
+    terminal.Then([this] { EXPECT_NE(FindText("RESETTOR.EXE").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_FALSE(outcome.started); });
     Run();
 }
 
@@ -214,7 +257,7 @@ TEST_F(ExternalPrograms, ClearScreenAndReturnPrompt) {
     terminal.Then([this] {
         ClearScreenOnRun = true;
         ReturnPrompt = true;
-        processes.whileRunning = [this] { EXPECT_EQ(FindText("BITTE WARTEN !").y, -1); };
+        processes.whileRunning = [this](const platform::ChildProgram&) { EXPECT_EQ(FindText("BITTE WARTEN !").y, -1); };
     });
     RunWithParameters("RESETTOR.EXE", "OUT.PRN");
     terminal.Then([this] {

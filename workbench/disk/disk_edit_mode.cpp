@@ -1,0 +1,158 @@
+#include "workbench/disk/disk_edit_mode.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/hex_text.hpp"
+#include "platform/cp437.hpp"
+#include "platform/host_file.hpp"
+#include "tui/desktop.hpp"
+#include "tui/editor/full_file_name.hpp"
+#include "workbench/disk/sektorix_call.hpp"
+#include "workbench/disk/work_file_state.hpp"
+#include "workbench/editor/open_editor.hpp"
+#include "workbench/editor/workbench_edit_window.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/external_programs.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+constexpr std::uint16_t kReadHelp = 40;
+constexpr std::uint16_t kWriteAndInfoHelp = 39;
+
+// Help context and InputBuffer as every PLATWERK command leaves them.
+struct CommandScope {
+    CommandScope(YalApplication& application, std::uint16_t help) : application(application) {
+        application.helpCtx = help;
+        InputBuffer.clear();
+    }
+    ~CommandScope() {
+        InputBuffer.clear();
+        application.helpCtx = 0;
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+    YalApplication& application;
+};
+
+std::string Program() { return ProgramDir + std::string(kSektorixProgram); }
+std::string WorkFile() { return WorkFileName(ProgramDir); }
+
+// The parameter line, or nothing after its refusal was shown.
+std::optional<std::string> Accepted(const SektorixCall& call) {
+    if (const auto* refusal = std::get_if<SektorixRefusal>(&call)) {
+        MessageBox(refusal->text, mfError | mfOKButton);
+        return std::nullopt;
+    }
+    return std::get<SektorixLine>(call).parameters;
+}
+
+// The sector editor runs in the program directory, so that its reports land in the file
+// the workbench opens afterwards.
+ProgramRun RunSektorix(YalApplication& application, const std::string& parameters) {
+    SetInputBuffer(parameters);
+    return RunProgram(application, Program(), ProgramDir);
+}
+
+// The editor windows on the work file, front to back.
+std::vector<WorkbenchEditWindow*> WorkFileWindows(YalApplication& application) {
+    std::vector<WorkbenchEditWindow*> windows;
+    if (application.desktop() == nullptr) return windows;
+    std::string workFile = tui::FullFileName(WorkFile());
+    for (tui::View* view : application.desktop()->SubviewList()) {
+        auto* window = dynamic_cast<WorkbenchEditWindow*>(view);
+        if (window != nullptr && UpperCaseGerman(window->editor().fileName) == UpperCaseGerman(workFile))
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+// What the write sends is what the user saved: unsaved edits are offered for saving
+// first. False when the user cancelled or the save failed.
+bool WorkFileSaved(YalApplication& application) {
+    for (WorkbenchEditWindow* window : WorkFileWindows(application))
+        if (!window->editor().CanClose()) return false;
+    return true;
+}
+
+void CloseWorkFileWindows(YalApplication& application) {
+    for (WorkbenchEditWindow* window : WorkFileWindows(application)) window->Close();
+}
+
+bool WarningConfirmed(const std::string& parameters) {
+    std::string text = Cp437("\x03" "ACHTUNG ! Sie schreiben direkt auf den Datenträger.\r\x03") + parameters +
+                       "\r\x03" "Bei Fehlern im Verwaltungsbereich\r\x03" + Cp437("droht totaler Datenverlust !");
+    return MessageBox(text, mfWarning | mfOKCancel) == cmOK;
+}
+
+void FinishWrite(YalApplication& application, const ProgramRun& run) {
+    switch (AfterWriteBack(run.Succeeded(), ExamineWorkFile(WorkFile()))) {
+        case AfterWrite::DeleteWorkFile:
+            if (platform::RemoveFile(WorkFile())) CloseWorkFileWindows(application);
+            break;
+        case AfterWrite::OpenReport: OpenEditor(application, WorkFile(), true); break;
+        case AfterWrite::Keep:
+            if (run.started && run.exitCode != 0) ShowProgramFailure(Program(), run.exitCode);
+            break;
+    }
+}
+
+}  // namespace
+
+void DiskRead(YalApplication& application) {
+    CommandScope scope(application, kReadHelp);
+    application.InputDialog("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe");
+    if (!InputAccepted || InputBuffer.empty()) return;
+    std::optional<std::string> parameters = Accepted(ReadCall(InputBuffer, ProgramDir));
+    if (!parameters) return;
+    if (!RunSektorix(application, *parameters).started) return;
+    // Overwrite mode keeps the fixed columns of the hex form in place while the user types
+    // over them; it is set on this window alone.
+    if (WorkbenchEditWindow* window = OpenEditor(application, WorkFile(), true)) {
+        window->editor().overwrite = true;
+        window->editorView()->DrawView();
+    }
+}
+
+void DiskInfo(YalApplication& application) {
+    CommandScope scope(application, kWriteAndInfoHelp);
+    application.InputDialog("Disk A..Z, oder  00..09 (FD) bzw. 128..129 (HD)");
+    if (!InputAccepted || InputBuffer.empty()) return;
+    std::optional<std::string> parameters = Accepted(InfoCall(InputBuffer));
+    if (!parameters) return;
+    if (RunSektorix(application, *parameters).started) OpenEditor(application, WorkFile(), true);
+}
+
+void DiskWrite(YalApplication& application) {
+    CommandScope scope(application, kWriteAndInfoHelp);
+    if (!DiskWriteEnabled) {
+        MessageBox(Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
+                         "Auf LESEN+SCHREIBEN umschalten im Menü PLATWERK."),
+                   mfInformation | mfOKButton);
+        return;
+    }
+    // A cancelled prompt goes on with an empty input: the warning box is where to stop.
+    application.InputDialog("SCHREIBEN !  :LW,s,n /h=HEX /b=BIN /t=Text /?");
+    std::string input = InputAccepted ? InputBuffer : std::string();
+    std::optional<std::string> parameters = Accepted(WriteCall(input, ProgramDir));
+    if (!parameters || !WorkFileSaved(application)) return;
+    if (auto damage = DamagedBinaryWorkFile(WorkFile(), WorkFileSectorSize(WorkFile()))) {
+        MessageBox(*damage, mfError | mfOKButton);
+        return;
+    }
+    if (!WarningConfirmed(*parameters)) return;
+    FinishWrite(application, RunSektorix(application, *parameters));
+}
+
+void InstallDiskEditMode(YalApplication& application) {
+    application.dispatch().Register(cmDiskRead, DiskRead);
+    application.dispatch().Register(cmDiskWrite, DiskWrite);
+    application.dispatch().Register(cmDiskInfo, DiskInfo);
+}
+
+}  // namespace yal::workbench
