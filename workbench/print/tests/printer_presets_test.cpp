@@ -56,6 +56,31 @@ TEST_F(Presets, AFileIsReadWithTheRangeRules) {
     EXPECT_EQ(ReadFile("YAL_PRN.CFG"), "3\r\n99\r\n80\r\n5x\r\nDEUTSCH.DRV\r\nC:\\OUT.PRN\r\n7\r\n");
 }
 
+TEST_F(Presets, TheDialogsLayout) {
+    StartConfigured();
+    Command(cmPrinterPresets);
+    terminal.Then([this] {
+        tui::Point corner = FindText("╔");
+        ASSERT_EQ(corner, (tui::Point{5, 4}));  // 69 × 17, centred on the desktop
+        EXPECT_EQ(FindText("╝"), (tui::Point{5 + 68, 4 + 16}));
+        EXPECT_EQ(FindText("Drucker-Voreinstellung").y, corner.y);
+        const std::pair<const char*, tui::Point> texts[] = {
+            {"TextZeilen pro Seite ...:   66", {3, 2}}, {"Oberer Rand 0-40 Zeilen :   0", {3, 4}},
+            {"Linker Rand 0-80 Spalten:   0", {3, 6}},  {"Seitenlänge 1-22 Zoll ..:   12", {3, 8}},
+            {"Treibername", {3, 10}},                    {"DruckerPort", {19, 10}},
+            {"DUMMY.DRV", {3, 11}},                      {"LPT1", {19, 11}},
+            {"[X] FormFeed Seitenvorschub", {37, 2}},    {"[ ] Nummerierung der Seiten", {37, 3}},
+            {"[ ] Reset vor dem Ausdruck", {37, 10}},    {"[X] Einstellung Speichern", {37, 11}},
+            {"Treiber = Übersetzungstabelle", {3, 12}}, {"in eine Datei.", {3, 15}},
+            {"Ok", {43, 13}},                            {"Abbruch", {55, 13}},
+        };
+        for (const auto& [text, at] : texts)
+            EXPECT_EQ(FindText(text), (tui::Point{corner.x + at.x, corner.y + at.y})) << text;
+    });
+    terminal.Key(key::Esc);
+    Run();
+}
+
 TEST_F(Presets, TheDialogSavesWhatIsTypedAndTheRunUsesItWithinTheRanges) {
     StartConfigured();
     Command(cmPrinterPresets);
