@@ -27,3 +27,16 @@ function(yal_test name)
     YAL_BIN_DIR="${PROJECT_BINARY_DIR}/bin" YAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# yal_ship(<folder> FILES ...): data the programs look for in their program directory
+# (drivers, macro files, the help file). Copied beside the built programs, so the build
+# tree works as a program directory, and installed into share/yal, from which each user's
+# program directory is seeded. <folder> is "." or a subfolder such as TREIBER.
+function(yal_ship folder)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  foreach(file ${ARG_FILES})
+    get_filename_component(name ${file} NAME)
+    configure_file(${file} ${PROJECT_BINARY_DIR}/bin/${folder}/${name} COPYONLY)
+  endforeach()
+  install(FILES ${ARG_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/yal/${folder})
+endfunction()

@@ -45,14 +45,40 @@ bool MatchesDosPattern(std::string_view name, std::string_view pattern) {
     return false;
 }
 
+namespace {
+
+std::uint8_t AttributesOf(const struct stat& info, const std::string& hostName) {
+    std::uint8_t attributes = S_ISDIR(info.st_mode) ? attribute::Directory : attribute::Archive;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= attribute::ReadOnly;
+    if (!hostName.empty() && hostName[0] == '.') attributes |= attribute::Hidden;
+    return attributes;
+}
+
+// One stat for attributes, size and time: listing a large directory costs a call per entry.
+std::optional<DirectoryEntry> EntryOfHostFile(const std::string& hostPath, const std::string& hostName,
+                                              std::string dosName) {
+    struct stat info {};
+    if (::stat(hostPath.c_str(), &info) != 0) return std::nullopt;
+    DirectoryEntry entry;
+    entry.name = std::move(dosName);
+    entry.attributes = AttributesOf(info, hostName);
+    entry.size = S_ISDIR(info.st_mode) ? 0 : static_cast<std::uint64_t>(info.st_size);
+    entry.modified = info.st_mtime;
+    return entry;
+}
+
+}  // namespace
+
 std::uint8_t AttributesOfHostFile(const std::string& hostPath) {
     struct stat info {};
     if (::stat(hostPath.c_str(), &info) != 0) return 0;
-    std::uint8_t attributes = S_ISDIR(info.st_mode) ? attribute::Directory : attribute::Archive;
-    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= attribute::ReadOnly;
-    std::string name = fs::path(hostPath).filename().string();
-    if (!name.empty() && name[0] == '.') attributes |= attribute::Hidden;
-    return attributes;
+    return AttributesOf(info, fs::path(hostPath).filename().string());
+}
+
+std::optional<DirectoryEntry> EntryOf(std::string_view dosName) {
+    fs::path host = HostPath(dosName);
+    std::string lastPart(dosName.substr(std::min(dosName.size(), dosName.find_last_of("\\/:") + 1)));
+    return EntryOfHostFile(host.string(), DosNameToHost(lastPart), lastPart);
 }
 
 std::vector<DirectoryEntry> FindEntries(std::string_view dosPattern, std::uint8_t attributeMask) {
@@ -69,19 +95,12 @@ std::vector<DirectoryEntry> FindEntries(std::string_view dosPattern, std::uint8_
         std::string hostName = it->path().filename().string();
         std::string name = HostNameToDos(hostName);
         if (!MatchesDosPattern(name, namePart)) continue;
-        std::string hostPath = it->path().string();
-        std::uint8_t attributes = AttributesOfHostFile(hostPath);
-        if (attributes == 0) continue;  // a dangling link or an entry that vanished
-        std::uint8_t special = attributes & (attribute::Hidden | attribute::System | attribute::Directory);
+        // A dangling link or an entry that vanished is no entry.
+        std::optional<DirectoryEntry> entry = EntryOfHostFile(it->path().string(), hostName, std::move(name));
+        if (!entry) continue;
+        std::uint8_t special = entry->attributes & (attribute::Hidden | attribute::System | attribute::Directory);
         if ((special & ~attributeMask) != 0) continue;
-        struct stat info {};
-        ::stat(hostPath.c_str(), &info);
-        DirectoryEntry entry;
-        entry.name = name;
-        entry.attributes = attributes;
-        entry.size = (attributes & attribute::Directory) ? 0 : static_cast<std::uint64_t>(info.st_size);
-        entry.modified = info.st_mtime;
-        found.push_back(std::move(entry));
+        found.push_back(std::move(*entry));
     }
     std::sort(found.begin(), found.end(),
               [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });

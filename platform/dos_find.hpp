@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ struct DirectoryEntry {
 // DOS attributes of a host file: a directory is 10h, a regular file 20h; no write
 // permission adds read-only, a name beginning with "." adds hidden.
 std::uint8_t AttributesOfHostFile(const std::string& hostPath);
+
+// The entry of one existing file or directory under the name its last part gives, or
+// nothing when the name leads nowhere.
+std::optional<DirectoryEntry> EntryOf(std::string_view dosName);
 
 // Whether a name matches a DOS pattern with "*" and "?", ignoring letter case; a pattern
 // ending in ".*" also matches names without an extension, so "*.*" matches every name.

@@ -1,5 +1,6 @@
 #include "platform/dos_path.hpp"
 
+#include <climits>
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
@@ -121,6 +122,17 @@ std::string DosNameOf(const fs::path& hostPath) {
 std::string CurrentDosDirectory() {
     std::error_code error;
     return DosNameOf(fs::current_path(error));
+}
+
+bool FitsHostNameLimits(std::string_view dosName) {
+    std::size_t start = dosName.size() >= 2 && dosName[1] == ':' ? 2 : 0;
+    while (start < dosName.size()) {
+        std::size_t end = dosName.find_first_of("\\/", start);
+        if (end == std::string_view::npos) end = dosName.size();
+        if (DosNameToHost(dosName.substr(start, end - start)).size() > NAME_MAX) return false;
+        start = end + 1;
+    }
+    return HostPath(dosName).string().size() < PATH_MAX;
 }
 
 fs::path HostPath(std::string_view dosName) {

@@ -22,6 +22,11 @@ std::string CurrentDosDirectory();
 // drive is shown on C: when C: is "/".
 std::string DosNameOf(const std::filesystem::path& hostPath);
 
+// Whether a DOS name can name a host file at all: every part within the host's limit for
+// one name and the whole host path within its limit for a path. Names are never cut to
+// fit, since a cut name can name another file.
+bool FitsHostNameLimits(std::string_view dosName);
+
 // A host file name (UTF-8) as the programs see it, and back.
 std::string HostNameToDos(const std::string& hostName);
 std::string DosNameToHost(std::string_view dosName);

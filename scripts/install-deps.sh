@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux xxd faketime hyperfine
+  dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
   gdal-bin shapelib dbview pgdbf
 )

@@ -1,5 +1,7 @@
 #include "tui/frame.hpp"
 
+#include <algorithm>
+
 #include "tui/window.hpp"
 
 namespace yal::tui {
@@ -34,15 +36,19 @@ void Frame::Draw() {
     b.MoveChar(0, lines.horizontal, frameColor, width);
     b.PutChar(0, lines.topLeft);
     b.PutChar(width - 1, lines.topRight);
-    int reserved = 4 + ((window->flags & wfZoom) ? 6 : 0) + (window->number > 0 ? 2 : 0);
-    std::string title = window->GetTitle(width - reserved - 2);
-    if (!title.empty()) {
+    bool showsNumber = window->number > 0 && window->number < 10;
+    int numberColumn = width - ((window->flags & wfZoom) ? 7 : 3);
+    // The title with its blanks stays between the close icon and the number (or the zoom
+    // icon), with a frame cell on each side, so that it never runs into either.
+    int titleLeft = (window->flags & wfClose) ? 6 : 2;
+    int titleEnd = showsNumber ? numberColumn - 1 : (window->flags & wfZoom) ? width - 6 : width - 2;
+    std::string title = window->GetTitle(titleEnd - titleLeft - 2);
+    if (!title.empty() && titleEnd - titleLeft > 2) {
         int length = static_cast<int>(title.size()) + 2;
-        int left = std::max(1, (width - length) / 2);
+        int left = std::clamp((width - length) / 2, titleLeft, titleEnd - length);
         b.MoveStr(left, " " + title + " ", frameColor);
     }
-    if (window->number > 0 && window->number < 10)
-        b.PutChar(width - ((window->flags & wfZoom) ? 7 : 3), static_cast<std::uint8_t>('0' + window->number));
+    if (showsNumber) b.PutChar(numberColumn, static_cast<std::uint8_t>('0' + window->number));
     if (active && !dragging) {
         if (window->flags & wfClose) {
             b.MoveStr(2, "[ ]", frameColor);

@@ -40,9 +40,12 @@ public:
     ScrollBar* hScrollBar;
     ScrollBar* vScrollBar;
 
+protected:
+    // The cells from one column's start to the next one's; the divider is the last.
+    virtual int ColumnWidth() const { return std::max(1, size_.x / std::max(1, numCols)); }
+
 private:
     int ItemAt(Point local) const;
-    int ColumnWidth() const { return std::max(1, size_.x / std::max(1, numCols)); }
     int PageSize() const { return std::max(1, size_.y * numCols); }
     void UpdateScrollBars();
     bool MoveByKey(const Event& event);

@@ -1,5 +1,6 @@
 #include "tui/editor/edit_window.hpp"
 
+#include "platform/cp437.hpp"
 #include "tui/editor/position_indicator.hpp"
 #include "tui/frame.hpp"
 #include "tui/scroll_bar.hpp"
@@ -8,6 +9,7 @@ namespace yal::tui {
 
 std::string EditWindow::clipboardTitle = "Zwischenablage";
 std::string EditWindow::untitledTitle = "Namenlos.000";
+std::string EditWindow::changedOnDiskMark = Cp437(" (auf Platte geändert)");
 
 EditWindow::EditWindow(const Rect& bounds, std::string_view fileName, int number)
     : EditWindow(bounds, std::make_unique<FileEditor>(fileName), number) {}
@@ -33,6 +35,7 @@ EditWindow::EditWindow(const Rect& bounds, std::unique_ptr<FileEditor> editor, i
 std::string EditWindow::GetTitle(int maxSize) const {
     const FileEditor& text = view_->editor();
     std::string title = text.isClipboard() ? clipboardTitle : text.fileName.empty() ? untitledTitle : text.fileName;
+    if (text.diskNewer) title += changedOnDiskMark;
     // A long path keeps its end, where the file's own name is.
     if (maxSize > 0 && static_cast<int>(title.size()) > maxSize) title = title.substr(title.size() - maxSize);
     return title;

@@ -30,13 +30,15 @@ public:
     ScrollBar* horizontalScrollBar() const { return horizontal_; }
     ScrollBar* verticalScrollBar() const { return vertical_; }
 
-    // The title: clipboardTitle for the clipboard, else the file name, else untitledTitle.
+    // The title: clipboardTitle for the clipboard, else the file name, else untitledTitle;
+    // changedOnDiskMark follows while the file on disk is newer than the modified text.
     std::string GetTitle(int maxSize) const override;
     // The clipboard's window is only hidden.
     void Close() override;
 
     static std::string clipboardTitle;
     static std::string untitledTitle;
+    static std::string changedOnDiskMark;
 
 private:
     ScrollBar* horizontal_;

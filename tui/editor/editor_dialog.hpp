@@ -22,6 +22,7 @@ enum class EditorDialogCode : int {
     ReplacePrompt = 10,   // confirm one replacement; the cursor is at cursorColumn/cursorRow
     GotoLine = 12,        // asks for lineText and columnText
     TextHelp = 13,        // help on word
+    FileChanged = 14,     // fileName changed on disk since it was read: overwrite? cmYes / cmNo
 };
 
 // What a dialog shows and what it hands back; each code uses the fields its comment names.

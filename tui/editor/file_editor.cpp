@@ -23,8 +23,12 @@ FileEditor::FileEditor(std::string_view name) : fileName(FullFileName(name)) {
     if (!fileName.empty()) valid_ = LoadFile();
 }
 
+void FileEditor::TakeDiskStamp() { diskStamp_ = platform::FileStampOf(fileName); }
+
 bool FileEditor::LoadFile() {
     if (!platform::IsExistingFile(fileName)) return true;
+    // Taken before the read: a change made while reading shows as a change afterwards.
+    TakeDiskStamp();
     if (FileSizeOf(fileName) > TextBuffer::MaxTextLength) {
         EditorDialog(EditorDialogCode::OutOfMemory);
         return false;
@@ -50,18 +54,50 @@ bool FileEditor::SaveAs() {
     EditorDialogData data;
     data.fileName = fileName;
     if (EditorDialog(EditorDialogCode::SaveAs, data) == cmCancel || data.fileName.empty()) return false;
+    std::string oldName = fileName;
+    std::optional<platform::FileStamp> oldStamp = diskStamp_;
     fileName = FullFileName(data.fileName);
+    // Another file chosen by name is meant to be replaced: no question about its changes.
+    if (fileName != oldName) TakeDiskStamp();
     if (onFileNameChanged) onFileNameChanged();
     bool saved = SaveFile();
-    // The clipboard stays the clipboard: it keeps no name.
-    if (isClipboard()) {
-        fileName.clear();
-        if (onFileNameChanged) onFileNameChanged();
+    if (!saved) {
+        fileName = oldName;
+        diskStamp_ = oldStamp;
     }
+    // The clipboard stays the clipboard: it keeps no name.
+    if (isClipboard()) fileName.clear();
+    if (onFileNameChanged && (!saved || isClipboard())) onFileNameChanged();
     return saved;
 }
 
+bool FileEditor::ChangedOnDisk() const {
+    if (fileName.empty()) return false;
+    std::optional<platform::FileStamp> now = platform::FileStampOf(fileName);
+    return now.has_value() && now != diskStamp_;
+}
+
+bool FileEditor::Reload() {
+    std::optional<platform::FileStamp> stamp = platform::FileStampOf(fileName);
+    if (!stamp || stamp->size > TextBuffer::MaxTextLength) return false;
+    Result<std::string> bytes = platform::ReadFileBytes(fileName);
+    if (!bytes) return false;
+    TextPoint where = cursorPoint();
+    TextPoint top = delta();
+    if (!SetText(*bytes)) return false;
+    diskStamp_ = stamp;
+    diskNewer = false;
+    SetCursor(PositionAt(where));
+    ScrollTo(top.column, top.line);
+    return true;
+}
+
 bool FileEditor::SaveFile() {
+    if (ChangedOnDisk() && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
+    return WriteFile();
+}
+
+bool FileEditor::WriteFile() {
     std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
     if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
         EditorDialog(failure->step == platform::SaveStep::Create ? EditorDialogCode::CreateError
@@ -70,6 +106,8 @@ bool FileEditor::SaveFile() {
         return false;
     }
     modified = false;
+    diskNewer = false;
+    TakeDiskStamp();
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_stamp.hpp"
 #include "tui/editor/text_editor.hpp"
 
 namespace yal::tui {
@@ -24,22 +26,37 @@ public:
 
     // Saves to fileName; an untitled text asks for a name first. True when saved.
     bool Save();
-    // Asks for a name (code 6, preset with fileName), takes it and saves.
+    // Asks for a name (code 6, preset with fileName), takes it and saves. A failed save
+    // keeps the old name, so the text is still offered for saving when it is closed.
     bool SaveAs();
-    // Writes the text to fileName (backup first when the flags ask for it).
+    // Writes the text to fileName (backup first when the flags ask for it). A file that
+    // another program changed since it was read is overwritten only after code 14.
     bool SaveFile();
     // Whether the text may be dropped: a modified text asks to be saved (code 4 or 5);
     // Yes saves (and closing goes on only if that worked), No drops the changes, Cancel
     // keeps it. The clipboard never asks.
     bool CanClose();
 
+    // Whether another program changed the file on disk since this editor read or wrote it
+    // (a file that is gone counts as unchanged: its text is only here now).
+    bool ChangedOnDisk() const;
+    // Reads the changed file again in place of the text, the cursor kept where it was as
+    // far as the new text reaches. False, with the text as it was, when it cannot be read.
+    bool Reload();
+    // Set while the file on disk is newer than the modified text; the window shows it.
+    bool diskNewer = false;
+
     // Called when fileName changed, so that the window can show its new title.
     std::function<void()> onFileNameChanged;
 
 private:
     bool LoadFile();
+    bool WriteFile();
+    void TakeDiskStamp();
 
     bool valid_ = true;
+    // The file as this editor last read or wrote it; none for a file not yet on disk.
+    std::optional<platform::FileStamp> diskStamp_;
 };
 
 }  // namespace yal::tui

@@ -38,6 +38,28 @@ TEST_F(WindowTest, FrameShowsTitleNumberIconsAndDoubleLineWhenActive) {
     EXPECT_EQ(AttrAt(2, 2), 0x17);
 }
 
+// Tiled windows are narrow: a long title is cut so that a frame cell stays on each side of
+// it, between the close icon and the window number.
+TEST_F(WindowTest, ALongTitleNeverRunsIntoTheNumberOrTheCloseIcon) {
+    for (int width : {16, 20, 26, 27, 40, 41, 80}) {
+        auto window = std::make_unique<Window>(Rect(0, 0, width, 6), "C:\\WERK\\TEXTE\\LIESMICH.TXT", 6);
+        Window* shown = app.InsertWindow(std::move(window));
+        ASSERT_NE(shown, nullptr);
+        app.Redraw();
+        app.Invalidate();
+        std::string top = At(0, 1, width);
+        SCOPED_TRACE(top);
+        EXPECT_EQ(At(width - 7, 1, 1), "6");
+        EXPECT_EQ(At(width - 8, 1, 1), "═");
+        EXPECT_EQ(At(5, 1, 1), "═");
+        EXPECT_EQ(top.find("6 "), std::string::npos);
+        if (width >= 26) {
+            EXPECT_NE(top.find("═ C:\\WERK"), std::string::npos);
+        }
+        app.desktop()->Remove(shown);
+    }
+}
+
 TEST_F(WindowTest, DragsWithTheMouseByItsTitle) {
     Keys({key::F(3)});
     MouseDown(10, 2);

@@ -1,9 +1,14 @@
 #include "workbench/editor/editor_dialog_hook.hpp"
 
+#include <optional>
+
 #include "platform/cp437.hpp"
+#include "tui/file_names.hpp"
 #include "tui/message_box.hpp"
 #include "workbench/editor/editor_messages.hpp"
 #include "workbench/editor/text_help.hpp"
+#include "workbench/files/choose_file.hpp"
+#include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/help_file.hpp"
 #include "workbench/shell/workbench_state.hpp"
@@ -12,19 +17,39 @@
 namespace yal::workbench {
 namespace {
 
-std::uint16_t ShowMessage(const EditorMessage& message) {
-    std::uint16_t kind = message.kind == EditorMessage::Kind::Error ? tui::mfError : tui::mfInformation;
-    std::uint16_t answer = tui::MessageBox(message.text, kind | (message.asksToSave ? tui::mfYesNoCancel : tui::mfOKButton));
-    return message.asksToSave ? answer : cmOK;
+std::uint16_t BoxKind(EditorMessage::Kind kind) {
+    switch (kind) {
+        case EditorMessage::Kind::Error: return tui::mfError;
+        case EditorMessage::Kind::Warning: return tui::mfWarning;
+        case EditorMessage::Kind::Information: break;
+    }
+    return tui::mfInformation;
 }
 
+std::uint16_t BoxButtons(EditorMessage::Answers answers) {
+    switch (answers) {
+        case EditorMessage::Answers::YesNoCancel: return tui::mfYesNoCancel;
+        case EditorMessage::Answers::YesNo: return tui::mfYesButton | tui::mfNoButton;
+        case EditorMessage::Answers::Ok: break;
+    }
+    return tui::mfOKButton;
+}
+constexpr std::uint16_t kSaveAsHistory = 101;
+
+std::uint16_t ShowMessage(const EditorMessage& message) {
+    std::uint16_t answer = tui::MessageBox(message.text, BoxKind(message.kind) | BoxButtons(message.answers));
+    return message.answers == EditorMessage::Answers::Ok ? cmOK : answer;
+}
+
+// The file dialog lists the directory of the file being saved, with its name ready in
+// the name line.
 std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& data) {
-    SetInputBuffer(data.fileName);
-    application.InputDialog("Speichern als");
-    std::string name = InputBuffer;
-    InputBuffer.clear();
-    if (!InputAccepted || name.empty()) return cmCancel;
-    data.fileName = name;
+    std::string mask = tui::DirectoryPart(data.fileName) + "*.*";
+    std::string name = tui::NamePart(data.fileName);
+    std::optional<std::string> chosen =
+        ChooseFileName(application, {"Speichern als", mask, fdOKButton, kSaveAsHistory, name});
+    if (!chosen) return cmCancel;
+    data.fileName = *chosen;
     return cmOK;
 }
 

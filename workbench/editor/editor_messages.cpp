@@ -14,9 +14,9 @@ std::string WithName(const std::string& line, const std::string& fileName) {
     return Centred(line) + "\r\r" + Centred(fileName);
 }
 
-EditorMessage Error(std::string text) { return {EditorMessage::Kind::Error, std::move(text), false}; }
-EditorMessage Information(std::string text, bool asksToSave = false) {
-    return {EditorMessage::Kind::Information, std::move(text), asksToSave};
+EditorMessage Error(std::string text) { return {EditorMessage::Kind::Error, std::move(text)}; }
+EditorMessage Information(std::string text, EditorMessage::Answers answers = EditorMessage::Answers::Ok) {
+    return {EditorMessage::Kind::Information, std::move(text), answers};
 }
 
 }  // namespace
@@ -31,8 +31,15 @@ std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const 
         case Code::WriteError: return Error(WithName("Fehler beim Schreiben von", fileName));
         case Code::CreateError: return Error(WithName("Kann nicht erzeugen", fileName));
         case Code::SaveModified:
-            return Information(Centred(fileName) + "\r\r" + Centred("wurde bearbeitet. Speichern?"), true);
-        case Code::SaveUntitled: return Information(Centred("\"Namenlos\" Speichern?"), true);
+            return Information(Centred(fileName) + "\r\r" + Centred("wurde bearbeitet. Speichern?"),
+                               EditorMessage::Answers::YesNoCancel);
+        case Code::SaveUntitled:
+            return Information(Centred("\"Namenlos\" Speichern?"), EditorMessage::Answers::YesNoCancel);
+        case Code::FileChanged:
+            return EditorMessage{EditorMessage::Kind::Warning,
+                                 Centred(fileName) + "\r\r" + Centred(Cp437("Die Datei wurde inzwischen geändert.")) +
+                                     "\r" + Centred("Trotzdem speichern ?"),
+                                 EditorMessage::Answers::YesNo};
         case Code::SearchFailed: return Error(Centred(" Ausdruck nicht gefunden."));
         default: return std::nullopt;
     }

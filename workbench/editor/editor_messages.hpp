@@ -11,13 +11,15 @@ namespace yal::workbench {
 // message box conventions: a line that begins with character 3 is centred, character 13
 // breaks the line.
 struct EditorMessage {
-    enum class Kind { Error, Information };
+    enum class Kind { Error, Information, Warning };
+    // OK, a question to save (Ja / Nein / Abbruch), or a plain question (Ja / Nein).
+    enum class Answers { Ok, YesNoCancel, YesNo };
     Kind kind = Kind::Information;
     std::string text;
-    bool asksToSave = false;  // Ja / Nein / Abbruch instead of OK
+    Answers answers = Answers::Ok;
 };
 
-// The box for a message code (0-5 and 8); none for the codes that open dialogs.
+// The box for a message code (0-5, 8 and 14); none for the codes that open dialogs.
 std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const std::string& fileName);
 
 }  // namespace yal::workbench

@@ -32,10 +32,18 @@ void CommandDispatch::Register(std::uint16_t command, CommandAction action) {
     actions_[command] = std::move(action);
 }
 
+bool CommandDispatch::HasAction(std::uint16_t command) const {
+    auto found = actions_.find(command);
+    return found != actions_.end() && static_cast<bool>(found->second);
+}
+
 bool CommandDispatch::Dispatch(std::uint16_t command, YalApplication& application) const {
     auto found = actions_.find(command);
     if (found == actions_.end()) return false;
-    if (found->second) found->second(application);
+    if (found->second)
+        found->second(application);
+    else if (fallback_)
+        fallback_(application);
     return true;
 }
 

@@ -9,6 +9,21 @@
 
 namespace yal::workbench {
 
+namespace {
+
+tui::MenuItem* FindCommandItem(tui::Menu& menu, std::uint16_t command) {
+    for (tui::MenuItem& item : menu.items) {
+        if (item.IsSubmenu()) {
+            if (tui::MenuItem* found = FindCommandItem(*item.subMenu, command)) return found;
+        } else if (item.command == command) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int RememberedMenuDepth(const tui::Menu& bar) {
     int depth = 0;
     const tui::Menu* menu = &bar;
@@ -45,6 +60,15 @@ void ToggleOption(YalApplication& application, std::uint16_t command) {
     item->param = std::string(OtherToggleText(*toggle, item->param));
     *toggle->flag = item->param == toggle->trueText;
     ReopenMenu(application);
+}
+
+void SetOption(YalApplication& application, std::uint16_t command, bool state) {
+    const OptionToggle* toggle = FindOptionToggle(command);
+    if (toggle == nullptr) return;
+    *toggle->flag = state;
+    if (application.menuBar() == nullptr) return;
+    if (tui::MenuItem* item = FindCommandItem(application.menuBar()->rootMenu(), command))
+        item->param = std::string(ToggleText(*toggle, state));
 }
 
 }  // namespace yal::workbench

@@ -21,5 +21,8 @@ void ReopenMenu(YalApplication& application);
 // Swaps the right-hand text of a toggle item reached through the menu, sets its flag and
 // reopens the menu; a toggle command that did not come through the menu changes nothing.
 void ToggleOption(YalApplication& application, std::uint16_t command);
+// Sets an option flag from elsewhere than its menu item; the item's right-hand text
+// follows, wherever the item stands in the menus.
+void SetOption(YalApplication& application, std::uint16_t command, bool state);
 
 }  // namespace yal::workbench

@@ -35,6 +35,10 @@ void Exit(YalApplication& application) {
 
 void InstallShellCommands(YalApplication& application) {
     CommandDispatch& dispatch = application.dispatch();
+    // The framework's application tiles and cascades before the dispatch sees the command;
+    // the same actions stand here for a command that reaches the dispatch directly.
+    dispatch.Register(cmTile, [](YalApplication& app) { app.Tile(); });
+    dispatch.Register(cmCascade, [](YalApplication& app) { app.Cascade(); });
     dispatch.Register(cmAbout, ShowAboutBox);
     dispatch.Register(cmToggleLines, ToggleLines);
     dispatch.Register(cmExit, Exit);

@@ -2,6 +2,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/processes.hpp"
+#include "workbench/editor/changed_files.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
@@ -35,6 +36,7 @@ Result<int> RunAside(YalApplication& application, const platform::ChildProgram& 
         processes.WaitForEnter();
     }
     application.Resume();
+    ReloadChangedWindows(application);
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
@@ -9,6 +10,8 @@
 #include "tui/desktop.hpp"
 #include "tui/message_box.hpp"
 #include "tui/scroll_bar.hpp"
+#include "workbench/files/choose_file.hpp"
+#include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/program_start.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -19,6 +22,7 @@ namespace {
 // The desktop row the viewer's bottom edge stays above.
 constexpr int kViewerBottom = 23;
 constexpr int kViewerWidth = 80;
+constexpr std::uint16_t kViewerHistory = 100;
 
 int LongestLine(const std::vector<std::string>& lines) {
     std::size_t longest = 0;
@@ -26,13 +30,14 @@ int LongestLine(const std::vector<std::string>& lines) {
     return static_cast<int>(longest);
 }
 
-// The name to view when none was given: asked with the input dialog for now.
+// The name to view when none was given, from the file dialog on a mask taken from the
+// name ("*.*" for none).
 bool AskFileName(YalApplication& application, std::string& fileName) {
-    SetInputBuffer(fileName);
-    application.InputDialog("Datei lesen");
-    fileName = InputBuffer;
-    InputBuffer.clear();
-    return InputAccepted && !fileName.empty();
+    std::string mask = fileName.empty() ? std::string("*.*") : fileName;
+    std::optional<std::string> chosen = ChooseFileName(application, {"Datei lesen", mask, fdEditButton, kViewerHistory});
+    if (!chosen) return false;
+    fileName = *chosen;
+    return true;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/files/open_file_command.hpp"
+#include "workbench/label/label_workshop.hpp"
 #include "workbench/print/print_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
@@ -15,6 +17,8 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
     InstallPrinterOutput(application);
+    InstallLabelWorkshop(application);
+    InstallFileDialogCommands(application);
     InstallDiskEditMode(application);
 }
 

@@ -5,6 +5,7 @@
 #include "tui/menu_view.hpp"
 #include "tui/status_line.hpp"
 #include "workbench/shell/clock_view.hpp"
+#include "workbench/label/label_settings_dialog.hpp"
 #include "workbench/shell/workbench_parts.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/help_file.hpp"
@@ -35,6 +36,8 @@ tui::MenuItem MenuItemFor(const MenuLine& line) {
 YalApplication::YalApplication(platform::Terminal& terminal, platform::Clock& clock)
     : LineModeTerminalHolder(terminal), tui::Application(lineModeTerminal), clockSource_(clock) {
     SetShadowForSmallFont(lineModeTerminal.SmallFont());
+    // Until a part of the workbench brings its action, its menu items and keys say so.
+    dispatch_.SetFallback([](YalApplication&) { ShowNotice(Cp437("Diese Funktion ist noch nicht verfügbar.")); });
     InstallWorkbenchParts(*this);
 }
 
@@ -126,6 +129,8 @@ void YalApplication::OutOfMemory() {
                      "Evtl. benötigt die aufgerufene Option zuviel Speicher."),
                mfInformation | mfOKButton);
 }
+
+bool YalApplication::LabelSettingsDialog(std::string_view title) { return RunLabelSettingsDialog(*this, title); }
 
 void YalApplication::PostCommand(std::uint16_t command) { PutEvent(tui::Event::Command(command)); }
 

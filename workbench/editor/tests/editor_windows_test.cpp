@@ -8,6 +8,7 @@
 #include "platform/input_event.hpp"
 #include "platform/machine.hpp"
 #include "platform/printer_ports.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/frame.hpp"
@@ -105,6 +106,35 @@ TEST_F(EditorWindows, SaveAsAsksForTheNameAndRetitles) {
         EXPECT_EQ(Title(Focused()), FullName("ANDERS.TXT"));
         // The entry keeps the name the window was opened with.
         EXPECT_EQ(EditorDesktop.DesktopList[2], "");
+    });
+    Run();
+}
+
+// A save under a name whose directory does not exist must leave the window as it was, or
+// closing it would drop the text without a question.
+TEST_F(EditorWindows, AFailedSaveAsKeepsTheOldNameAndTheModifiedText) {
+    StartConfigured({"A.TXT"});
+    terminal.TypeText("Text");
+    // The disk is full: the new file cannot take the text.
+    std::unique_ptr<yal::testing::FileSizeLimit> fullDisk;
+    terminal.Then([&fullDisk] { fullDisk = std::make_unique<yal::testing::FileSizeLimit>(2); });
+    terminal.Key(key::AltF(2));
+    terminal.TypeText("B.TXT");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_NE(FindText("Fehler beim Schreiben von").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this, &fullDisk] {
+        fullDisk.reset();
+        EXPECT_FALSE(std::filesystem::exists(HostFile("B.TXT")));
+        EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
+        EXPECT_TRUE(Focused()->editor().modified);
+    });
+    terminal.Key(kAltF3);
+    terminal.Then([this] { EXPECT_NE(FindText("wurde bearbeitet. Speichern?").y, -1); });
+    terminal.TypeText("j");
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("A.TXT"), "Text");
+        EXPECT_EQ(Windows().size(), 1u);
     });
     Run();
 }

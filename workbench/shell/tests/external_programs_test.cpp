@@ -116,7 +116,7 @@ TEST_F(ExternalPrograms, TheViewerScrollsAndAMissingFileIsReported) {
     terminal.Key(key::Enter);
     terminal.Then([this] {
         ASSERT_NE(Viewer(), nullptr);
-        EXPECT_EQ(Viewer()->title, "LANG.TXT");
+        EXPECT_EQ(Viewer()->title, Dir() + "LANG.TXT") << "the file dialog gives the full name";
         EXPECT_EQ(Viewer()->GetBounds().a.y, 5);
     });
     // A pipe would never end: it is refused like a missing file.

@@ -274,3 +274,37 @@ TEST_F(MenuBarTest, TheDispatchTakesItsCommandsByTheirNumbersAndLeavesEditorComm
 
 }  // namespace
 }  // namespace yal::workbench
+
+namespace yal::workbench {
+namespace {
+
+constexpr const char* kNotYetAvailable = "Diese Funktion ist noch nicht verfügbar.";
+
+TEST_F(MenuBarTest, ACommandWhosePartHasNoActionYetSaysSoAndARegisteredActionTakesOver) {
+    Start();
+    // Every dispatched command still without its part, as posted by a menu item.
+    for (std::uint16_t command : DispatchedCommands()) {
+        if (app->dispatch().HasAction(command)) continue;
+        terminal.Then([this, command] { app->PostCommand(command); });
+        terminal.Idle();
+        terminal.Then([this, command] { EXPECT_NE(FindText(kNotYetAvailable).y, -1) << command; });
+        terminal.Key(key::Enter);
+        terminal.Then([this, command] { EXPECT_EQ(FindText(kNotYetAvailable).y, -1) << command; });
+    }
+    // A status-line key: F4 reaches the dispatch as cmFontMask.
+    terminal.Then([this] { app->dispatch().Register(cmFontMask, {}); });
+    terminal.Key(key::F(4));
+    terminal.Then([this] { EXPECT_NE(FindText(kNotYetAvailable).y, -1); });
+    terminal.Key(key::Enter);
+    int ran = 0;
+    terminal.Then([this, &ran] { app->dispatch().Register(cmFontMask, [&ran](YalApplication&) { ++ran; }); });
+    terminal.Key(key::F(4));
+    terminal.Then([this, &ran] {
+        EXPECT_EQ(ran, 1);
+        EXPECT_EQ(FindText(kNotYetAvailable).y, -1);
+    });
+    Run();
+}
+
+}  // namespace
+}  // namespace yal::workbench

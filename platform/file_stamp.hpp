@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace yal::platform {
+
+// One state of a file on disk: which file it is and when it last changed. Two stamps of a
+// name differ when another program wrote the file or renamed a new one into its place.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of the regular file a DOS name leads to (symbolic links followed); none when
+// there is no such file.
+std::optional<FileStamp> FileStampOf(std::string_view dosName);
+
+}  // namespace yal::platform

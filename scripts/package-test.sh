@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build directory, installs it on this machine, uses it
+# as a workshop user with an empty home would (markolan from PATH, yal in tmux, man), checks
+# that nothing was written into the installed directories, and removes it again.
+# Needs root. package-test.sh [build-dir]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build}" && pwd)
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package test: skipped (needs root to install the package)"
+  exit 0
+fi
+
+passed=0
+failed=0
+check() {  # check "what" command...
+  local what=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+
+rm -f "$build"/yal_*.deb
+(cd "$build" && cpack -G DEB >/dev/null 2>&1)
+deb=$(ls "$build"/yal_*.deb)
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
+
+user=yalpaket
+home=$(mktemp -d /tmp/yal-package-home.XXXXXX)
+socket=yal-package-$$
+cleanup() {
+  runuser -u "$user" -- tmux -L "$socket" kill-server 2>/dev/null || true
+  userdel "$user" 2>/dev/null || true
+  rm -rf "$home"
+  apt-get remove -y -qq yal >/dev/null 2>&1 || dpkg -r yal >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+userdel "$user" 2>/dev/null || true
+useradd -M -d "$home" -s /bin/sh "$user"
+chown "$user:" "$home"
+chmod 700 "$home"
+
+installed() {  # every installed file with its size, mode and time
+  { dpkg -L yal; find /usr/share/yal; } | sort -u | while read -r name; do
+    [ -e "$name" ] && stat -c '%n %s %a %Y' "$name"
+  done
+}
+before=$(installed)
+as_user() { runuser -u "$user" -- env -i HOME="$home" PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "$@"; }
+
+# markolan from PATH prints the demo label file into a file port.
+as_user sh -c 'mkdir -p "$HOME/arbeit" && cd "$HOME/arbeit" && cp /usr/share/yal/DEMO.LAB . &&
+               YAL_LPT1="$HOME/arbeit/LPT1.PRN" markolan DEMO.LAB 2 </dev/null >markolan.txt 2>&1'
+check "markolan from PATH prints the demo labels into a file port" test -s "$home/arbeit/LPT1.PRN"
+check "markolan stores the new serial number in the label file" \
+  grep -q "LETZTE SERIENNUMMER ________:102" "$home/arbeit/DEMO.LAB"
+
+# yal starts in tmux and makes its program directory below the user's home.
+as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
+shown=no
+for _ in $(seq 1 200); do
+  if as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "F10"; then shown=yes; break; fi
+  sleep 0.1
+done
+check "yal draws its workbench in tmux" test "$shown" = yes
+check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
+check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
+# The About box and the printer-type note of the first start go with Esc.
+for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
+as_user tmux -L "$socket" send-keys -t yal M-x
+for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
+check "yal ends with Alt-X and exit code 0" grep -q "EXIT:0" "$home/exit.txt"
+
+check "man markolan renders" as_user sh -c "MANPAGER=cat man markolan 2>/dev/null | grep -q 'markolan - print a run'"
+after=$(installed)
+check "nothing was written into the installed directories" test "$before" = "$after"
+
+echo "package test: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

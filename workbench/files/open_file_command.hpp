@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace yal::workbench {
+
+class YalApplication;
+
+// cmOpenFile "Datei-Manager": the file dialog on FileMask with Edit, Kopie, Print and
+// Lösch; Edit opens the file in an editor window, Kopie and Lösch hand it over and open
+// the dialog again, Print hands it to the printing.
+void OpenFileCommand(YalApplication& application);
+
+// Opens a chosen file in a shown editor window; a name that leads to something other than
+// a plain file (a pipe, a device) is refused with a box, since reading it might never end.
+void EditChosenFile(YalApplication& application, const std::string& fileName);
+
+// Registers cmOpenFile.
+void InstallFileDialogCommands(YalApplication& application);
+
+}  // namespace yal::workbench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "label/label_file.hpp"
+
+namespace yal::workbench {
+
+inline constexpr std::size_t kLabelPresetCount = 20;
+
+// One preset of a new label file: how long it may be, what it starts as, and the label
+// file header it fills.
+struct LabelPresetField {
+    int maxLength;
+    std::string_view defaultValue;
+    int header;
+};
+
+// The presets in the order of the settings dialog's input lines, which fill and read them
+// in sequence.
+extern const std::array<LabelPresetField, kLabelPresetCount> kLabelPresetFields;
+
+// The values the next new label file starts from: the defaults at start-up, then what the
+// settings dialog last confirmed. They live for the run only and are never stored.
+struct LabelPresetValues {
+    std::array<std::string, kLabelPresetCount> values;
+};
+extern LabelPresetValues LabelPresets;
+
+// Gives every preset its default.
+void SetLabelDefaults();
+
+// The 25 header values of a new label file written from the presets; the headers no
+// preset fills stay empty.
+std::array<std::string, label::kHeaderCount> LabelFileHeaders(const LabelPresetValues& presets);
+
+}  // namespace yal::workbench

@@ -1,0 +1,120 @@
+#include "workbench/label/label_print_runs.hpp"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/cp437.hpp"
+#include "platform/parameter_text.hpp"
+#include "workbench/editor/editor_state.hpp"
+#include "workbench/editor/open_editor.hpp"
+#include "workbench/editor/unsaved_changes.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/external_programs.hpp"
+#include "workbench/shell/menu_path.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/settings.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+struct LabelRunTexts {
+    std::uint16_t helpContext;
+    std::string_view title;
+    std::string_view suffix;
+    std::string_view completion;
+};
+
+const LabelRunTexts& TextsOf(LabelRun run) {
+    static const LabelRunTexts serial{5, "SERIENDRUCK / Labeldatei und Stückzahl eingeben", "",
+                                      "F E R T I G  mit Seriendruck"};
+    static const LabelRunTexts reprint{6, "NACHDRUCK / Labeldatei und Stückzahl eingeben", " /N",
+                                       "F E R T I G  mit Nachdrucken"};
+    static const LabelRunTexts test{7, "PROBEDRUCK / Labeldatei eingeben", " 1 /P", "F E R T I G  mit Probedruck"};
+    switch (run) {
+        case LabelRun::Serial: return serial;
+        case LabelRun::Reprint: return reprint;
+        case LabelRun::Test: break;
+    }
+    return test;
+}
+
+constexpr std::string_view kConverterProgram = "TABLEXOR.EXE";
+
+bool PrinterIsSetUp() {
+    return MessageBox("- EINRICHTEN - Papier auf den Startpunkt positionieren\r"
+                      "\x03und den Drucker ONLINE schalten.\r",
+                      mfInformation | mfOKButton | mfCancelButton) != tui::cmCancel;
+}
+
+// The programs write to the terminal while they run and their output would be lost to a
+// cleared screen or held up by the prompt, so both options go off, and stay off.
+void GiveTheTerminalToTheProgram(YalApplication& application) {
+    SetOption(application, cmToggleClearScreen, false);
+    SetOption(application, cmToggleReturnPrompt, false);
+}
+
+// Runs the program on the parameter line and tells how it ended: the completion message
+// only when it ran to exit code 0. Returns whether it ran at all.
+bool RunAndReport(YalApplication& application, std::string_view program, const std::string& parameterLine,
+                  std::string_view completion) {
+    GiveTheTerminalToTheProgram(application);
+    // The parameter line may be longer than the input line's 80 characters: the run's
+    // switch is never cut off, since without it a reprint would become a serial print.
+    InputBuffer = parameterLine;
+    ProgramRun run = RunProgram(application, program);
+    if (run.Succeeded())
+        ShowNotice(Cp437(completion) + "\r\r\x03" + parameterLine);
+    else if (run.started)
+        ShowProgramFailure(program, run.exitCode);
+    return run.started;
+}
+
+void EndAction(YalApplication& application) {
+    application.helpCtx = 0;
+    InputBuffer.clear();
+}
+
+}  // namespace
+
+std::string DefaultLabelParameter() {
+    if (EditorDesktop.DesktopCount <= 0) return {};
+    const std::string& name = EditorDesktop.DesktopList[static_cast<std::size_t>(EditorDesktop.DesktopCount)];
+    if (name.find_first_of(" \t") == std::string::npos) return name;
+    return "\"" + name + "\"";
+}
+
+std::string LabelParameterLine(LabelRun run, std::string_view input) {
+    return std::string(input) + std::string(TextsOf(run).suffix);
+}
+
+std::string LabelFileOf(std::string_view parameterLine) {
+    std::vector<std::string> words = platform::SplitParameters(parameterLine);
+    return words.empty() ? std::string() : words.front();
+}
+
+void RunLabelPrinter(YalApplication& application, LabelRun run) {
+    const LabelRunTexts& texts = TextsOf(run);
+    application.helpCtx = texts.helpContext;
+    SetInputBuffer(DefaultLabelParameter());
+    application.InputDialog(Cp437(texts.title));
+    if (InputAccepted) {
+        std::string parameterLine = LabelParameterLine(run, InputBuffer);
+        std::string labelFile = LabelFileOf(InputBuffer);
+        if (OfferUnsavedChanges(application, labelFile) && PrinterIsSetUp() &&
+            RunAndReport(application, LabelProgram, parameterLine, texts.completion) && run == LabelRun::Serial)
+            OpenEditor(application, labelFile, true);
+    }
+    EndAction(application);
+}
+
+void ConvertDbaseTable(YalApplication& application) {
+    application.helpCtx = 3;
+    InputBuffer.clear();
+    application.InputDialog("Namen der DBase-Datei eingeben...");
+    if (InputAccepted) RunAndReport(application, kConverterProgram, InputBuffer + " /F", "F E R T I G  mit konvetieren");
+    EndAction(application);
+}
+
+}  // namespace yal::workbench

@@ -1,0 +1,29 @@
+#include "workbench/label/label_workshop.hpp"
+
+#include "workbench/label/label_presets.hpp"
+#include "workbench/label/label_print_runs.hpp"
+#include "workbench/label/new_label_command.hpp"
+#include "workbench/label/part_number_lookup.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+
+void InstallLabelWorkshop(YalApplication& application) {
+    StartupHooks& hooks = application.startupHooks();
+    // The presets get their defaults with the other defaults of start-up, after the
+    // settings the configuration left empty.
+    hooks.setDefaults = [settings = hooks.setDefaults](YalApplication& app) {
+        if (settings) settings(app);
+        SetLabelDefaults();
+    };
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmNewLabel, CreateNewLabel);
+    dispatch.Register(cmSerialPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Serial); });
+    dispatch.Register(cmReprint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Reprint); });
+    dispatch.Register(cmTestPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Test); });
+    dispatch.Register(cmDbaseConvert, ConvertDbaseTable);
+    dispatch.Register(cmPartNumber, LookUpPartNumber);
+}
+
+}  // namespace yal::workbench

@@ -1,0 +1,59 @@
+#include "workbench/label/new_label_command.hpp"
+
+#include <string>
+
+#include "common/port_routines.hpp"
+#include "label/label_file.hpp"
+#include "platform/cp437.hpp"
+#include "platform/host_file.hpp"
+#include "workbench/editor/open_editor.hpp"
+#include "workbench/label/label_presets.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+// A name with a wildcard is no file, and only a regular file may be replaced: a directory,
+// a device or a pipe of that name is left alone.
+bool IsLabelFileName(std::string_view name) {
+    if (name.find_first_of("*?") != std::string_view::npos) return false;
+    return platform::IsExistingFile(name) || !FileExists(name);
+}
+
+bool MayReplace(const std::string& name) {
+    std::string question = "\x03" "Die Datei " + name + "\r\x03" "existiert bereits !\r\x03" +
+                           Cp437("Soll sie überschrieben werden ?");
+    return MessageBox(question, mfWarning | mfOKButton | mfCancelButton) != tui::cmCancel;
+}
+
+void ShowCreateFailure(const std::string& name) { ShowNotice("Fehler beim Anlegen von\r\r\x03" + name); }
+
+void CreateLabelFile(YalApplication& application, const std::string& name) {
+    if (!IsLabelFileName(name)) {
+        ShowCreateFailure(name);
+        return;
+    }
+    if (platform::IsExistingFile(name) && !MayReplace(name)) return;
+    if (!application.LabelSettingsDialog(Cp437("Voreinstellung für ") + name)) return;
+    // The label file library writes beside the old file and renames over it, so a failed
+    // write leaves an existing file as it was.
+    if (!label::WriteNewLabelFile(name, LabelFileHeaders(LabelPresets))) {
+        ShowCreateFailure(name);
+        return;
+    }
+    OpenEditor(application, name, true);
+}
+
+}  // namespace
+
+void CreateNewLabel(YalApplication& application) {
+    InputBuffer.clear();
+    application.InputDialog("Namen der neuen Label/Serienbriefdatei eingeben...");
+    std::string name = InputBuffer;
+    InputBuffer.clear();
+    if (InputAccepted && !name.empty()) CreateLabelFile(application, name);
+}
+
+}  // namespace yal::workbench

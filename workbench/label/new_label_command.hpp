@@ -1,0 +1,12 @@
+#pragma once
+
+namespace yal::workbench {
+
+class YalApplication;
+
+// "~E~rstelle neues Label": asks for the name, warns before an existing file is replaced,
+// shows the presets dialog, writes the new label file from the presets and opens it in an
+// editor window, where the label text is typed under the marker.
+void CreateNewLabel(YalApplication& application);
+
+}  // namespace yal::workbench

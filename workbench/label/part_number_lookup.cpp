@@ -1,0 +1,62 @@
+#include "workbench/label/part_number_lookup.hpp"
+
+#include "common/text_lines.hpp"
+#include "platform/host_file.hpp"
+#include "workbench/editor/open_editor.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+// Asks with the InputBuffer as it stands; the answer, or none when cancelled or empty.
+std::optional<std::string> Ask(YalApplication& application, std::string_view title) {
+    application.InputDialog(title);
+    if (!InputAccepted || InputBuffer.empty()) return std::nullopt;
+    return InputBuffer;
+}
+
+void OpenLabelFor(YalApplication& application, const std::string& listName, const std::string& partNumber) {
+    // Only a regular file is read: a directory or a pipe is no list.
+    Result<std::string> list = platform::IsExistingFile(listName) ? platform::ReadFileBytes(listName)
+                                                                    : Result<std::string>(Error{});
+    if (!list) {
+        ShowNotice("Sachnummerliste nicht gefunden");
+        return;
+    }
+    std::optional<std::string> labelFile = FindLabelForPartNumber(*list, partNumber);
+    if (!labelFile) {
+        ShowNotice("Sachnummer nicht gefunden");
+        return;
+    }
+    OpenEditor(application, *labelFile, true);
+}
+
+}  // namespace
+
+std::optional<std::string> FindLabelForPartNumber(std::string_view listBytes, std::string_view partNumber) {
+    TextLineReader reader(listBytes);
+    std::string line;
+    while (reader.Next(line)) {
+        if (line != partNumber) continue;
+        if (!reader.Next(line)) line.clear();
+        return line;
+    }
+    return std::nullopt;
+}
+
+void LookUpPartNumber(YalApplication& application) {
+    application.helpCtx = 4;
+    SetInputBuffer(kPartNumberList);
+    std::optional<std::string> listName = Ask(application, "Welche Sachnummern-Zuordnungsdatei ? ");
+    if (listName) {
+        InputBuffer.clear();
+        if (std::optional<std::string> partNumber = Ask(application, "Geben Sie die Sachnummer ein..."))
+            OpenLabelFor(application, *listName, *partNumber);
+    }
+    application.helpCtx = 0;
+    InputBuffer.clear();
+}
+
+}  // namespace yal::workbench

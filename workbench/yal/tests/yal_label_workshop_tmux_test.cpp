@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/testing/program_run.hpp"
+#include "workbench/yal/tests/tmux_session.hpp"
+
+namespace yal::workbench {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::TmuxSession;
+using testing::WaitForFile;
+
+class LabelWorkshopInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+        yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\n");
+    }
+    std::string Read(const std::string& name) const { return yal::testing::ReadHostFile(home / name); }
+    // Waits up to twenty seconds for the file to hold the text (a save has happened).
+    bool FileHolds(const std::string& name, const std::string& text) const {
+        for (int i = 0; i < 400; ++i) {
+            if (fs::exists(home / name) && Read(name).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    std::string Environment() const {
+        std::string binDir = fs::path(yal::testing::BuiltProgram("markolan")).parent_path().string();
+        return "export PATH='" + binDir + "':$PATH YAL_LPT1='" + (home / "LPT1.PRN").string() + "';";
+    }
+    // "~E~rstelle neues Label" with the presets changed by the keys given, then the label
+    // text typed under the marker and saved.
+    void CreateLabel(TmuxSession& session, const std::string& name, int tabs, const std::string& preset,
+                     const std::string& labelText) {
+        session.Send("M-l");
+        ASSERT_TRUE(session.WaitFor("Erstelle neues Label")) << session.Screen();
+        session.Send("e");
+        ASSERT_TRUE(session.WaitFor("Namen der neuen Label/Serienbriefdatei eingeben...")) << session.Screen();
+        session.Type(name);
+        session.Send("Enter");
+        ASSERT_TRUE(session.WaitFor("Voreinstellung für " + name)) << session.Screen();
+        for (int i = 0; i < tabs; ++i) session.Send("Tab");
+        if (!preset.empty()) session.Type(preset);
+        session.Send("Enter");
+        ASSERT_TRUE(session.WaitFor("SONDERZEICHENDATEI _________:")) << session.Screen();
+        session.Send("C-PageDown");
+        session.Type(labelText);
+        session.Send("F2");
+        ASSERT_TRUE(session.WaitFor(labelText)) << session.Screen();
+        ASSERT_TRUE(FileHolds(name, labelText)) << Read(name);
+    }
+    // A LABEL menu entry by its hot letter, the offered input completed, the set-up box
+    // confirmed.
+    void Print(TmuxSession& session, const std::string& letter, const std::string& title, const std::string& appended) {
+        session.Send("M-l");
+        ASSERT_TRUE(session.WaitFor("Seriendruck")) << session.Screen();
+        session.Send(letter);
+        ASSERT_TRUE(session.WaitFor(title)) << session.Screen();
+        session.Send("End");
+        if (!appended.empty()) session.Type(appended);
+        session.Send("Enter");
+        ASSERT_TRUE(session.WaitFor("- EINRICHTEN -")) << session.Screen();
+        session.Send("Enter");
+    }
+    void Finished(TmuxSession& session, const std::string& text) {
+        ASSERT_TRUE(session.WaitFor(text)) << session.Screen();
+        session.Send("Enter");
+        ASSERT_TRUE(session.WaitUntilGone(text)) << session.Screen();
+    }
+
+    yal::testing::TemporaryDirectory home;
+};
+
+TEST_F(LabelWorkshopInTmux, CreateSerialPrintReprintAndTestPrintWithTheRealLabelPrinter) {
+    TmuxSession session(home.path(), "", "-labels", Environment());
+    ASSERT_NO_FATAL_FAILURE(CreateLabel(session, "SERIE.LAB", 0, "", "Nr.~SER_NR~"));
+
+    ASSERT_NO_FATAL_FAILURE(Print(session, "s", "SERIENDRUCK / Labeldatei und Stückzahl eingeben", " 5"));
+    ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit Seriendruck"));
+    // The reopened window and the one typed in both show what the printer stored.
+    ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:5")) << session.Screen();
+    EXPECT_NE(Read("SERIE.LAB").find("LETZTE SERIENNUMMER ________:5\r\n"), std::string::npos);
+    session.Send("M-F3");
+    ASSERT_TRUE(session.WaitUntilGone("LETZTE SERIENNUMMER")) << session.Screen();
+    session.Send("C-PageUp");
+    ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:5")) << session.Screen();
+    EXPECT_NE(Read("LPT1.PRN").find("Nr.     5"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(Print(session, "n", "NACHDRUCK / Labeldatei und Stückzahl eingeben", " 1"));
+    ASSERT_TRUE(session.WaitFor("Geben Sie die erste Seriennummer ein:")) << session.Screen();
+    session.Type("3");
+    session.Send("Enter");
+    ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit Nachdrucken"));
+    EXPECT_NE(Read("LPT1.PRN").find("Nr.     3"), std::string::npos);
+    EXPECT_NE(Read("SERIE.LAB").find("LETZTE SERIENNUMMER ________:5\r\n"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(Print(session, "p", "PROBEDRUCK / Labeldatei eingeben", ""));
+    ASSERT_TRUE(session.WaitFor("Noch ein Probedruck ?")) << session.Screen();
+    session.Send("n");
+    ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit Probedruck"));
+    EXPECT_NE(Read("LPT1.PRN").find("Nr.PROBE"), std::string::npos);
+    EXPECT_NE(Read("SERIE.LAB").find("LETZTE SERIENNUMMER ________:5\r\n"), std::string::npos);
+
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+}
+
+TEST_F(LabelWorkshopInTmux, ATableWrittenByShapelibIsConvertedAndPrintedFromALabelRun) {
+    if (!yal::testing::ToolAvailable("dbfcreate") || !yal::testing::ToolAvailable("dbfadd"))
+        GTEST_SKIP() << "shapelib's dbfcreate/dbfadd are not installed";
+    ASSERT_EQ(yal::testing::RunShell("cd '" + home.path().string() +
+                                     "' && dbfcreate KUNDEN -s NAME 10 && dbfadd KUNDEN Meier && dbfadd KUNDEN Schulze"),
+              0);
+    TmuxSession session(home.path(), "", "-import", Environment());
+    session.Send("M-l");
+    ASSERT_TRUE(session.WaitFor("DBase in Text konvertieren")) << session.Screen();
+    session.Send("d");
+    ASSERT_TRUE(session.WaitFor("Namen der DBase-Datei eingeben...")) << session.Screen();
+    session.Type("KUNDEN.DBF");
+    session.Send("Enter");
+    ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit konvetieren"));
+    ASSERT_NE(Read("KUNDEN.TXT").find("END IMPORT KUNDEN.DBF"), std::string::npos) << Read("KUNDEN.TXT");
+
+    // The import file is the last preset of the dialog.
+    ASSERT_NO_FATAL_FAILURE(CreateLabel(session, "KUNDEN.LAB", 19, "KUNDEN.TXT", "Kunde~IMP~01"));
+    EXPECT_NE(Read("KUNDEN.LAB").find("IMPORTDATEI ________________:KUNDEN.TXT\r\n"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(Print(session, "s", "SERIENDRUCK / Labeldatei und Stückzahl eingeben", " 2"));
+    ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit Seriendruck"));
+    EXPECT_NE(Read("LPT1.PRN").find("Kunde Meier"), std::string::npos) << Read("LPT1.PRN");
+    EXPECT_NE(Read("LPT1.PRN").find("Kunde Schulze"), std::string::npos);
+
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+}
+
+}  // namespace
+}  // namespace yal::workbench
