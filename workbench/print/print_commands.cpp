@@ -1,7 +1,5 @@
 #include "workbench/print/print_commands.hpp"
 
-#include <cstdlib>
-
 #include "workbench/print/print_job.hpp"
 #include "workbench/print/printer_presets_dialog.hpp"
 #include "workbench/print/printer_presets_state.hpp"
@@ -12,19 +10,9 @@
 namespace yal::workbench {
 namespace {
 
-// Tests on a real terminal ask for a print job at start-up this way, as the file dialog's
-// print button does, until that dialog is part of the workbench.
-void PrintRequestedAtStartup(YalApplication& application) {
-    const char* fileName = std::getenv("YAL_TEST_PRINT_SELECTED");
-    if (fileName == nullptr || *fileName == '\0') return;
-    SelectedFile = fileName;
-    application.PostCommand(cmPrintSelected);
-}
-
-void LoadPresetsAtStartup(YalApplication& application) {
+void LoadPresetsAtStartup(YalApplication&) {
     SetPrinterPresetDefaults();
     LoadPrinterPresets();
-    PrintRequestedAtStartup(application);
 }
 
 }  // namespace

@@ -24,6 +24,19 @@ void PrepareHome(const fs::path& home, const std::string& options) {
     yal::testing::WriteHostFile(home / "YAL_PRN.CFG", "66\r\n0\r\n0\r\n12\r\nDEUTSCH.DRV\r\nLPT1\r\n" + options + "\r\n");
 }
 
+// F3 "Datei-Manager", a few letters typed in the file list, Alt-P: the question of the job.
+void PrintFromTheFileDialog(TmuxSession& session, const std::string& typed, const std::string& name) {
+    ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
+    session.Send("F3");
+    ASSERT_TRUE(session.WaitFor("Datei-Manager")) << session.Screen();
+    session.Send("M-d");
+    session.Type(typed);
+    ASSERT_TRUE(session.WaitFor(name + " ")) << session.Screen();
+    session.Send("M-p");
+    ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
+    EXPECT_NE(session.Screen().find("C:\\" + name), std::string::npos) << session.Screen();
+}
+
 bool WaitForContent(const fs::path& path, const std::string& expected) {
     for (int i = 0; i < 400; ++i) {
         if (fs::exists(path) && yal::testing::ReadHostFile(path) == expected) return true;
@@ -44,10 +57,8 @@ TEST(YalPrintsInTmux, ATextWithUmlautsGoesThroughTheGermanDriverIntoLpt1) {
     yal::testing::WriteHostFile(home / "BRIEF.TXT", converted.output);
     const std::string printed =
         "Gr\x1BR\x02}~\x1BR\x00" "e aus K\x1BR\x02|\x1BR\x00ln\r\n\x1B" "EStra\x1BR\x02~\x1BR\x00" "e\x1B" "F\r\n"s;
-    TmuxSession session(home.path(), "", "",
-                        "YAL_LPT1='" + (home / "LPT1.PRN").string() + "' YAL_TEST_PRINT_SELECTED='C:\\BRIEF.TXT'");
-    ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
-    EXPECT_NE(session.Screen().find("C:\\BRIEF.TXT"), std::string::npos);
+    TmuxSession session(home.path(), "", "", "YAL_LPT1='" + (home / "LPT1.PRN").string() + "'");
+    ASSERT_NO_FATAL_FAILURE(PrintFromTheFileDialog(session, "br", "BRIEF.TXT"));
     session.Send("Enter");
     ASSERT_TRUE(WaitForContent(home / "LPT1.PRN", printed)) << session.Screen();
     ASSERT_TRUE(session.WaitUntilGone("drucken ?")) << session.Screen();
@@ -74,9 +85,8 @@ TEST(YalPrintsInTmux, EscStopsAJobWhosePrinterTakesItsTime) {
     yal::testing::WriteHostFile(home / "LANG.TXT", text);
     // A print queue that takes nothing for its first seconds: the job waits on it.
     const fs::path output = home / "queue.prn";
-    TmuxSession session(home.path(), "", "",
-                        "YAL_LPT1='|sleep 2; cat > " + output.string() + "' YAL_TEST_PRINT_SELECTED='C:\\LANG.TXT'");
-    ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
+    TmuxSession session(home.path(), "", "", "YAL_LPT1='|sleep 2; cat > " + output.string() + "'");
+    ASSERT_NO_FATAL_FAILURE(PrintFromTheFileDialog(session, "la", "LANG.TXT"));
     session.Send("Enter");
     ASSERT_TRUE(session.WaitFor("Druckvorgang abbrechen mit <ESC>")) << session.Screen();
     session.Send("Escape");
