@@ -76,6 +76,10 @@ Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_APPEND);
 }
 
+Status CreateNewFile(std::string_view dosName) {
+    return WriteWithFlags(HostPath(dosName).string(), {}, O_EXCL);
+}
+
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes) {
     if (auto failure = SaveFileSafely(dosName, bytes)) return failure->error;
     return {};

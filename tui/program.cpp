@@ -259,6 +259,19 @@ std::uint16_t Program::CurrentHelpCtx() const {
     return h != hcNoContext ? h : helpCtx;
 }
 
+std::uint16_t Program::WaitForKey() {
+    for (;;) {
+        Redraw();
+        auto input = inputEnded_ ? std::nullopt : terminal_.Poll(-1);
+        if (!input) {
+            if (endWhenInputRunsOut_) inputEnded_ = true;
+            return platform::key::Esc;
+        }
+        if (input->kind == platform::EventKind::Key) return input->keyCode;
+        if (input->kind == platform::EventKind::Resize) FollowTerminalSize();
+    }
+}
+
 void Program::Redraw() {
     if (commandSetChanged_) {
         commandSetChanged_ = false;

@@ -72,6 +72,10 @@ public:
 
     // Brings the screen up to date if anything changed.
     void Redraw();
+    // Draws the screen and waits for one key straight from the keyboard, past the event
+    // queue and the pending event; mouse events are dropped. An input that has ended
+    // answers Esc.
+    std::uint16_t WaitForKey();
     void Invalidate() { needsRedraw_ = true; }
     // Gives the terminal back (around a child program) and takes it again.
     void Suspend();

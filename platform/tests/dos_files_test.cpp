@@ -96,5 +96,14 @@ TEST_F(DosFiles, SafeReplaceLeavesNoTemporaryFile) {
     EXPECT_EQ(missing.error().code, 2);
 }
 
+TEST_F(DosFiles, CreatingANewFileNeverTouchesAnExistingOne) {
+    std::string existing = (directory_ / "Labels" / "Serie.LAB").string();
+    EXPECT_FALSE(CreateNewFile(existing).ok());
+    EXPECT_EQ(testing::ReadHostFile(existing), "x");
+    std::string fresh = (directory_ / "Labels" / "NEU.MAK").string();
+    ASSERT_TRUE(CreateNewFile(fresh).ok());
+    EXPECT_EQ(testing::ReadHostFile(fresh), "");
+}
+
 }  // namespace
 }  // namespace yal::platform

@@ -113,12 +113,15 @@ void TextEditor::GotoLine() {
 }
 
 void TextEditor::GoToLineAndColumn(int line, int column) {
-    int columnBefore = ColumnOf(cursor_) + 1;
     int targetLine = std::min(std::max(line, 1), lineCount()) - 1;
-    std::size_t position = PositionAtColumn(StartOfLine(targetLine), columnBefore - 1);
-    // Then character by character, over line ends as the arrow keys go; a tab is one step.
-    for (int steps = column - columnBefore; steps > 0; --steps) position = NextCharacter(position);
-    for (int steps = column - columnBefore; steps < 0; ++steps) position = PreviousCharacter(position);
+    std::size_t lineStart = StartOfLine(targetLine);
+    std::size_t position = PositionAtColumn(lineStart, ColumnOf(cursor_));
+    // Then character by character from the column the line let the cursor reach (a short
+    // line stops it early); to the right over line ends as the arrow keys go, to the left
+    // never out of the wanted line. A tab is one step.
+    int steps = column - (ColumnOf(position) + 1);
+    for (; steps > 0; --steps) position = NextCharacter(position);
+    for (; steps < 0 && position > lineStart; ++steps) position = PreviousCharacter(position);
     SetCursor(position);
     TrackCursor(true);
 }

@@ -19,6 +19,7 @@ void WorkbenchEditWindow::HandleEvent(tui::Event& event) {
         case cmPrintText: PrintEditorText(*this); break;
         case cmTextHelp: ShowTextHelp(); break;
         case cmInsertText: InsertPendingText(); break;
+        case cmGotoLine: GoToLine(); break;
         default: return;
     }
     ClearEvent(event);
@@ -36,6 +37,11 @@ void WorkbenchEditWindow::SetState(std::uint16_t flag, bool enable) {
 
 void WorkbenchEditWindow::InsertPendingText() {
     editor().InsertText(PendingInsertText);
+    editorView()->Update();
+}
+
+void WorkbenchEditWindow::GoToLine() {
+    editor().GotoLine();
     editorView()->Update();
 }
 

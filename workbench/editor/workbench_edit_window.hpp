@@ -9,7 +9,7 @@ namespace yal::workbench {
 
 // An editor window of the workbench: the framework's, answering the workbench's own editor
 // commands while it has the focus: raw printing of the text or the marked block, help on
-// the word at the cursor, and inserting the pending text.
+// the word at the cursor, inserting the pending text, and going to a line and column.
 class WorkbenchEditWindow : public tui::EditWindow {
 public:
     WorkbenchEditWindow(const tui::Rect& bounds, std::unique_ptr<WorkbenchEditor> editor, int number);
@@ -21,6 +21,7 @@ public:
 
 private:
     void InsertPendingText();
+    void GoToLine();
     void ShowTextHelp();
 };
 

@@ -4,10 +4,12 @@
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/label/label_workshop.hpp"
+#include "workbench/macros/macro_commands.hpp"
 #include "workbench/print/print_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
+#include "workbench/tools/tools_commands.hpp"
 
 namespace yal::workbench {
 
@@ -20,6 +22,8 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallLabelWorkshop(application);
     InstallFileDialogCommands(application);
     InstallDiskEditMode(application);
+    InstallMacros(application);
+    InstallTools(application);
 }
 
 }  // namespace yal::workbench

@@ -186,7 +186,13 @@ TEST_F(SearchTest, GoToLineAndColumn) {
         {"a tab is one step", "|first line\r\nab\r\n\tx\r\nlast", "3", "2", "first line\r\nab\r\n\t|x\r\nlast"},
         {"keeps the screen column, then moves by the difference", "first |line\r\nab\r\n\tx\r\nlast", "4", "7",
          "first line\r\nab\r\n\tx\r\nlast|"},
-        {"back over line ends", "first |line\r\nab\r\n\tx\r\nlast", "3", "1", "first li|ne\r\nab\r\n\tx\r\nlast"},
+        {"from the end of a short line", "first |line\r\nab\r\n\tx\r\nlast", "2", "3", "first line\r\nab|\r\n\tx\r\nlast"},
+        {"from the end of a short line on", "first |line\r\nab\r\n\tx\r\nlast", "2", "4", "first line\r\nab\r\n|\tx\r\nlast"},
+        // Regression: the step used to be measured from the column before the move, so a
+        // short line sent the cursor back into an earlier line.
+        {"never back into an earlier line", "first |line\r\nab\r\n\tx\r\nlast", "3", "1", "first line\r\nab\r\n|\tx\r\nlast"},
+        {"a short line, then left", "first |line\r\nab\r\n\tx\r\nlast", "2", "1", "first line\r\n|ab\r\n\tx\r\nlast"},
+        {"tabs count more columns than steps", "first line\r\nab\r\n\tx|\r\nlast", "3", "1", "first line\r\nab\r\n|\tx\r\nlast"},
     };
     for (const GotoCase& c : cases) {
         Load(editor, c.before);

@@ -29,6 +29,10 @@ void ScriptedTerminal::Click(int column, int row) {
     Add({Step::Kind::Input, platform::InputEvent::Mouse(EventKind::MouseUp, column, row, 0), {}});
 }
 
+void ScriptedTerminal::Mouse(platform::EventKind kind, int column, int row, std::uint8_t buttons) {
+    Add({Step::Kind::Input, platform::InputEvent::Mouse(kind, column, row, buttons), {}});
+}
+
 void ScriptedTerminal::Then(std::function<void()> check) {
     Add({Step::Kind::Check, {}, std::move(check)});
 }
