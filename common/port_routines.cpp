@@ -4,6 +4,7 @@
 
 #include "common/hex_text.hpp"
 #include "platform/dos_find.hpp"
+#include "platform/host_file.hpp"
 #include "platform/machine.hpp"
 
 namespace yal {
@@ -15,11 +16,19 @@ bool PrinterReady(std::string_view portName) {
 }
 
 Status ResetPrinter(std::string_view portName) {
-    return platform::CurrentMachine().printers->Send(portName, "\x1b@");
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    if (auto sent = printers.Send(portName, "\x1b@"); !sent) return sent;
+    // The reset is a job of its own: a print command behind the port has taken it only
+    // when it ended well.
+    return printers.FinishJobs();
 }
 
 bool FileExists(std::string_view name) {
     return !platform::FindEntries(name, platform::attribute::Any).empty();
+}
+
+bool InputFileExists(std::string_view name) {
+    return FileExists(name) && (platform::IsExistingFile(name) || platform::IsExistingDirectory(name));
 }
 
 void Beep3() {

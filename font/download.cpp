@@ -57,14 +57,16 @@ Status WriteDownloadPreamble(char styleLetter, std::string_view port) {
     return Printers().Send(port, bytes);
 }
 
-Result<int> WriteDownloadData(std::string_view dataFile, std::string_view port) {
-    auto text = platform::ReadFileBytes(dataFile);
-    if (!text) return text.error();
+Result<std::string> ReadDownloadData(std::string_view dataFile) {
+    return platform::ReadFileBytes(dataFile, kMaxDataFileBytes);
+}
+
+Result<int> WriteDownloadData(std::string_view dataText, std::string_view port) {
     auto output = Printers().Open(port);
     if (!output) return output.error();
     std::string bytes;
     int badLine = 0;
-    TextLineReader reader(*text);
+    TextLineReader reader(dataText);
     std::string line;
     while (reader.Next(line)) {
         if (!AppendLineBytes(line, bytes)) {

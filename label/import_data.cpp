@@ -15,9 +15,9 @@ constexpr std::size_t kFieldColumn = 11;   // characters 12 to 91
 bool StartsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
 
 std::int32_t DataSetNumberOf(std::string_view line) {
-    std::int16_t number = 0;
+    std::int32_t number = 0;
     std::string_view text = line.size() > kNumberColumn ? line.substr(kNumberColumn, kNumberLength) : std::string_view{};
-    if (ParseNumber16(text, number) != 0) return 0;  // a number that does not convert counts as 0
+    if (ParseNumber32(text, number) != 0) return 0;  // a number that does not convert counts as 0
     return number;
 }
 

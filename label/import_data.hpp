@@ -12,6 +12,11 @@ namespace yal::label {
 inline constexpr std::string_view kImportIdentification = "TABLEXOR TEXT EXPORT  FORMAT A 12/1992";
 inline constexpr int kImportFieldCount = 99;
 inline constexpr std::size_t kImportFieldLength = 80;
+// Data set numbers run as far as the six columns of the "DATA SET  #" line carry.
+inline constexpr std::int32_t kMaxDataSetNumber = 999'999;
+// Bound of an import file, which is read whole: the numbered data sets at about a kilobyte
+// each (a dBase record of some dozen fields as the converter writes it).
+inline constexpr std::size_t kMaxImportFileBytes = std::size_t{1} << 30;
 
 // What asking the import text file for one data set gives: the fields (1 to 99, empty
 // where the data set has none) and how many "END IMPORT " lines the search passed, each of

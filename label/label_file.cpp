@@ -59,7 +59,7 @@ LabelFile ParseLabelFile(std::string_view bytes) {
 }
 
 Result<LabelFile> ReadLabelFile(std::string_view dosName) {
-    auto bytes = platform::ReadFileBytes(dosName);
+    auto bytes = platform::ReadFileBytes(dosName, kMaxLabelFileBytes);
     if (!bytes) return bytes.error();
     return ParseLabelFile(*bytes);
 }

@@ -40,6 +40,9 @@ inline constexpr int ImportFile = 25;
 }  // namespace header
 
 inline constexpr std::string_view kLabelTextMarker = "LABELTEXT:";
+// A label file is a text a person edits: at most what the workbench's editor holds, with
+// room to spare.
+inline constexpr std::size_t kMaxLabelFileBytes = 64 * 1024;
 
 // What a reader takes from a label file: the header values found by key (the last
 // matching line wins, anywhere in the file), whether a marker line exists, and the lines

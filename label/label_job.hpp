@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "label/import_data.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
+#include "platform/file_lock.hpp"
 
 namespace yal::label {
 
@@ -19,6 +21,7 @@ struct LabelJob {
     Console& console;
     CommandLine commandLine;
     bool runReady = true;
+    std::unique_ptr<platform::FileLock> labelLock;  // held through a serial print
 
     LabelFile labelFile;  // the headers as read at start-up
     std::string port;     // upper-cased

@@ -6,28 +6,40 @@
 #include "font/download.hpp"
 #include "label/help_screen.hpp"
 #include "label/label_job.hpp"
+#include "label/label_lock.hpp"
 #include "label/print_run.hpp"
 #include "label/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
+#include "platform/host_file.hpp"
 #include "platform/machine.hpp"
+#include "platform/safe_file_save.hpp"
 
 namespace yal::label {
 namespace {
 
 constexpr std::size_t kFileNameLength = 64;
 constexpr std::size_t kShortValueLength = 3;
+constexpr int kAccessDenied = 5;
 
 bool IsPortName(std::string_view port) { return port == "PRN" || port == "LPT1" || port == "LPT2" || port == "LPT3"; }
 
-// The character set named in the label file, sent before anything is printed.
+// The character set named in the label file, sent before anything is printed. It is read
+// first, so that a file far too large for a font sends nothing.
 Status SendCharacterSet(LabelJob& job, const std::string& fileName) {
     Console& console = job.console;
     console.Write("Sende Zeichensatz " + fileName + " zu " + job.port + "...");
+    auto text = font::ReadDownloadData(fileName);
+    if (!text && text.error().code == platform::kFileTooLarge) {
+        console.WriteLine();
+        ErrorPause(console, "Sonderzeichendatei " + fileName + Cp437(" ist zu groß !"), job.runReady);
+        return EndOfRun();
+    }
+    if (!text) return text.error();
     // The letter after "FNT" names the style; a name without one sends no style bytes.
     char style = fileName.size() > 3 ? UpperCase(fileName.substr(3, 1))[0] : '\0';
     if (auto sent = font::WriteDownloadPreamble(style, job.port); !sent) return sent;
-    auto badLine = font::WriteDownloadData(fileName, job.port);
+    auto badLine = font::WriteDownloadData(*text, job.port);
     if (!badLine) return badLine.error();
     if (*badLine != 0) {
         console.WriteLine();
@@ -48,11 +60,30 @@ void ReadSwitches(LabelJob& job) {
     job.pageFeedOn = !job.pageFeedText.empty();
 }
 
+// A port mapped to one of the run's own files would print into it.
+void CheckPortIsNoInput(LabelJob& job, std::string_view characterSet) {
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    struct Input {
+        std::string_view name;
+        const char* what;
+    };
+    const Input inputs[] = {{job.commandLine.labelName, "Labeldatei"},
+                            {job.importOn ? std::string_view(job.importName) : std::string_view{}, "Importdatei"},
+                            {characterSet, "Sonderzeichendatei"}};
+    for (const Input& input : inputs) {
+        if (!input.name.empty() && printers.WritesInto(job.port, input.name)) {
+            ErrorPause(job.console, Cp437("Das Druckerport führt in die ") + input.what + " !", job.runReady);
+            return;
+        }
+    }
+}
+
 void CheckPortAndPrinter(LabelJob& job) {
     Console& console = job.console;
     job.port = UpperCase(job.Header(header::PrinterPort));
     console.WriteLine("Druckerport = " + job.port);
     if (!IsPortName(job.port)) ErrorPause(console, Cp437("Ungültiges Druckerport !"), job.runReady);
+    CheckPortIsNoInput(job, job.Header(header::CharacterSetFile).substr(0, kFileNameLength));
     if (job.importOn) console.WriteLine("Import-Datei ist \"" + job.importName + "\"");
     job.importEnded = false;
     if (!PrinterReady(job.port)) ErrorPause(console, "Der Drucker ist nicht bereit !", job.runReady);
@@ -94,19 +125,50 @@ void ReadPrinterSettings(LabelJob& job) {
     job.blockCounter = 0;
 }
 
+// The label file stays locked until the run has stored its last serial number, so a second
+// run on it starts from that number.
+Status LockForSerialPrint(LabelJob& job) {
+    auto lock = LockLabelFile(job.commandLine.labelName, job.console);
+    if (!lock && lock.error().code == platform::kLockViolation) {
+        ErrorPause(job.console, "Die Labeldatei ist von einem anderen Druck belegt !", job.runReady);
+        return EndOfRun();
+    }
+    if (!lock) return lock.error();
+    job.labelLock = std::move(*lock);
+    return {};
+}
+
+// Labels whose numbers could not be stored would be printed again by the next run: a label
+// file that cannot be rewritten (its directory is write-protected, say) is found out before
+// anything is printed. A write-protected label file is printed from and left as it is.
+void CheckSerialCanBeStored(LabelJob& job) {
+    const std::string& name = job.commandLine.labelName;
+    if (platform::IsWriteProtected(name)) return;
+    if (auto failure = platform::CheckSaveIsPossible(name))
+        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + failure->error.message + " !",
+                   job.runReady);
+}
+
 Status StartUp(LabelJob& job) {
     Console& console = job.console;
     if (!job.commandLine.startOffsetValid) {
         ErrorPause(console, "Fehler bei der Eingabe\r\ndes ersten Datensatzes.", job.runReady);
         return EndOfRun();
     }
-    if (!FileExists(job.commandLine.labelName)) {
+    if (!InputFileExists(job.commandLine.labelName)) {
         ErrorPause(console, "LabelDatei ist nicht vorhanden !", job.runReady);
         return EndOfRun();
     }
+    if (job.commandLine.SerialPrint())
+        if (auto locked = LockForSerialPrint(job); !locked) return locked;
     auto file = ReadLabelFile(job.commandLine.labelName);
+    if (!file && file.error().code == platform::kFileTooLarge) {
+        ErrorPause(console, Cp437("Die Labeldatei ist zu groß !"), job.runReady);
+        return EndOfRun();
+    }
     if (!file) return file.error();
     job.labelFile = std::move(*file);
+    if (job.commandLine.SerialPrint()) CheckSerialCanBeStored(job);
     ReadSwitches(job);
     CheckPortAndPrinter(job);
     LabelExpander::Settings settings;
@@ -117,7 +179,7 @@ Status StartUp(LabelJob& job) {
     ReadPrinterSettings(job);
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
-        if (!FileExists(characterSet)) {
+        if (!InputFileExists(characterSet)) {
             ErrorPause(console, "Sonderzeichendatei " + characterSet + " nicht gefunden", job.runReady);
         } else if (job.runReady) {  // after an error pause nothing is sent, the character set included
             if (auto sent = SendCharacterSet(job, characterSet); !sent) return sent;
@@ -152,15 +214,32 @@ Status CheckImportMinimum(LabelJob& job, std::string_view modeText) {
     return {};
 }
 
+Status StoreSerial(LabelJob& job) {
+    Console& console = job.console;
+    console.Write("Speichere die neue Seriennummer... ");
+    SerialStoreOutcome stored = StoreSerialNumber(job.commandLine.labelName, job.expander->serial);
+    if (stored.writeProtected) {
+        console.WriteLine();
+        console.WriteLine(Cp437("Labeldatei ist schreibgeschützt - Seriennummer nicht gespeichert"));
+        Beep3();
+        return ReportedFailure(kAccessDenied);
+    }
+    if (!stored.labelFile) return stored.labelFile;
+    console.WriteLine("OK");
+    // The number is stored; only the copy of the file as it was is missing.
+    if (!stored.backup) {
+        console.WriteLine(std::string(kBackupName) + " nicht geschrieben: " + stored.backup.error().message);
+        Beep3();
+    }
+    return {};
+}
+
 Status SerialPrint(LabelJob& job) {
     if (auto checked = CheckImportMinimum(job, "\r\nIm Seriendruckmodus bei Datenimport mindestens\r\nAnzahl Etiketten horizontal drucken\r\n");
         !checked)
         return checked;
     if (auto printed = PrintLabels(job, job.commandLine.countText); !printed) return printed;
-    job.console.Write("Speichere die neue Seriennummer... ");
-    if (auto stored = StoreSerialNumber(job.commandLine.labelName, job.expander->serial); !stored) return stored;
-    job.console.WriteLine("OK");
-    return {};
+    return StoreSerial(job);
 }
 
 Status TestPrint(LabelJob& job) {
@@ -214,7 +293,7 @@ int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
     Status run = StartUp(job);
     if (run && job.runReady) run = RunModes(job);
     if (!run && !IsEndOfRun(run.error())) {
-        ReportIoFailure(console, run.error());
+        if (!IsReported(run.error())) ReportIoFailure(console, run.error());
         return run.error().code & 0xFF ? run.error().code & 0xFF : 1;
     }
     console.Close();

@@ -9,6 +9,7 @@
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
+#include "platform/machine.hpp"
 
 namespace yal::label {
 namespace {
@@ -19,11 +20,16 @@ struct Block {
 };
 
 Status OpenImport(LabelJob& job) {
-    if (!FileExists(job.importName)) {
+    if (!InputFileExists(job.importName)) {
         ErrorPause(job.console, "Importdatei nicht gefunden", job.runReady);
         return EndOfRun();
     }
-    auto bytes = platform::ReadFileBytes(job.importName);
+    auto bytes = platform::ReadFileBytes(job.importName, kMaxImportFileBytes);
+    if (!bytes && bytes.error().code == platform::kFileTooLarge) {
+        job.console.WriteLine();
+        ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.runReady);
+        return EndOfRun();
+    }
     if (!bytes) return bytes.error();
     if (!ImportIndex::HasIdentification(*bytes)) {
         job.console.WriteLine();
@@ -133,15 +139,26 @@ Status RemainderBlock(LabelJob& job, PrinterControl& printer, const Block& block
     return printer.Close();
 }
 
+// The blocks of the run; an import that ran out ends it after the block in which it did.
+Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, std::int32_t fullBlocks, int remainder) {
+    const std::int64_t offset = job.commandLine.startOffset;
+    for (std::int32_t i = 1; i <= fullBlocks; ++i) {
+        Block block{static_cast<std::int64_t>(i - 1) * across + offset, across};
+        if (auto done = FullBlock(job, printer, i, block); !done) return done;
+        if (job.importEnded) return {};
+    }
+    Block last{static_cast<std::int64_t>(fullBlocks) * across + offset, remainder};
+    return RemainderBlock(job, printer, last);
+}
+
 }  // namespace
 
 Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet) {
     if (!job.importIndex)
         if (auto opened = OpenImport(job); !opened) return opened;
-    // Data set numbers are 16-bit in the file; a number beyond that range is never there.
+    // A number beyond what the file's number field carries is never there.
     constexpr std::int64_t kNowhere = std::numeric_limits<std::int32_t>::min();
-    bool representable = dataSetNumber >= std::numeric_limits<std::int16_t>::min() &&
-                         dataSetNumber <= std::numeric_limits<std::int16_t>::max();
+    bool representable = dataSetNumber >= -99'999 && dataSetNumber <= kMaxDataSetNumber;
     job.importIndex->Lookup(static_cast<std::int32_t>(representable ? dataSetNumber : kNowhere), dataSet);
     for (int i = 0; i < dataSet.endLinesPassed; ++i) {
         job.importEnded = true;
@@ -169,17 +186,10 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
     }
     PrinterControl printer(console, job.port);
     if (auto done = SetUp(job, printer); !done) return done;
-    const std::int64_t offset = job.commandLine.startOffset;
-    for (std::int32_t i = 1; i <= fullBlocks; ++i) {
-        Block block{static_cast<std::int64_t>(i - 1) * across + offset, across};
-        if (auto done = FullBlock(job, printer, i, block); !done) return done;
-        if (job.importEnded) {
-            ImportEndNotice(console);
-            return {};
-        }
-    }
-    Block last{static_cast<std::int64_t>(fullBlocks) * across + offset, remainder};
-    if (auto done = RemainderBlock(job, printer, last); !done) return done;
+    if (auto done = PrintBlocks(job, printer, across, fullBlocks, remainder); !done) return done;
+    // The labels are printed only when the printer has taken the job: a print command that
+    // failed leaves the serial numbers unstored.
+    if (auto finished = platform::CurrentMachine().printers->FinishJobs(); !finished) return finished;
     if (job.importEnded) {
         ImportEndNotice(console);
         return {};

@@ -44,8 +44,13 @@ Status PrinterControl::LineSpacing(std::string_view value) {
 }
 
 Status PrinterControl::TabStops(std::string_view tabText) {
-    if (auto sent = Send("\x1bM\x0f\x1b" "D"); !sent) return sent;
-    if (tabText.empty()) return Send(std::string_view("\x00\x12", 2));
+    // The whole command is made before a byte of it is sent: a tab list cut short by an
+    // error would leave the printer taking the next job's bytes as tab stops.
+    std::string command("\x1bM\x0f\x1b" "D");
+    if (tabText.empty()) {
+        command.append("\x00\x12", 2);
+        return Send(command);
+    }
     console_.Write("Konvertiere TABs... ");
     std::string stops;
     std::string_view rest = tabText;
@@ -63,10 +68,12 @@ Status PrinterControl::TabStops(std::string_view tabText) {
     console_.WriteLine();
     console_.WriteLine("OK");
     console_.Write("Sende TABs.. ");
-    stops.push_back('\0');
-    if (auto sent = Send(stops); !sent) return sent;
+    command += stops;
+    command.push_back('\0');
+    command.append("\x00\x12", 2);
+    if (auto sent = Send(command); !sent) return sent;
     console_.WriteLine("OK");
-    return Send(std::string_view("\x00\x12", 2));
+    return {};
 }
 
 Status PrinterControl::Feed(std::string_view value) {

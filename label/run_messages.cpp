@@ -15,6 +15,8 @@ constexpr std::uint8_t kAlarmAttribute = 0x4E;
 
 Error EndOfRun() { return Error{"", 0}; }
 bool IsEndOfRun(const Error& error) { return error.code == 0; }
+Error ReportedFailure(int code) { return Error{"", code}; }
+bool IsReported(const Error& error) { return error.message.empty(); }
 
 void ErrorPause(Console& console, std::string_view message, bool& runReady) {
     Beep3();

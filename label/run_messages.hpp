@@ -12,6 +12,9 @@ namespace yal::label {
 // the program still has to report, and that number is the exit code.
 Error EndOfRun();
 bool IsEndOfRun(const Error& error);
+// A failure whose message is on the screen already: ends the program with that exit code.
+Error ReportedFailure(int code);
+bool IsReported(const Error& error);
 
 // Beep, the message in yellow on red, the run-ready flag off, and a wait for Enter.
 void ErrorPause(Console& console, std::string_view message, bool& runReady);

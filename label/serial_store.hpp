@@ -11,11 +11,19 @@ namespace yal::label {
 // the current directory.
 inline constexpr std::string_view kBackupName = "LABELDAT.ALT";
 
+// What a serial number update did: the label file, and its backup on its own, so that a
+// backup that could not be made is not taken for a number that was not stored.
+struct SerialStoreOutcome {
+    bool writeProtected = false;  // the label file has the read-only attribute: left as it is
+    Status labelFile;             // the new number stored, or why not
+    Status backup;                // LABELDAT.ALT made, or why not
+};
+
 // Stores the last serial number used in the label file and keeps the file as it was in
-// LABELDAT.ALT. The label file is never missing or short: the new file is written beside it
-// and renamed into place. The backup is a second name of the old file where that works and
-// a copy where it does not (another file system). A failure to make the backup is reported
-// only after the label file holds the new number, so the number is not lost.
-Status StoreSerialNumber(std::string_view labelFileName, std::int32_t serial);
+// LABELDAT.ALT. Neither file is ever missing, short or empty: each new file is written
+// beside its name and renamed into place, the backup first, so that a failure of the
+// label file leaves both as they were. A link planted as LABELDAT.ALT is replaced, never
+// followed.
+SerialStoreOutcome StoreSerialNumber(std::string_view labelFileName, std::int32_t serial);
 
 }  // namespace yal::label

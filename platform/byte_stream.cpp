@@ -9,6 +9,8 @@
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
+#include "platform/input_file.hpp"
+#include "platform/output_file.hpp"
 
 namespace yal::platform {
 namespace {
@@ -17,15 +19,10 @@ constexpr std::size_t kWriteBuffer = 1 << 20;
 
 }  // namespace
 
-Result<std::unique_ptr<ByteReader>> ByteReader::Open(std::string_view dosName) {
-    int fd = ::open(HostPath(dosName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return HostError(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return HostError(EACCES);
-    }
-    return std::unique_ptr<ByteReader>(new ByteReader(fd));
+Result<std::unique_ptr<ByteReader>> ByteReader::Open(std::string_view dosName, InputKind kind) {
+    auto fd = OpenInput(HostPath(dosName), kind);
+    if (!fd) return fd.error();
+    return std::unique_ptr<ByteReader>(new ByteReader(fd->release()));
 }
 
 ByteReader::~ByteReader() { ::close(fd_); }
@@ -45,9 +42,9 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName) {
-    int fd = ::open(HostPath(dosName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return HostError(errno);
-    return std::unique_ptr<ByteWriter>(new ByteWriter(fd, true));
+    auto fd = OpenOutput(HostPath(dosName).string(), O_TRUNC);
+    if (!fd) return fd.error();
+    return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
 }
 
 std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {

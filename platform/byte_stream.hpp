@@ -6,15 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input_file.hpp"
 #include "platform/result.hpp"
 
 namespace yal::platform {
 
 // A file read from front to back by DOS name, for files too large to hold whole. Errors
-// carry the DOS error number.
+// carry the DOS error number; only an input of the kind given is opened (see OpenInput).
 class ByteReader {
 public:
-    static Result<std::unique_ptr<ByteReader>> Open(std::string_view dosName);
+    static Result<std::unique_ptr<ByteReader>> Open(std::string_view dosName, InputKind kind = InputKind::File);
     ~ByteReader();
     ByteReader(const ByteReader&) = delete;
     ByteReader& operator=(const ByteReader&) = delete;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_file.hpp"
 #include "platform/little_endian.hpp"
 
 namespace yal::platform {
@@ -196,8 +197,11 @@ private:
     int Reader(const std::string& path) {
         auto found = readers_.find(path);
         if (found != readers_.end()) return found->second;
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) readers_.emplace(path, fd);
+        // A FIFO or terminal named as a disk would make the read wait for ever.
+        auto opened = OpenInput(path, InputKind::FileOrBlockDevice);
+        if (!opened) return -1;
+        int fd = opened->release();
+        readers_.emplace(path, fd);
         return fd;
     }
 
@@ -237,6 +241,7 @@ private:
     bool WritePlace(const Place& place, std::span<const std::uint8_t> buffer) {
         auto found = writers_.find(place.path);
         if (found == writers_.end()) {
+            if (Reader(place.path) < 0) return false;  // only an image or a block device
             int fd = ::open(place.path.c_str(), O_RDWR | O_CLOEXEC);
             if (fd < 0) return false;
             found = writers_.emplace(place.path, Writer{fd, SizeOf(fd)}).first;

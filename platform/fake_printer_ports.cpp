@@ -30,9 +30,24 @@ Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view n
     int number = PrinterNumber(name);
     if (number >= 0)
         return std::unique_ptr<PrinterOutput>(std::make_unique<StringOutput>(received[static_cast<std::size_t>(number)]));
+    // The first step of the job makes the file anew; later steps add to it.
     std::string& file = files[std::string(name)];
-    file.clear();
+    if (jobFiles_.insert(std::string(name)).second) file.clear();
     return std::unique_ptr<PrinterOutput>(std::make_unique<StringOutput>(file));
+}
+
+yal::Status FakePrinterPorts::FinishJobs() {
+    ++finishes;
+    jobFiles_.clear();
+    if (failFinish) return Error{"Schreib-/Lesefehler", 29};
+    return {};
+}
+
+bool FakePrinterPorts::WritesInto(std::string_view name, std::string_view dosFileName) {
+    int number = PrinterNumber(name);
+    if (number < 0) return name == dosFileName;
+    const std::string& mapped = portFiles[static_cast<std::size_t>(number)];
+    return !mapped.empty() && mapped == dosFileName;
 }
 
 }  // namespace yal::platform

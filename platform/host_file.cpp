@@ -5,34 +5,19 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 
+#include "platform/cp437.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
+#include "platform/input_file.hpp"
+#include "platform/output_file.hpp"
 #include "platform/safe_file_save.hpp"
 
 namespace yal::platform {
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
 
 Status WriteAll(int fd, std::string_view bytes) {
     if (int error = WriteAllToDescriptor(fd, bytes)) return HostError(error);
@@ -40,29 +25,33 @@ Status WriteAll(int fd, std::string_view bytes) {
 }
 
 Status WriteWithFlags(const std::string& path, std::string_view bytes, int flags) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666));
-    if (fd.get() < 0) return HostError(errno);
-    if (auto written = WriteAll(fd.get(), bytes); !written) return written;
-    if (::close(fd.release()) != 0) return HostError(errno);
+    auto fd = OpenOutput(path, flags);
+    if (!fd) return fd.error();
+    if (auto written = WriteAll(fd->get(), bytes); !written) return written;
+    if (::close(fd->release()) != 0) return HostError(errno);
     return {};
 }
 
+Error TooLarge() { return Error{Cp437("Datei ist zu groß"), kFileTooLarge}; }
+
 }  // namespace
 
-Result<std::string> ReadFileBytes(std::string_view dosName) {
-    FileDescriptor fd(::open(HostPath(dosName).c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return HostError(errno);
+Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes) {
+    auto fd = OpenInput(HostPath(dosName));
+    if (!fd) return fd.error();
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)) return HostError(EACCES);
+    if (::fstat(fd->get(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) return TooLarge();
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        ssize_t n = ::read(fd->get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             return HostError(errno);
         }
         if (n == 0) break;
+        // A file that grows while it is read is held to the same bound.
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) return TooLarge();
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;
@@ -101,6 +90,11 @@ Status RenameFile(std::string_view fromDosName, std::string_view toDosName) {
 bool IsExistingFile(std::string_view dosName) {
     struct stat info {};
     return ::stat(HostPath(dosName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsWriteProtected(std::string_view dosName) {
+    struct stat info {};
+    return ::stat(HostPath(dosName).c_str(), &info) == 0 && (info.st_mode & 0222) == 0;
 }
 
 bool IsExistingDirectory(std::string_view dosName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -7,8 +9,14 @@
 
 namespace yal::platform {
 
-// Whole-file input and output by DOS name. Errors carry the DOS error number.
-Result<std::string> ReadFileBytes(std::string_view dosName);
+// The error number of a file read refused for its size (DOS: not enough memory to hold it).
+inline constexpr int kFileTooLarge = 8;
+inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
+// Whole-file input and output by DOS name. Errors carry the DOS error number. Only a
+// regular file is read (see OpenInput); one larger than maxBytes is refused with
+// kFileTooLarge before it is read.
+Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes = kAnySize);
 // Creates the file anew (as DOS Rewrite does) and writes the bytes.
 Status WriteFileBytes(std::string_view dosName, std::string_view bytes);
 Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
@@ -16,11 +24,15 @@ Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
 // error then says access denied).
 Status CreateNewFile(std::string_view dosName);
 // For files that must not be lost: the new content goes beside the old file first and is
-// renamed over it only when it is complete.
+// renamed over it only when it is complete (see SaveFileSafely).
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes);
 Status RemoveFile(std::string_view dosName);
 Status RenameFile(std::string_view fromDosName, std::string_view toDosName);
+// Whether the name leads to a regular file (a symbolic link is followed): the check before
+// a name is treated as a file to read or replace.
 bool IsExistingFile(std::string_view dosName);
 bool IsExistingDirectory(std::string_view dosName);
+// Whether the file has the DOS read-only attribute: no write permission for anyone.
+bool IsWriteProtected(std::string_view dosName);
 
 }  // namespace yal::platform

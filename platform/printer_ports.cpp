@@ -2,20 +2,24 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
+#include "platform/output_file.hpp"
+#include "platform/print_pipe.hpp"
+#include "platform/printer_destination.hpp"
 
 namespace yal::platform {
 
@@ -42,56 +46,50 @@ Status PrinterPorts::Send(std::string_view name, std::string_view bytes) {
 
 namespace {
 
-Status WriteAllTo(int fd, std::string_view bytes) {
-    if (int error = WriteAllToDescriptor(fd, bytes)) return HostError(error);
-    return {};
-}
-
 class FileOutput : public PrinterOutput {
 public:
-    explicit FileOutput(int fd) : fd_(fd) {}
-    ~FileOutput() override { (void)Close(); }
-    Status Write(std::string_view bytes) override { return WriteAllTo(fd_, bytes); }
+    explicit FileOutput(FileDescriptor fd) : fd_(std::move(fd)) {}
+    Status Write(std::string_view bytes) override {
+        if (int error = WriteAllToDescriptor(fd_.get(), bytes)) return HostError(error);
+        return {};
+    }
     Status Close() override {
-        if (fd_ < 0) return {};
-        int result = ::close(fd_);
-        fd_ = -1;
-        if (result != 0) return HostError(errno);
+        if (!fd_.valid()) return {};
+        if (::close(fd_.release()) != 0) return HostError(errno);
         return {};
     }
 
 private:
-    int fd_;
+    FileDescriptor fd_;
 };
 
-// A print queue behind a pipe: started at the first step of a program run and closed when
-// the program ends, so that one run is one print job.
+// One step of the print job behind a pipe; the job itself goes on until FinishJobs. A step
+// still open then only hears how the job ended.
 class PipeOutput : public PrinterOutput {
 public:
-    explicit PipeOutput(std::FILE* pipe) : pipe_(pipe) {}
-    Status Write(std::string_view bytes) override {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), pipe_) != bytes.size()) return HostError(errno ? errno : EPIPE);
-        return {};
-    }
-    Status Close() override {
-        if (std::fflush(pipe_) != 0) return HostError(errno ? errno : EPIPE);
-        return {};
-    }
+    explicit PipeOutput(std::shared_ptr<PrintPipe> pipe) : pipe_(std::move(pipe)) {}
+    Status Write(std::string_view bytes) override { return pipe_->Write(bytes); }
+    Status Close() override { return {}; }
 
 private:
-    std::FILE* pipe_;
+    std::shared_ptr<PrintPipe> pipe_;
 };
 
-struct PortDestination {
-    std::string path;
-    bool isPipe = false;
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    auto operator<=>(const FileIdentity&) const = default;
 };
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
 
 class HostPrinterPorts : public PrinterPorts {
 public:
-    ~HostPrinterPorts() override {
-        for (auto& [port, pipe] : pipes_) ::pclose(pipe);
-    }
+    ~HostPrinterPorts() override { (void)FinishJobs(); }
 
     std::uint8_t Status(int printerNumber) override {
         if (printerNumber < 0 || printerNumber > 2) return kNoPrinterStatus;
@@ -99,65 +97,90 @@ public:
         if (const char* forced = std::getenv(forcedName.c_str()))
             return static_cast<std::uint8_t>(std::strtol(forced, nullptr, 0) & 0xFF);
         PortDestination destination = DestinationOf(printerNumber);
-        if (destination.isPipe) return 0x90;
-        struct stat info {};
-        if (::stat(destination.path.c_str(), &info) != 0)
-            return IsDevicePath(destination.path) ? kNoPrinterStatus : 0x90;
-        if (!S_ISCHR(info.st_mode)) return 0x90;
-        int fd = ::open(destination.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return kNoPrinterStatus;
-        int lpStatus = 0;
-        int asked = ::ioctl(fd, LPGETSTATUS, &lpStatus);
-        ::close(fd);
-        if (asked != 0) return 0x90;  // a character device that takes bytes but has no status
-        bool usb = destination.path.find("/usb/") != std::string::npos;
-        return BiosStatusFromLpStatus(lpStatus, usb ? PrinterDeviceKind::Usb : PrinterDeviceKind::Parallel);
+        switch (destination.kind) {
+            case DestinationKind::Pipe: return 0x90;
+            case DestinationKind::Path: return PathStatus(destination.target);
+        }
+        return kNoPrinterStatus;
     }
 
     Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) override {
         int number = PrinterNumber(name);
-        if (number < 0) return OpenFile(HostPath(name), O_TRUNC);
+        if (number < 0) return OpenRunFile(HostPath(name).string());
         PortDestination destination = DestinationOf(number);
-        if (destination.isPipe) return OpenPipe(number, destination.path);
-        // Never create a stray file in /dev for a printer that is not attached.
-        if (IsDevicePath(destination.path) && ::access(destination.path.c_str(), F_OK) != 0)
-            return HostError(ENODEV);
-        return OpenFile(destination.path, O_APPEND);
+        switch (destination.kind) {
+            case DestinationKind::Pipe: return OpenPipe(number, destination.target);
+            case DestinationKind::Path: return OpenPortPath(destination.target);
+        }
+        return HostError(ENODEV);
+    }
+
+    yal::Status FinishJobs() override {
+        yal::Status outcome;
+        for (auto& [port, pipe] : pipes_) {
+            yal::Status finished = pipe->Finish();
+            if (outcome.ok() && !finished.ok()) outcome = finished;
+        }
+        pipes_.clear();
+        runFiles_.clear();
+        return outcome;
+    }
+
+    bool WritesInto(std::string_view name, std::string_view dosFileName) override {
+        std::optional<FileIdentity> file = IdentityOf(HostPath(dosFileName).string());
+        if (!file) return false;
+        int number = PrinterNumber(name);
+        if (number < 0) return IdentityOf(HostPath(name).string()) == file;
+        PortDestination destination = DestinationOf(number);
+        return destination.kind == DestinationKind::Path && IdentityOf(destination.target) == file;
     }
 
 private:
-    static bool IsDevicePath(const std::string& path) { return path.rfind("/dev/", 0) == 0; }
-
-    static PortDestination DestinationOf(int printerNumber) {
-        std::string variable = "YAL_LPT" + std::to_string(printerNumber + 1);
-        if (const char* value = std::getenv(variable.c_str()); value && *value) {
-            if (value[0] == '|') return {value + 1, true};
-            return {value, false};
-        }
-        std::string usb = "/dev/usb/lp" + std::to_string(printerNumber);
-        if (::access(usb.c_str(), F_OK) == 0) return {usb, false};
-        return {"/dev/lp" + std::to_string(printerNumber), false};
+    static std::uint8_t PathStatus(const std::string& path) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return IsDevicePath(path) ? kNoPrinterStatus : 0x90;
+        if (!S_ISCHR(info.st_mode)) return 0x90;
+        FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        if (!fd.valid()) return kNoPrinterStatus;
+        int lpStatus = 0;
+        if (::ioctl(fd.get(), LPGETSTATUS, &lpStatus) != 0) return 0x90;  // a character device that takes bytes but has no status
+        bool usb = path.find("/usb/") != std::string::npos;
+        return BiosStatusFromLpStatus(lpStatus, usb ? PrinterDeviceKind::Usb : PrinterDeviceKind::Parallel);
     }
 
-    static Result<std::unique_ptr<PrinterOutput>> OpenFile(const std::string& path, int mode) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0666);
-        if (fd < 0) return HostError(errno);
-        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(fd));
+    static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
+        // Never create a stray file in /dev for a printer that is not attached.
+        if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
+        auto fd = OpenOutput(path, O_APPEND);
+        if (!fd) return fd.error();
+        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
+    }
+
+    // A file named in place of a port is made anew by the first step of a job and
+    // receives every later step after it, so a run's reset and settings stay in front of
+    // its data.
+    Result<std::unique_ptr<PrinterOutput>> OpenRunFile(const std::string& path) {
+        auto fd = OpenOutput(path, O_APPEND);
+        if (!fd) return fd.error();
+        struct stat info {};
+        if (::fstat(fd->get(), &info) != 0) return HostError(errno);
+        bool started = runFiles_.insert(FileIdentity{info.st_dev, info.st_ino}).second;
+        if (started && S_ISREG(info.st_mode) && ::ftruncate(fd->get(), 0) != 0) return HostError(errno);
+        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }
 
     Result<std::unique_ptr<PrinterOutput>> OpenPipe(int number, const std::string& command) {
         auto found = pipes_.find(number);
         if (found == pipes_.end()) {
-            // A print command that ends early must not kill the program with SIGPIPE.
-            ::signal(SIGPIPE, SIG_IGN);
-            std::FILE* pipe = ::popen(command.c_str(), "w");
-            if (!pipe) return HostError(errno);
-            found = pipes_.emplace(number, pipe).first;
+            auto started = PrintPipe::Start(command);
+            if (!started) return started.error();
+            found = pipes_.emplace(number, std::move(*started)).first;
         }
         return std::unique_ptr<PrinterOutput>(std::make_unique<PipeOutput>(found->second));
     }
 
-    std::map<int, std::FILE*> pipes_;
+    std::map<int, std::shared_ptr<PrintPipe>> pipes_;
+    std::set<FileIdentity> runFiles_;
 };
 
 }  // namespace

@@ -31,8 +31,18 @@ public:
     // The BIOS printer status byte (interrupt 17h, function 02) of printer 0..2.
     virtual std::uint8_t Status(int printerNumber) = 0;
     // Opens a port name or a file name for writing. Ports accumulate what every step sends;
-    // a file is created anew at every opening.
+    // a file receives what the steps of one job send, from its start.
     virtual Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) = 0;
+    // Ends the print job: a print command behind a pipe gets its end of input and is waited
+    // for, and a command that failed is reported as a write failure; a file starts anew with
+    // the next job. A program calls it before it counts its printing as done; a program run
+    // that never calls it is one job.
+    virtual yal::Status FinishJobs() { return {}; }
+    // Whether what is sent to the port or file name would land in the given file.
+    virtual bool WritesInto(std::string_view name, std::string_view dosFileName) {
+        (void)name, (void)dosFileName;
+        return false;
+    }
 
     // Open, write, close: one step.
     yal::Status Send(std::string_view name, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "platform/safe_file_save.hpp"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,10 +12,14 @@
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::platform {
 namespace {
+
+// Room left in a file name for the temporary file's ending (".yal-" and six letters).
+constexpr std::size_t kMaxStemBytes = 200;
 
 SaveFailure Failed(SaveStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
 
@@ -29,6 +34,36 @@ std::string TargetPath(std::string_view dosName) {
     return path.string();
 }
 
+bool IsWriteProtected(const struct stat& info) { return (info.st_mode & 0222) == 0; }
+
+// The new file beside the target, created exclusively (mkostemp opens with O_EXCL, so a
+// name planted there, a symbolic link included, is never opened) under a name no one else
+// uses.
+struct Temporary {
+    FileDescriptor fd;
+    std::string path;
+};
+
+std::optional<Temporary> CreateTemporaryBeside(const std::string& target, int& error) {
+    std::filesystem::path path(target);
+    std::string stem = path.filename().string().substr(0, kMaxStemBytes);
+    std::string name = (path.parent_path() / (stem + ".yal-XXXXXX")).string();
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    return Temporary{FileDescriptor(fd), name};
+}
+
+// The new name reaches the disk with the data, so that after a power failure the file is
+// either the old one or the new one.
+void SyncDirectoryOf(const std::string& target) {
+    std::string directory = std::filesystem::path(target).parent_path().string();
+    FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) (void)::fsync(fd.get());
+}
+
 // Keeps the old file under the backup name: as a second link while the new file is renamed
 // over the old name, so the old name never goes missing. Returns whether the old file was
 // moved (the link was not possible) and must come back if the save fails.
@@ -38,35 +73,65 @@ bool KeepBackup(const std::string& target, const std::string& backup) {
     return ::rename(target.c_str(), backup.c_str()) == 0;
 }
 
-}  // namespace
+int WriteAndSync(int fd, std::string_view bytes) {
+    if (int error = WriteAllToDescriptor(fd, bytes)) return error;
+    if (::fsync(fd) != 0) return errno;
+    return 0;
+}
 
-std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
-                                          std::string_view backupDosName) {
-    std::string target = TargetPath(dosName);
-    std::string temporary = target + ".yal-new";
+std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Failed(SaveStep::Create, errno);
-    if (exists) (void)::fchmod(fd, old.st_mode & 07777);
-    int error = WriteAllToDescriptor(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    int error = 0;
+    std::optional<Temporary> temporary = CreateTemporaryBeside(target, error);
+    if (!temporary) return Failed(SaveStep::Create, error);
+    // mkostemp makes the file for its owner only; a new file gets what a plain creation
+    // would have given it.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::fchmod(temporary->fd.get(), exists ? (old.st_mode & 07777) : (0666 & ~mask));
+    error = WriteAndSync(temporary->fd.get(), bytes);
+    if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         return Failed(SaveStep::Write, error);
     }
 
     std::string backup = backupDosName.empty() ? std::string() : HostPath(backupDosName).string();
     if (backup == target) backup.clear();  // a file named like its own backup keeps none
     bool moved = exists && !backup.empty() && KeepBackup(target, backup);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (::rename(temporary->path.c_str(), target.c_str()) != 0) {
         error = errno;
         if (moved) ::rename(backup.c_str(), target.c_str());
-        ::unlink(temporary.c_str());
+        ::unlink(temporary->path.c_str());
         return Failed(SaveStep::Write, error);
     }
+    SyncDirectoryOf(target);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
+                                          std::string_view backupDosName) {
+    return SaveTo(TargetPath(dosName), bytes, backupDosName);
+}
+
+std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
+    return SaveTo(HostPath(dosName).string(), bytes, {});
+}
+
+std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
+    std::string target = TargetPath(dosName);
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && IsWriteProtected(old))
+        return Failed(SaveStep::Create, EACCES);
+    int error = 0;
+    std::optional<Temporary> probe = CreateTemporaryBeside(target, error);
+    if (!probe) return Failed(SaveStep::Create, error);
+    ::unlink(probe->path.c_str());
     return std::nullopt;
 }
 

@@ -15,12 +15,25 @@ struct SaveFailure {
     Error error;
 };
 
-// Saves a file without ever destroying its only good copy: the new content is written beside
-// the old file and renamed over it only when complete, keeping the old file's permissions.
-// With a backup name, the old file is kept under that name (an older backup is removed
-// first); the backup steps are best effort and their failures are not reported. After a
-// failure the file on disk is as it was.
+// Saves a file without ever destroying its only good copy: the new content is written into
+// a file beside the old one, created exclusively under a name of its own (never a file or a
+// link that was there before), and renamed over the old file only when complete, keeping
+// the old file's permissions. A write-protected file (no write permission for anyone, the
+// DOS read-only attribute) is not replaced: the Create step fails with DOS error 5. With a
+// backup name, the old file is kept under that name (an older backup is removed first); the
+// backup steps are best effort and their failures are not reported. After a failure the
+// file on disk is as it was and no temporary file is left.
 std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
                                           std::string_view backupDosName = {});
+
+// A save under a fixed name of the program's own (a backup, a work file): like
+// SaveFileSafely without a backup, but a symbolic link in the name's place is replaced by
+// the new file, never followed, so a link planted there cannot send the bytes elsewhere.
+std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes);
+
+// Whether a save of the file could be made now: the file is not write-protected and a new
+// file can be created beside it. Lets a program find out before it does work whose result
+// it could not keep.
+std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName);
 
 }  // namespace yal::platform

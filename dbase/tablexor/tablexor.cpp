@@ -173,7 +173,7 @@ int RunTablexor(const std::vector<std::string>& arguments, Console& console) {
         WriteSyntax(console);
         return 0;
     }
-    if (!FileExists(dbaseName)) {
+    if (!InputFileExists(dbaseName)) {
         console.WriteLine("FILE NOT FOUND " + Quoted(dbaseName));
         return 0;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "dbase/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
@@ -145,6 +146,12 @@ TEST_F(Tablexor, ArgumentsAndMissingFiles) {
     EXPECT_EQ(missing.exitCode, 0);
     EXPECT_TRUE(Contains(missing.output, "FILE NOT FOUND \"FEHLT.DBF\"\n"));
     EXPECT_FALSE(Exists("FEHLT.TXT"));
+    // A FIFO once made the program wait for ever for someone to write to it.
+    ASSERT_EQ(::mkfifo((directory_ / "FIFO.DBF").c_str(), 0600), 0);
+    auto fifo = Run({"FIFO.DBF", "/F"});
+    EXPECT_EQ(fifo.exitCode, 0);
+    EXPECT_TRUE(Contains(fifo.output, "FILE NOT FOUND \"FIFO.DBF\"\n"));
+    EXPECT_FALSE(Exists("FIFO.TXT"));
 }
 
 TEST_F(Tablexor, NameWithoutPointWritesTxt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake_printer_ports.hpp"
+#include "platform/host_file.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/program_run.hpp"
 
@@ -13,9 +14,10 @@ using namespace std::string_literals;
 
 class Download : public ::testing::Test {
 protected:
+    // The text as it comes back from a data file.
     std::string DataFile(const std::string& text) {
         testing::WriteHostFile(directory_ / "FNTD#65.DAT", text);
-        return (directory_ / "FNTD#65.DAT").string();
+        return ReadDownloadData((directory_ / "FNTD#65.DAT").string()).value();
     }
     testing::TemporaryDirectory directory_;
     platform::FakePrinterPorts ports_;
@@ -61,7 +63,9 @@ TEST_F(Download, StyleLettersAndInit) {
 }
 
 TEST_F(Download, FailuresComeBackAsErrors) {
-    EXPECT_FALSE(WriteDownloadData((directory_ / "MISSING.DAT").string(), "LPT1").ok());
+    EXPECT_FALSE(ReadDownloadData((directory_ / "MISSING.DAT").string()).ok());
+    testing::WriteHostFile(directory_ / "HUGE.DAT", std::string(kMaxDataFileBytes + 1, '#'));
+    EXPECT_EQ(ReadDownloadData((directory_ / "HUGE.DAT").string()).error().code, platform::kFileTooLarge);
     ports_.failOpen = true;
     EXPECT_FALSE(WriteDownloadPreamble('D', "LPT1").ok());
     EXPECT_FALSE(WriteDownloadData(DataFile("#1\r\n"), "LPT1").ok());

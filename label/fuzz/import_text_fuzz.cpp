@@ -14,7 +14,7 @@ using namespace yal::label;
 void CheckImportText(const std::string& input) {
     if (!ImportIndex::HasIdentification(input)) return;
     ImportIndex index(input);
-    std::set<std::int32_t> numbers = {-1, 0, 1, 2, 3, 4, 5, 6, 32767, -32768, 40000};
+    std::set<std::int32_t> numbers = {-1, 0, 1, 2, 3, 4, 5, 6, 32767, 32768, -32768, 40000, 999999, -99999};
     DataSetLookup indexed;
     for (std::int32_t number : numbers) {
         index.Lookup(number, indexed);
@@ -43,7 +43,7 @@ std::vector<std::string> Seeds() {
 
 std::vector<std::string> Tokens() {
     return {"\r\n", "\n", "DATA SET  #", "DATA SET  #     1", "DATA SET  #     2", "DATA SET  #     0", "END IMPORT ",
-            "END IMPORT K.DBF\r\n", "      ", "NAME\0\0\0\0\0\0: ", "$7FFF", "-1", " ", "\r\n\r\n"};
+            "END IMPORT K.DBF\r\n", "      ", "NAME\0\0\0\0\0\0: ", "$7FFF", "-1", " 32768", "999999", " ", "\r\n\r\n"};
 }
 
 }  // namespace

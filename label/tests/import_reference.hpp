@@ -23,8 +23,8 @@ inline DataSetLookup ReadDataSet(std::string_view bytes, std::int32_t wanted) {
             continue;
         }
         if (line.substr(0, 11) != "DATA SET  #") continue;
-        std::int16_t number = 0;
-        if (ParseNumber16(line.size() > 11 ? std::string_view(line).substr(11, 6) : std::string_view{}, number) != 0) number = 0;
+        std::int32_t number = 0;
+        if (ParseNumber32(line.size() > 11 ? std::string_view(line).substr(11, 6) : std::string_view{}, number) != 0) number = 0;
         if (number != wanted) continue;
         for (int k = 0; k < kImportFieldCount; ++k) {
             if (!reader.Next(line)) break;

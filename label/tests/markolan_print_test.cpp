@@ -30,13 +30,15 @@ TEST_F(MarkolanPrint, TabStopTexts) {
     }
 }
 
-TEST_F(MarkolanPrint, TabTextWithoutFinalSemicolonStopsAfterTheFirstStop) {
+// The stop once came after ESC D had gone out without its closing 00, so that the printer
+// took the next job's bytes as tab stops: nothing of the tab command is sent now.
+TEST_F(MarkolanPrint, TabTextWithoutFinalSemicolonStopsBeforeAnyTabByte) {
     WriteLabel({{header::TabStops, "10;55"}, {header::LastSerialNumber, "100"}}, {"~SER_NR~"});
     std::string before = LabelBytes();
     auto outcome = Run({"TEST.LAB", "1"});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find("Konvertiere TABs... 0-10-0;1--1;Fehler bei der Tabulatoreneingabe\n"), std::string::npos);
-    EXPECT_EQ(Printed(), "\x1b" "3\x24\x1bM\x0f\x1b" "D");
+    EXPECT_EQ(Printed(), "\x1b" "3\x24");
     EXPECT_EQ(LabelBytes(), before);
     EXPECT_FALSE(std::filesystem::exists(directory_ / "LABELDAT.ALT"));
 }

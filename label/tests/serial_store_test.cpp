@@ -15,6 +15,10 @@ using testing::WriteHostFile;
 const std::string kOld = "LETZTE SERIENNUMMER ________:100\r\nLABELTEXT:\r\n~SER_NR~\r\n";
 const std::string kNew = "LETZTE SERIENNUMMER ________:105\r\nLABELTEXT:\r\n~SER_NR~\r\n";
 
+bool Stored(const SerialStoreOutcome& outcome) {
+    return !outcome.writeProtected && outcome.labelFile.ok() && outcome.backup.ok();
+}
+
 class SerialStore : public ::testing::Test {
 protected:
     testing::TemporaryDirectory directory_;
@@ -24,7 +28,7 @@ protected:
 TEST_F(SerialStore, OldFileBecomesTheBackupAndAnOlderBackupGoes) {
     WriteHostFile(directory_ / "SERIE.LAB", kOld);
     WriteHostFile(directory_ / "LABELDAT.ALT", "older");
-    ASSERT_TRUE(StoreSerialNumber("SERIE.LAB", 105).ok());
+    ASSERT_TRUE(Stored(StoreSerialNumber("SERIE.LAB", 105)));
     EXPECT_EQ(ReadHostFile(directory_ / "SERIE.LAB"), kNew);
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
     // No temporary file is left beside the label file.
@@ -43,10 +47,10 @@ TEST_F(SerialStore, LabelFileOnAnotherFileSystemIsBackedUpByCopying) {
         GTEST_SKIP() << "/dev/shm is on the same file system as the temporary directory";
     }
     WriteHostFile(other / "SERIE.LAB", kOld);
-    Status stored = StoreSerialNumber((other / "SERIE.LAB").string(), 105);
+    SerialStoreOutcome stored = StoreSerialNumber((other / "SERIE.LAB").string(), 105);
     std::string label = ReadHostFile(other / "SERIE.LAB");
     std::filesystem::remove_all(other);
-    ASSERT_TRUE(stored.ok()) << stored.error().message;
+    ASSERT_TRUE(Stored(stored));
     EXPECT_EQ(label, kNew);
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
 }
@@ -56,7 +60,7 @@ TEST_F(SerialStore, SymbolicLinkToTheLabelFileGetsABackupOfTheOldText) {
     std::filesystem::create_directory(directory_ / "ablage");
     WriteHostFile(directory_ / "ablage" / "SERIE.LAB", kOld);
     std::filesystem::create_symlink("ablage/SERIE.LAB", directory_ / "SERIE.LAB");
-    ASSERT_TRUE(StoreSerialNumber("SERIE.LAB", 105).ok());
+    ASSERT_TRUE(Stored(StoreSerialNumber("SERIE.LAB", 105)));
     EXPECT_TRUE(std::filesystem::is_symlink(directory_ / "SERIE.LAB"));
     EXPECT_EQ(ReadHostFile(directory_ / "ablage" / "SERIE.LAB"), kNew);
     EXPECT_FALSE(std::filesystem::is_symlink(directory_ / "LABELDAT.ALT"));
@@ -65,15 +69,48 @@ TEST_F(SerialStore, SymbolicLinkToTheLabelFileGetsABackupOfTheOldText) {
 
 TEST_F(SerialStore, LabelFileNamedLikeTheBackupIsNotLost) {
     WriteHostFile(directory_ / "LABELDAT.ALT", kOld);
-    ASSERT_TRUE(StoreSerialNumber("labeldat.alt", 105).ok());
+    ASSERT_TRUE(Stored(StoreSerialNumber("labeldat.alt", 105)));
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kNew);
 }
 
 TEST_F(SerialStore, MissingLabelFileIsAnError) {
-    Status stored = StoreSerialNumber("FEHLT.LAB", 1);
-    ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.error().code, 2);
+    SerialStoreOutcome stored = StoreSerialNumber("FEHLT.LAB", 1);
+    ASSERT_FALSE(stored.labelFile.ok());
+    EXPECT_EQ(stored.labelFile.error().code, 2);
     EXPECT_FALSE(std::filesystem::exists(directory_ / "LABELDAT.ALT"));
+}
+
+// A backup that could not be made once ended the run as if the number had not been stored.
+TEST_F(SerialStore, ABackupThatCannotBeMadeDoesNotKeepTheNumberFromBeingStored) {
+    WriteHostFile(directory_ / "SERIE.LAB", kOld);
+    std::filesystem::create_directory(directory_ / "LABELDAT.ALT");
+    SerialStoreOutcome stored = StoreSerialNumber("SERIE.LAB", 105);
+    EXPECT_TRUE(stored.labelFile.ok());
+    EXPECT_FALSE(stored.backup.ok());
+    EXPECT_EQ(ReadHostFile(directory_ / "SERIE.LAB"), kNew);
+    EXPECT_TRUE(std::filesystem::is_empty(directory_ / "LABELDAT.ALT"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 2);
+}
+
+TEST_F(SerialStore, ALinkPlantedAsTheBackupIsReplacedNotFollowed) {
+    WriteHostFile(directory_ / "SERIE.LAB", kOld);
+    WriteHostFile(directory_ / "VICTIM", "precious");
+    std::filesystem::create_symlink(directory_ / "VICTIM", directory_ / "LABELDAT.ALT");
+    ASSERT_TRUE(Stored(StoreSerialNumber("SERIE.LAB", 105)));
+    EXPECT_EQ(ReadHostFile(directory_ / "VICTIM"), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(directory_ / "LABELDAT.ALT"));
+    EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
+}
+
+// Renaming the new file over a write-protected one once changed it anyway.
+TEST_F(SerialStore, AWriteProtectedLabelFileAndItsBackupStayAsTheyAre) {
+    WriteHostFile(directory_ / "SERIE.LAB", kOld);
+    WriteHostFile(directory_ / "LABELDAT.ALT", "older");
+    std::filesystem::permissions(directory_ / "SERIE.LAB", std::filesystem::perms::owner_read);
+    SerialStoreOutcome stored = StoreSerialNumber("SERIE.LAB", 105);
+    EXPECT_TRUE(stored.writeProtected);
+    EXPECT_EQ(ReadHostFile(directory_ / "SERIE.LAB"), kOld);
+    EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), "older");
 }
 
 }  // namespace

@@ -68,6 +68,49 @@ TEST_F(SafeFileSave, AWriteErrorLeavesTheOldFileAndNoLeftovers) {
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
 }
 
+// Every save once wrote to the fixed name "<file>.yal-new" and followed a link planted there.
+TEST_F(SafeFileSave, ALinkPlantedBesideTheFileLeavesItsTargetUntouched) {
+    testing::WriteHostFile(directory_ / "VICTIM", "precious");
+    testing::WriteHostFile(directory_ / "D.LAB", "old");
+    fs::create_symlink(directory_ / "VICTIM", directory_ / "D.LAB.yal-new");
+    ASSERT_FALSE(SaveFileSafely(Dos("D.LAB"), "new"));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "VICTIM"), "precious");
+    EXPECT_FALSE(fs::is_symlink(directory_ / "D.LAB"));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "D.LAB"), "new");
+    EXPECT_TRUE(fs::is_symlink(directory_ / "D.LAB.yal-new"));  // not ours to remove
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 3);
+}
+
+TEST_F(SafeFileSave, ANewFileGetsThePermissionsOfAPlainCreation) {
+    mode_t saved = ::umask(022);
+    std::optional<SaveFailure> failure = SaveFileSafely(Dos("NEW.TXT"), "x");
+    ::umask(saved);
+    ASSERT_FALSE(failure);
+    EXPECT_EQ(fs::status(directory_ / "NEW.TXT").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// Renaming over a write-protected file once replaced it anyway.
+TEST_F(SafeFileSave, AWriteProtectedFileIsLeftAsItIs) {
+    testing::WriteHostFile(directory_ / "RO.LAB", "old");
+    fs::permissions(directory_ / "RO.LAB", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (std::optional<SaveFailure> failure : {CheckSaveIsPossible(Dos("RO.LAB")), SaveFileSafely(Dos("RO.LAB"), "new")}) {
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->step, SaveStep::Create);
+        EXPECT_EQ(failure->error.code, 5);
+    }
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "RO.LAB"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SafeFileSave, TheCheckLeavesNothingBehind) {
+    testing::WriteHostFile(directory_ / "OK.LAB", "old");
+    EXPECT_FALSE(CheckSaveIsPossible(Dos("OK.LAB")));
+    EXPECT_FALSE(CheckSaveIsPossible(Dos("NEW.LAB")));
+    EXPECT_TRUE(CheckSaveIsPossible(Dos("none") + "\\X.LAB"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(SafeFileSave, ANameInAMissingDirectoryFailsToCreate) {
     std::optional<SaveFailure> failure = SaveFileSafely(Dos("none") + "\\T.TXT", "x");
     ASSERT_TRUE(failure);

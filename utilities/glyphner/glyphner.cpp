@@ -4,7 +4,7 @@
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_links.hpp"
+#include "platform/machine.hpp"
 
 namespace yal::glyphner {
 namespace {
@@ -32,12 +32,30 @@ void WriteHelp(Console& console) {
     for (const char* line : kHelp) console.WriteLine(Cp437(line));
 }
 
-// The sending itself failed (device error, disk full): say so; the batch file sees 2.
+// The sending itself failed (device error, disk full, a print command that failed): say
+// so; the batch file sees 2.
 int ReportSendFailure(Console& console, const std::string& port, const Error& error) {
     Beep3();
     console.WriteLine("Fehler beim Senden an " + port + ": " + error.message);
     return kFailure;
 }
+
+int ReportMissingDataFile(Console& console, const std::string& dataFile) {
+    console.WriteLine(dataFile + " nicht gefunden");
+    console.WriteLine();
+    Beep3();
+    WriteHelp(console);
+    return kFailure;
+}
+
+// The data file is there but cannot be read (no permission, far too large for a font).
+int ReportUnreadableDataFile(Console& console, const std::string& dataFile, const Error& error) {
+    Beep3();
+    console.WriteLine("Fehler beim Lesen von " + dataFile + ": " + error.message);
+    return kFailure;
+}
+
+bool IsPortName(const std::string& name) { return platform::PrinterNumber(name) >= 0; }
 
 }  // namespace
 
@@ -50,10 +68,11 @@ int RunGlyphner(const std::vector<std::string>& arguments, Console& console) {
     }
     const std::string& port = arguments[1];
     std::string dataFile = "FNT" + arguments[0] + ".DAT";
-    // The preamble would empty the data file before it is read.
-    if (platform::SameFile(dataFile, port)) {
+    // The preamble would empty the data file before it is read; a port can be mapped to it.
+    if (platform::CurrentMachine().printers->WritesInto(port, dataFile)) {
         Beep3();
-        console.WriteLine(port + " ist die Datendatei selbst, nichts gesendet");
+        console.WriteLine(port + (IsPortName(port) ? Cp437(" führt in die Datendatei, nichts gesendet")
+                                                   : std::string(" ist die Datendatei selbst, nichts gesendet")));
         return kFailure;
     }
     if (!PrinterReady(port)) {
@@ -65,15 +84,13 @@ int RunGlyphner(const std::vector<std::string>& arguments, Console& console) {
     char styleLetter = UpperCase(arguments[0].substr(0, 1))[0];
     if (auto sent = font::WriteDownloadPreamble(styleLetter, port); !sent)
         return ReportSendFailure(console, port, sent.error());
-    if (!FileExists(dataFile)) {
-        console.WriteLine(dataFile + " nicht gefunden");
-        console.WriteLine();
-        Beep3();
-        WriteHelp(console);
-        return kFailure;
-    }
-    auto badLine = font::WriteDownloadData(dataFile, port);
+    if (!InputFileExists(dataFile)) return ReportMissingDataFile(console, dataFile);
+    auto text = font::ReadDownloadData(dataFile);
+    if (!text) return ReportUnreadableDataFile(console, dataFile, text.error());
+    auto badLine = font::WriteDownloadData(*text, port);
     if (!badLine) return ReportSendFailure(console, port, badLine.error());
+    if (auto finished = platform::CurrentMachine().printers->FinishJobs(); !finished)
+        return ReportSendFailure(console, port, finished.error());
     if (*badLine == 0) {
         console.WriteLine(dataFile + " zum Drucker an " + port + " gesendet");
         return 0;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/console.hpp"
 #include "platform/fake_printer_ports.hpp"
@@ -63,12 +64,14 @@ TEST_F(Glyphner, LowerCaseStyleFindsTheFileWithoutRegardToCase) {
     EXPECT_NE(outcome.output.find("FNTe#127.DAT zum Drucker an prn gesendet\n"), std::string::npos);
 }
 
-TEST_F(Glyphner, FileDestinationKeepsOnlyTheDataBytes) {
-    WriteHostFile(directory_ / "FNTP#127.DAT", "#65\r\n$42\r\n");
+// The reset and quality bytes once went missing: the data step made the file anew.
+TEST_F(Glyphner, FileDestinationReceivesTheWholeStreamOfTheRun) {
+    WriteHostFile(directory_ / "FNTP#65.DAT", "#65\r\n$42\r\n");
+    WriteHostFile(directory_ / "OUT.BIN", "from an earlier run");
     // Every port forced to "not ready": a file destination must not ask any of them.
-    auto outcome = Run({"P#127", "OUT.BIN"}, {{"YAL_LPT1_STATUS", "0"}, {"YAL_LPT2_STATUS", "0"}, {"YAL_LPT3_STATUS", "0"}});
+    auto outcome = Run({"P#65", "OUT.BIN"}, {{"YAL_LPT1_STATUS", "0"}, {"YAL_LPT2_STATUS", "0"}, {"YAL_LPT3_STATUS", "0"}});
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(ReadHostFile(directory_ / "OUT.BIN"), "AB");
+    EXPECT_EQ(ReadHostFile(directory_ / "OUT.BIN"), "\x1b@\x1bx\x01\x1bP\x1b:\x00\x00\x00" "AB"s);
 }
 
 // A destination that is the data file itself would be emptied by the preamble before the
@@ -96,6 +99,43 @@ TEST_F(Glyphner, MissingDataFileAfterThePreamble) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(Printed(), "\x1b@\x1bx\x00\x1b:\x00\x00\x00"s);
     EXPECT_NE(outcome.output.find("FNTD#65.DAT nicht gefunden\n\n" + kHelpStart), std::string::npos);
+}
+
+// A print command that failed once counted as sent.
+TEST_F(Glyphner, AFailingPrintCommandIsASendFailure) {
+    WriteHostFile(directory_ / "FNTP#65.DAT", "#65\r\n");
+    for (const char* command : {"|cat >/dev/null; exit 1", "|yal-no-such-print-command", "|false"}) {
+        auto outcome = Run({"P#65", "LPT2"}, {{"YAL_LPT2", command}});
+        EXPECT_EQ(outcome.exitCode, 2) << command;
+        EXPECT_NE(outcome.output.find("Fehler beim Senden an LPT2: Schreib-/Lesefehler (Druckbefehl endete mit"), std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(outcome.output.find("gesendet\n"), std::string::npos);
+    }
+    auto outcome = Run({"P#65", "LPT2"}, {{"YAL_LPT2", "|cat > " + (directory_ / "job").string()}});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(ReadHostFile(directory_ / "job"), "\x1b@\x1bx\x01\x1bP\x1b:\x00\x00\x00" "A"s);
+}
+
+// A FIFO as the data file once made the program wait for ever; a directory was reported as
+// a failure of the printer.
+TEST_F(Glyphner, ADataFileThatIsNoFileIsNamed) {
+    ASSERT_EQ(::mkfifo((directory_ / "FNTP#65.DAT").c_str(), 0600), 0);
+    auto outcome = Run({"P#65", "OUT.BIN"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.output.find("FNTP#65.DAT nicht gefunden\n"), std::string::npos);
+    std::filesystem::create_directory(directory_ / "FNTP#66.DAT");
+    outcome = Run({"P#66", "LPT1"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.output.find("Fehler beim Lesen von FNTP#66.DAT: Zugriff verweigert\n"), std::string::npos);
+}
+
+TEST_F(Glyphner, APortMappedToTheDataFileIsRefused) {
+    const std::string data = "#27\r\n";
+    WriteHostFile(directory_ / "FNTP#127.DAT", data);
+    auto outcome = Run({"P#127", "LPT2"}, {{"YAL_LPT2", (directory_ / "FNTP#127.DAT").string()}});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(ReadHostFile(directory_ / "FNTP#127.DAT"), data);
+    EXPECT_NE(outcome.output.find("LPT2 führt in die Datendatei, nichts gesendet\n"), std::string::npos);
 }
 
 // The alarm cannot be heard through a pipe; in-process the speaker records it.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/testing/program_run.hpp"
 
@@ -35,6 +36,25 @@ TEST_F(Resettor, SwitchedOffPrinterGetsNothing) {
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(directory_ / "lpt2.out"));
+}
+
+// A print command that failed, or a FIFO nobody reads, once counted as a reset printer (or
+// made the program wait for ever).
+TEST_F(Resettor, APortThatDoesNotTakeTheResetIsNotReady) {
+    ASSERT_EQ(::mkfifo((directory_ / "fifo").c_str(), 0600), 0);
+    const std::map<std::string, std::string> ports[] = {
+        {{"YAL_LPT1", "|cat >/dev/null; exit 1"}},
+        {{"YAL_LPT1", "|yal-no-such-print-command"}},
+        {{"YAL_LPT1", (directory_ / "fifo").string()}},
+    };
+    for (const auto& environment : ports) {
+        auto outcome = Run({"LPT1"}, environment);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos) << environment.begin()->second;
+        EXPECT_EQ(outcome.output.find("RESET wurde"), std::string::npos);
+    }
+    auto outcome = Run({"fifo"});
+    EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos);
 }
 
 TEST_F(Resettor, WithoutArgumentShowsTheHelp) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "disk/sektorix/tests/sektorix_run.hpp"
 
@@ -241,6 +242,28 @@ TEST_F(SektorixWorkFiles, RunTimeErrorsEndWithTheirNumber) {
     auto noDirectory = Sektorix({"/r:c,0,1", "NOWHERE\\X.DAT"});
     EXPECT_EQ(noDirectory.exitCode, 2);
     EXPECT_NE(noDirectory.output.find("Laufzeitfehler 2: Datei nicht gefunden"), std::string::npos) << noDirectory.output;
+}
+
+// A FIFO as the work file or as the image behind a drive once blocked the program for ever.
+TEST_F(SektorixWorkFiles, AFifoWhereAFileOrImageIsExpectedEndsAtOnce) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> drives;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"fifo", "/w:A,0"}, {}, "Falsches Dateiformat oder Datei nicht gefunden"},
+        {{"/i", "fifo"}, {}, "Falsches Format/Fehler"},
+        {{"out.txt", "/r:B,0,1"}, {{"YAL_DISK_B", Path("fifo")}}, "Ungültiges Laufwerk oder Laufwerk nicht bereit"},
+        {{"out.txt", "/r:0,1,1"}, {{"YAL_BIOSDISK_0", Path("fifo")}}, "Ungültiges Laufwerk oder Laufwerk nicht bereit"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [variable, value] : c.drives) Map(variable, value);
+        auto outcome = Sektorix(c.arguments);
+        EXPECT_EQ(outcome.exitCode, 1) << c.arguments[1];
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    }
 }
 
 }  // namespace

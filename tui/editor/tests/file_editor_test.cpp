@@ -113,9 +113,8 @@ TEST_F(FileEditorTest, ACreateErrorIsReportedAndLosesNothing) {
 TEST_F(FileEditorTest, AFailedSaveOverAnExistingFileLeavesItAndItsBackupAlone) {
     WriteHostFile(directory / "KEEP.TXT", "good\r\n");
     WriteHostFile(directory / "KEEP.BAK", "backup\r\n");
-    // The new text is written beside the old file first; a directory in that place makes the
-    // creation fail.
-    fs::create_directory(directory / "KEEP.TXT.yal-new");
+    // A write-protected file is not replaced.
+    fs::permissions(directory / "KEEP.TXT", fs::perms::owner_read | fs::perms::group_read);
     FileEditor editor(DosName(directory / "KEEP.TXT"));
     ASSERT_TRUE(editor.InsertText("bad "));
     EXPECT_FALSE(editor.Save());

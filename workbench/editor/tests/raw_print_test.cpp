@@ -31,5 +31,22 @@ TEST(RawPrint, AHostFileIsCreatedAnewAndAMissingDirectoryFails) {
     EXPECT_EQ(SendRaw((directory / "fehlt" / "x.prn").string(), "neu"), RawPrintFailure::Create);
 }
 
+// A print queue behind a pipe that refused the job once counted as printed.
+TEST(RawPrint, EachPrintingIsAJobAndAFailedPrintCommandIsAWriteFailure) {
+    testing::TemporaryDirectory directory;
+    std::string jobs = (directory / "jobs").string();
+    auto ports = platform::MakeHostPrinterPorts();
+    platform::MachineOverride machine({.printers = ports.get()});
+    {
+        testing::EnvironmentVariable port("YAL_LPT1", "|cat >> " + jobs + "; echo . >> " + jobs);
+        EXPECT_EQ(SendRaw("LPT1", "eins"), RawPrintFailure::None);
+        EXPECT_EQ(testing::ReadHostFile(jobs), "eins.\n");  // taken before the next printing
+    }
+    for (const char* command : {"|cat >/dev/null; exit 1", "|yal-no-such-print-command"}) {
+        testing::EnvironmentVariable port("YAL_LPT1", command);
+        EXPECT_EQ(SendRaw("LPT1", "zwei"), RawPrintFailure::Write) << command;
+    }
+}
+
 }  // namespace
 }  // namespace yal::workbench

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -21,6 +22,13 @@ TEST_F(DesktopFile, AMissingFileIsCreatedEmpty) {
     EXPECT_TRUE(LoadDesktopNames().empty());
     ASSERT_TRUE(fs::exists(directory_ / "YAL_EDIT.DSK"));
     EXPECT_EQ(Read(), "");
+}
+
+// A FIFO under the name once held the workbench at start-up until someone wrote to it.
+TEST_F(DesktopFile, AFifoUnderTheNameGivesNoNamesAndNoWait) {
+    ASSERT_EQ(::mkfifo((directory_ / "YAL_EDIT.DSK").c_str(), 0600), 0);
+    EXPECT_TRUE(LoadDesktopNames().empty());
+    EXPECT_EQ(fs::status(directory_ / "YAL_EDIT.DSK").type(), fs::file_type::fifo);
 }
 
 TEST_F(DesktopFile, EmptyLinesAreSkippedAndLongOnesCut) {

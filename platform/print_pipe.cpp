@@ -1,0 +1,99 @@
+#include "platform/print_pipe.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/cp437.hpp"
+#include "platform/descriptor_io.hpp"
+#include "platform/host_error.hpp"
+
+extern char** environ;
+
+namespace yal::platform {
+namespace {
+
+constexpr int kWriteFault = 29;
+
+Error CommandFailed(const std::string& how) {
+    return Error{Cp437("Schreib-/Lesefehler (Druckbefehl " + how + ")"), kWriteFault};
+}
+
+Status OutcomeOf(int waitStatus) {
+    if (WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0) return {};
+    if (WIFEXITED(waitStatus)) return CommandFailed("endete mit " + std::to_string(WEXITSTATUS(waitStatus)));
+    if (WIFSIGNALED(waitStatus)) return CommandFailed("durch Signal " + std::to_string(WTERMSIG(waitStatus)) + " beendet");
+    return CommandFailed("nicht beendet");
+}
+
+Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command) {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawn_file_actions_adddup2(&actions, readEnd, STDIN_FILENO);
+    // The program ignores SIGPIPE for itself; the command gets the usual handling back.
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t child = 0;
+    int error = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    if (error != 0) return HostError(error);
+    return child;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<PrintPipe>> PrintPipe::Start(const std::string& command) {
+    // A print command that ends early must not kill the program with SIGPIPE: its end is
+    // reported as a write failure instead.
+    ::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return HostError(errno);
+    Result<pid_t> child = SpawnReadingFrom(ends[0], command);
+    ::close(ends[0]);
+    if (!child) {
+        ::close(ends[1]);
+        return child.error();
+    }
+    return std::unique_ptr<PrintPipe>(new PrintPipe(ends[1], *child));
+}
+
+PrintPipe::~PrintPipe() { (void)Finish(); }
+
+Status PrintPipe::Write(std::string_view bytes) {
+    if (outcome_) return *outcome_;
+    int error = WriteAllToDescriptor(fd_, bytes);
+    if (error == 0) return {};
+    // The command stopped reading: how it ended says more than the broken pipe does.
+    writeFailure_ = HostError(error);
+    return Finish();
+}
+
+Status PrintPipe::Finish() {
+    if (outcome_) return *outcome_;
+    ::close(fd_);
+    fd_ = -1;
+    int waitStatus = 0;
+    pid_t waited = 0;
+    do {
+        waited = ::waitpid(child_, &waitStatus, 0);
+    } while (waited < 0 && errno == EINTR);
+    Status outcome = waited < 0 ? Status(HostError(errno)) : OutcomeOf(waitStatus);
+    // A command that stopped reading and still exited 0 did not get the whole job.
+    if (outcome.ok() && !writeFailure_.ok()) outcome = writeFailure_;
+    outcome_ = outcome;
+    return outcome;
+}
+
+}  // namespace yal::platform

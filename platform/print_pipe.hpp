@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/result.hpp"
+
+namespace yal::platform {
+
+// A print command fed through a pipe ("|lp -d werkstatt -o raw"): started once, written to
+// step after step, and finished once. Only its finish tells whether the job was taken: a
+// command that exits with a code other than 0, is ended by a signal or stops reading is a
+// printer write failure (DOS error 29), as a device error would be.
+class PrintPipe {
+public:
+    // Runs the command with /bin/sh -c, its standard input from the pipe.
+    static Result<std::unique_ptr<PrintPipe>> Start(const std::string& command);
+    ~PrintPipe();
+    PrintPipe(const PrintPipe&) = delete;
+    PrintPipe& operator=(const PrintPipe&) = delete;
+
+    // A write the command does not take finishes the job at once.
+    Status Write(std::string_view bytes);
+    // Closes the pipe, waits for the command and reports how the job went; later calls
+    // report the same.
+    Status Finish();
+
+private:
+    PrintPipe(int fd, pid_t child) : fd_(fd), child_(child) {}
+
+    int fd_;
+    pid_t child_;
+    Status writeFailure_;
+    std::optional<Status> outcome_;
+};
+
+}  // namespace yal::platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace yal::platform {
+
+// What stands behind a printer port: a path (a device or a plain file, appended to) or a
+// print command fed through a pipe. Each kind is opened and asked for its status by code of
+// its own in the printer ports.
+enum class DestinationKind { Path, Pipe };
+
+struct PortDestination {
+    DestinationKind kind = DestinationKind::Path;
+    std::string target;  // the path, or the command
+};
+
+// YAL_LPTn of printer 0..2 ("|command" is a pipe), else /dev/usb/lpN, else /dev/lpN.
+PortDestination DestinationOf(int printerNumber);
+
+// A path under /dev/: a printer that is not attached, never a file to create.
+bool IsDevicePath(const std::string& path);
+
+}  // namespace yal::platform
