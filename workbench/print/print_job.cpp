@@ -7,7 +7,6 @@
 #include "common/hex_text.hpp"
 #include "common/port_routines.hpp"
 #include "platform/dos_path.hpp"
-#include "platform/file_links.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
 #include "platform/memory_info.hpp"
@@ -27,12 +26,13 @@ namespace {
 
 bool IsPort(const std::string& destination) { return platform::PrinterNumber(destination) >= 0; }
 
-// A file destination is created anew when the copy starts (and by the reset before it):
-// the text, its driver or the presets file under that name would be gone.
+// A file destination is created anew when the copy starts (and by the reset before it), and
+// a port mapped to a file is added to: the text, its driver or the presets file would be
+// destroyed or spoilt.
 bool DestinationIsRefused(const std::string& destination, const std::string& fileName) {
-    if (IsPort(destination)) return false;
-    return platform::SameFile(destination, fileName) || platform::SameFile(destination, DriverPath) ||
-           platform::SameFile(destination, PresetsFilePath());
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, DriverPath) ||
+           printers.WritesInto(destination, PresetsFilePath());
 }
 
 // The text and its layout are held in memory together; a file they would not fit in is
@@ -69,7 +69,8 @@ void CopyToDestination(const print::PrintLayout& layout, const std::string& dest
         ShowDriverNotLoaded();
         return;
     }
-    auto output = platform::CurrentMachine().printers->Open(destination);
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    auto output = printers.Open(destination);
     if (!output) {
         ShowPrinterNotFound();
         return;
@@ -79,10 +80,14 @@ void CopyToDestination(const print::PrintLayout& layout, const std::string& dest
         layout, *driver, [&printer](std::string_view bytes) { return printer.Write(bytes); },
         [&escape] { return escape.Pressed(); });
     Status closed = printer.Close();
+    // The job is printed only once a print queue behind the port has taken it.
+    Status finished = printers.FinishJobs();
     if (copied.end == print::CopyEnd::WriteFailed)
         ShowPrintFailed(destination, copied.error);
     else if (!closed)
         ShowPrintFailed(destination, closed.error());
+    else if (!finished)
+        ShowPrintFailed(destination, finished.error());
 }
 
 void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text) {

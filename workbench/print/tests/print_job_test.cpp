@@ -39,11 +39,6 @@ protected:
     void ExpectBox(const std::string& text) {
         terminal.Then([this, text] { EXPECT_NE(FindText(text).y, -1) << text << "\n" << Screen(); });
     }
-    std::string Screen() const {
-        std::string screen;
-        for (int row = 0; row < 25; ++row) screen += Row(row) + "\n";
-        return screen;
-    }
 
     // The title of the window that stands while a job runs (it is 60 × 7), or "".
     std::string JobWindowTitle() const {
@@ -159,52 +154,74 @@ TEST_F(PrintJobs, ADestinationThatCannotBeCreatedIsReported) {
     Run();
 }
 
-TEST_F(PrintJobs, PrintingIntoTheTextTheDriverOrThePresetsIsRefused) {
+TEST_F(PrintJobs, AJobTheQueueDoesNotTakeIsReported) {
+    UsePresets("DUMMY.DRV", "LPT1", 1);
+    ports.failFinish = true;
+    StartConfigured();
+    PrintSelected("BRIEF.TXT");
+    terminal.Key(key::Enter);
+    ExpectBox("Druckfehler an LPT1 !");
+    terminal.Key(key::Enter);
+    Run();
+    EXPECT_EQ(ports.finishes, 1);
+}
+
+// The host's ports behind LPT2.
+class HostPrintJobs : public testing::PrintWorkbench {
+protected:
+    // Prints BRIEF.TXT on LPT2 mapped to the destination and expects the job's error box.
+    void ExpectPrintFailure(const std::string& destination) {
+        yal::testing::EnvironmentVariable port("YAL_LPT2", destination);
+        WriteFile("BRIEF.TXT", kText);
+        WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n1\r\n");
+        StartConfigured();
+        terminal.Then([this] {
+            SelectedFile = "BRIEF.TXT";
+            app->PostCommand(cmPrintSelected);
+        });
+        terminal.Idle();
+        terminal.Key(key::Enter);
+        terminal.Then([this] {
+            tui::Point box = FindText("Druckfehler an LPT2 !");
+            ASSERT_NE(box.y, -1) << Screen();
+            EXPECT_NE(Row(box.y + 2).find_first_not_of(' ', box.x - 2), std::string::npos);
+            EXPECT_NE(Row(box.y - 2).find("FEHLER"), std::string::npos);
+        });
+        terminal.Key(key::Enter);
+        Run();
+    }
+};
+
+TEST_F(HostPrintJobs, PrintingIntoTheTextTheDriverOrThePresetsIsRefused) {
     // Port names hold 12 characters: a driver with a short name.
     WriteFile("TREIBER/D", "x\r\ny\r\n");
-    for (const std::string destination : {"BRIEF.TXT", "\\TREIBER\\D", "yal_prn.cfg"}) {
-        UsePresets("D", destination, 1 + 256);
+    WriteFile("BRIEF.TXT", kText);
+    yal::testing::EnvironmentVariable lpt2("YAL_LPT2", HostFile("YAL_PRN.CFG").string());
+    for (const std::string destination : {"BRIEF.TXT", "\\TREIBER\\D", "yal_prn.cfg", "LPT2"}) {
+        WritePresets("66\r\n0\r\n0\r\n12\r\nD\r\n" + destination + "\r\n257\r\n");
         const std::string presetsBefore = ReadFile("YAL_PRN.CFG");
-        const std::string driverBefore = ReadFile("TREIBER/D");
         StartConfigured();
-        PrintSelected("BRIEF.TXT");
-        ExpectBox("In diese Datei wird nicht gedruckt:");
+        terminal.Then([this] {
+            SelectedFile = "BRIEF.TXT";
+            app->PostCommand(cmPrintSelected);
+        });
+        terminal.Idle();
+        terminal.Then([this, destination] {
+            EXPECT_NE(FindText("In diese Datei wird nicht gedruckt:").y, -1) << destination << "\n" << Screen();
+        });
         terminal.Key(key::Enter);
         Run();
         EXPECT_EQ(ReadFile("BRIEF.TXT"), kText) << destination;
-        EXPECT_EQ(ReadFile("TREIBER/D"), driverBefore) << destination;
+        EXPECT_EQ(ReadFile("TREIBER/D"), "x\r\ny\r\n") << destination;
         EXPECT_EQ(ReadFile("YAL_PRN.CFG"), presetsBefore) << destination;
     }
 }
 
-// The host's ports: a port on /dev/full takes the job and fails at its first write.
-class HostPrintJobs : public testing::PrintWorkbench {
-protected:
-    HostPrintJobs() : port_("YAL_LPT2", "/dev/full") {}
-
-private:
-    yal::testing::EnvironmentVariable port_;
-};
-
-TEST_F(HostPrintJobs, AWriteFailureStopsTheJobWithABoxNamingTheError) {
-    WriteFile("BRIEF.TXT", kText);
-    WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n1\r\n");
-    StartConfigured();
-    terminal.Then([this] {
-        SelectedFile = "BRIEF.TXT";
-        app->PostCommand(cmPrintSelected);
-    });
-    terminal.Idle();
-    terminal.Key(key::Enter);
-    terminal.Then([this] {
-        tui::Point box = FindText("Druckfehler an LPT2 !");
-        ASSERT_NE(box.y, -1);
-        EXPECT_NE(Row(box.y + 2).find_first_not_of(' ', box.x - 2), std::string::npos);
-        EXPECT_NE(Row(box.y - 2).find("FEHLER"), std::string::npos);
-    });
-    terminal.Key(key::Enter);
-    Run();
+TEST_F(HostPrintJobs, ADeviceThatFailsAtTheFirstWriteStopsTheJobWithABoxNamingTheError) {
+    ExpectPrintFailure("/dev/full");
 }
+
+TEST_F(HostPrintJobs, AQueueCommandThatFailsIsAWriteFailure) { ExpectPrintFailure("|cat > /dev/null; exit 3"); }
 
 }  // namespace
 }  // namespace yal::workbench

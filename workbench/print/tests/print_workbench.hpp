@@ -18,6 +18,12 @@ protected:
                                        HostFile("TREIBER") / driver);
     }
     void WritePresets(const std::string& lines) const { WriteFile("YAL_PRN.CFG", lines); }
+    // The whole screen in UTF-8, for failure messages.
+    std::string Screen() const {
+        std::string screen;
+        for (int row = 0; row < 25; ++row) screen += Row(row) + "\n";
+        return screen;
+    }
 };
 
 }  // namespace yal::workbench::testing
