@@ -161,4 +161,25 @@ std::string Utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// Whether the text is UTF-8 throughout and not plain ASCII.
+bool IsUtf8BeyondAscii(std::string_view text) {
+    bool beyondAscii = false;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        int length = DecodeUtf8(text, codePoint);
+        if (length <= 0) return false;
+        beyondAscii = beyondAscii || length > 1;
+        text.remove_prefix(static_cast<std::size_t>(length));
+    }
+    return beyondAscii;
+}
+
+}  // namespace
+
+std::string HostTextToCp437(std::string_view text) {
+    return IsUtf8BeyondAscii(text) ? Utf8ToCp437(text) : std::string(text);
+}
+
 }  // namespace yal

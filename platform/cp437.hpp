@@ -24,6 +24,11 @@ std::string Cp437ToUtf8(std::string_view cp437);
 // as CP437 bytes themselves.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// Text that a host program wrote (a command's output): valid UTF-8 that holds characters
+// beyond ASCII is converted; anything else is taken as CP437 already, as DOS programs
+// write it.
+std::string HostTextToCp437(std::string_view text);
+
 void AppendUtf8(std::string& out, char32_t codePoint);
 // Decodes one UTF-8 sequence at the front of text; returns its length (0 if incomplete,
 // -1 if invalid).

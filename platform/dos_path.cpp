@@ -88,35 +88,59 @@ char CurrentDrive() {
     return best;
 }
 
-std::string DosNameOf(const fs::path& hostPath) {
+namespace {
+
+struct HoldingDrive {
+    char letter = 0;
+    std::string root;  // canonical, without a trailing "/" unless it is "/"
+};
+
+// The mapped drive whose directory holds the canonical path most closely, if any does.
+HoldingDrive DriveHolding(const std::string& path) {
     std::error_code error;
-    fs::path absolute = fs::weakly_canonical(fs::absolute(hostPath, error), error);
-    std::string text = absolute.string();
-    char bestLetter = 0;
-    std::string bestRoot;
+    HoldingDrive best;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         fs::path root = DriveRoot(letter);
         if (root.empty()) continue;
         std::string rootText = fs::weakly_canonical(root, error).string();
         if (rootText.size() > 1 && rootText.back() == '/') rootText.pop_back();
-        bool inside = text == rootText || rootText == "/" ||
-                      (text.rfind(rootText, 0) == 0 && text[rootText.size()] == '/');
-        if (inside && (bestLetter == 0 || rootText.size() > bestRoot.size())) {
-            bestLetter = letter;
-            bestRoot = rootText;
-        }
+        bool inside = path == rootText || rootText == "/" ||
+                      (path.rfind(rootText, 0) == 0 && path[rootText.size()] == '/');
+        if (inside && (best.letter == 0 || rootText.size() > best.root.size())) best = {letter, rootText};
     }
-    if (bestLetter == 0) {
-        bestLetter = 'C';
-        bestRoot.assign(1, '/');
-    }
-    std::string rest = bestRoot == "/" ? text.substr(1) : text.substr(std::min(text.size(), bestRoot.size() + 1));
+    return best;
+}
+
+std::string CanonicalText(const fs::path& hostPath) {
+    std::error_code error;
+    return fs::weakly_canonical(fs::absolute(hostPath, error), error).string();
+}
+
+}  // namespace
+
+std::string DosNameOf(const fs::path& hostPath) {
+    std::string text = CanonicalText(hostPath);
+    HoldingDrive drive = DriveHolding(text);
+    if (drive.letter == 0) drive = {'C', "/"};
+    std::string rest = drive.root == "/" ? text.substr(1) : text.substr(std::min(text.size(), drive.root.size() + 1));
     for (char& c : rest)
         if (c == '/') c = '\\';
-    std::string dosName(1, bestLetter);
+    std::string dosName(1, drive.letter);
     dosName += ":\\";
     dosName += HostNameToDos(rest);
     return dosName;
+}
+
+std::string DosNameReaching(const fs::path& hostPath) {
+    if (DriveHolding(CanonicalText(hostPath)).letter == 0) {
+        for (char letter = 'Z'; letter >= 'D'; --letter) {
+            if (!DriveRoot(letter).empty()) continue;
+            std::string variable = std::string("YAL_DRIVE_") + letter;
+            ::setenv(variable.c_str(), "/", 1);
+            break;
+        }
+    }
+    return DosNameOf(hostPath);
 }
 
 std::string CurrentDosDirectory() {

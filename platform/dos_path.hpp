@@ -21,6 +21,11 @@ std::string CurrentDosDirectory();
 // A host path in DOS form on the drive that holds it (CP437); a path outside every mapped
 // drive is shown on C: when C: is "/".
 std::string DosNameOf(const std::filesystem::path& hostPath);
+// The same for a host path the user named (a file on yal's command line): one outside every
+// mapped drive gets a drive of its own for the run, the last letter from Z: down that no
+// one maps, standing for the host's root "/" from now on (as YAL_DRIVE_<letter>, so the
+// programs the workbench starts know it too).
+std::string DosNameReaching(const std::filesystem::path& hostPath);
 
 // Whether a DOS name can name a host file at all: every part within the host's limit for
 // one name and the whole host path within its limit for a path. Names are never cut to

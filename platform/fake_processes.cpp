@@ -7,7 +7,7 @@ Result<int> RecordingProcesses::Run(const ChildProgram& child) {
     if (whileRunning) whileRunning(child);
     if (!runChildren) return scriptedOutcome;
     ChildProgram run = child;
-    if (run.inputFile.empty()) run.inputFile = "/dev/null";
+    if (run.inputFile.empty()) run.inputFile = EndedInput();
     if (run.outputFile.empty() && !captureFile.empty()) run.outputFile = captureFile;
     return RunChild(run);
 }

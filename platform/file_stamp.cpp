@@ -18,4 +18,9 @@ std::optional<FileStamp> FileStampOf(std::string_view dosName) {
     return stamp;
 }
 
+bool IsNonRegularFile(std::string_view dosName) {
+    struct stat info {};
+    return ::stat(HostPath(dosName).c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 }  // namespace yal::platform

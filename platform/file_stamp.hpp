@@ -20,4 +20,9 @@ struct FileStamp {
 // there is no such file.
 std::optional<FileStamp> FileStampOf(std::string_view dosName);
 
+// Whether the name leads to something that is there but is no regular file: a directory,
+// a FIFO, a device (also through a symbolic link). Such a thing is neither read nor
+// replaced as if it were a text.
+bool IsNonRegularFile(std::string_view dosName);
+
 }  // namespace yal::platform

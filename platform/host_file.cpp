@@ -65,8 +65,9 @@ Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_APPEND);
 }
 
-Status CreateNewFile(std::string_view dosName) {
-    return WriteWithFlags(HostPath(dosName).string(), {}, O_EXCL);
+Status CreateNewFile(std::string_view dosName, std::string_view bytes) {
+    // O_EXCL with O_CREAT never follows a link that stands at the name.
+    return WriteWithFlags(HostPath(dosName).string(), bytes, O_EXCL);
 }
 
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes) {

@@ -20,9 +20,9 @@ Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes
 // Creates the file anew (as DOS Rewrite does) and writes the bytes.
 Status WriteFileBytes(std::string_view dosName, std::string_view bytes);
 Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
-// Creates an empty file only where none exists yet; an existing file is never touched (the
-// error then says access denied).
-Status CreateNewFile(std::string_view dosName);
+// Creates a file (empty, or with the bytes) only where none exists yet; an existing file, or
+// a link standing at the name, is never touched (the error then says access denied).
+Status CreateNewFile(std::string_view dosName, std::string_view bytes = {});
 // For files that must not be lost: the new content goes beside the old file first and is
 // renamed over it only when it is complete (see SaveFileSafely).
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes);

@@ -63,7 +63,8 @@ constexpr std::uint16_t CtrlF(int n) { return n <= 10 ? (0x5D + n) << 8 : (0x88 
 constexpr std::uint16_t AltF(int n) { return n <= 10 ? (0x67 + n) << 8 : (0x8A + n - 10) << 8; }
 }  // namespace key
 
-enum class EventKind { Key, MouseDown, MouseUp, MouseMove, MouseWheelUp, MouseWheelDown, Resize };
+// EndRequest: the system asked the program to end (see end_request.hpp).
+enum class EventKind { Key, MouseDown, MouseUp, MouseMove, MouseWheelUp, MouseWheelDown, Resize, EndRequest };
 
 namespace mouse_button {
 inline constexpr std::uint8_t Left = 0x01;

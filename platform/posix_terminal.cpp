@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/descriptor_io.hpp"
+#include "platform/end_request.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/terminal_renderer.hpp"
 
@@ -50,22 +51,29 @@ public:
         struct sigaction action {};
         action.sa_handler = OnWindowChange;
         ::sigaction(SIGWINCH, &action, nullptr);
-        std::string setup;
-        if (mode == TerminalMode::FullScreenApplication)
-            setup += "\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-        WriteAll(setup);
+        if (mode == TerminalMode::FullScreenApplication) {
+            WriteAll("\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h");
+            alternateScreen_ = true;
+            mouseReports_ = true;
+        }
         renderer_.Invalidate();
         started_ = true;
     }
 
     void Stop() override {
+        StepAside();
+        if (!alternateScreen_) return;
+        WriteAll("\x1b[?1049l");
+        alternateScreen_ = false;
+    }
+
+    void StepAside() override {
         if (!started_) return;
         std::string restore = "\x1b[0m\x1b[0 q\x1b[?25h";
-        if (mode_ == TerminalMode::FullScreenApplication)
-            restore += "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1049l";
-        else
-            restore += "\r\n";
+        if (mouseReports_) restore += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+        if (mode_ == TerminalMode::ConsoleProgram) restore += "\r\n";
         WriteAll(restore);
+        mouseReports_ = false;
         if (haveSaved_) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
         started_ = false;
     }
@@ -80,6 +88,11 @@ public:
 
     std::optional<InputEvent> Poll(int timeoutMs) override {
         for (;;) {
+            if (EndRequestSignal() != 0) {
+                InputEvent event;
+                event.kind = EventKind::EndRequest;
+                return event;
+            }
             if (auto event = decoder_.Next()) return event;
             if (gResized) {
                 gResized = 0;
@@ -135,6 +148,9 @@ private:
 
     bool interactive_;
     bool started_ = false;
+    // What Start switched on and the end must switch off again.
+    bool alternateScreen_ = false;
+    bool mouseReports_ = false;
     TerminalMode mode_ = TerminalMode::ConsoleProgram;
     bool inputEnded_ = false;
     bool haveSaved_ = false;

@@ -98,6 +98,8 @@ std::string ExecutablePath(const ChildProgram& child) {
 
 }  // namespace
 
+std::filesystem::path EndedInput() { return "/dev/null"; }
+
 Result<int> RunChild(const ChildProgram& child) {
     std::string executable = ExecutablePath(child);
     if (executable.empty()) return HostError(ENOENT);

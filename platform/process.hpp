@@ -24,6 +24,9 @@ struct ChildProgram {
     std::filesystem::path workingDirectory;
 };
 
+// An input that has ended at once: a child that reads from it gets its end and goes on.
+std::filesystem::path EndedInput();
+
 // Starts the child and waits for its end. Returns its exit code (128 + the signal number
 // when a signal ended it), or an Error when it could not be started at all. While the
 // child runs, an interrupt or quit typed at the terminal reaches only the child.

@@ -81,7 +81,11 @@ int WriteAndSync(int fd, std::string_view bytes) {
 
 std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
     struct stat old {};
-    bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool present = ::lstat(target.c_str(), &old) == 0;
+    // A directory, FIFO or device under the name is never replaced by a file; a link that
+    // stands there itself (the name is what is replaced) may be.
+    if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
+    bool exists = present && S_ISREG(old.st_mode);
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
     int error = 0;

@@ -19,7 +19,8 @@ struct SaveFailure {
 // a file beside the old one, created exclusively under a name of its own (never a file or a
 // link that was there before), and renamed over the old file only when complete, keeping
 // the old file's permissions. A write-protected file (no write permission for anyone, the
-// DOS read-only attribute) is not replaced: the Create step fails with DOS error 5. With a
+// DOS read-only attribute) is not replaced, nor is a directory, FIFO or device under the
+// name (a symbolic link to one included): the Create step fails with DOS error 5. With a
 // backup name, the old file is kept under that name (an older backup is removed first); the
 // backup steps are best effort and their failures are not reported. After a failure the
 // file on disk is as it was and no temporary file is left.

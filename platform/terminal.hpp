@@ -21,8 +21,13 @@ public:
     // False when standard output is not a terminal: the programs then write plain lines.
     virtual bool Interactive() const = 0;
     virtual void Start(TerminalMode mode) = 0;
-    // Gives the terminal back to the shell (at the end, or while a child program runs).
+    // Gives the terminal back to the shell at the end: the screen is the one of before the
+    // first start again.
     virtual void Stop() = 0;
+    // Lends the terminal to a child program for a while: the line settings of the start,
+    // no mouse reports; the workbench's own screen stays, so that what the child writes
+    // never lands on the screen the user had before the workbench started.
+    virtual void StepAside() { Stop(); }
     virtual int Columns() const = 0;
     virtual int Rows() const = 0;
     virtual void Present(const CellScreen& screen) = 0;

@@ -1,5 +1,6 @@
 #include "tui/desktop.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace yal::tui {
@@ -19,6 +20,27 @@ Desktop::Desktop(const Rect& bounds, std::uint8_t pattern) : Group(bounds) {
     growMode = gfGrowHiX | gfGrowHiY;
     options |= ofSelectable;
     background_ = Insert(std::make_unique<Background>(GetExtent(), pattern));
+}
+
+namespace {
+
+// The place nearest to bounds that lies inside an area of the given size; a view larger
+// than the area keeps its top-left corner at the area's.
+Rect MovedInside(Rect bounds, Point area) {
+    int dx = std::max(std::min(0, area.x - bounds.b.x), -bounds.a.x);
+    int dy = std::max(std::min(0, area.y - bounds.b.y), -bounds.a.y);
+    return bounds.Move(dx, dy);
+}
+
+}  // namespace
+
+void Desktop::ChangeBounds(const Rect& bounds) {
+    Group::ChangeBounds(bounds);
+    for (View* view : SubviewList()) {
+        if (!view->GetState(sfModal)) continue;
+        Rect inside = MovedInside(view->GetBounds(), size());
+        if (inside != view->GetBounds()) view->ChangeBounds(inside);
+    }
 }
 
 std::vector<View*> Desktop::TileableViews() const {

@@ -19,6 +19,9 @@ public:
     explicit Desktop(const Rect& bounds, std::uint8_t pattern = 0xB0);
 
     void HandleEvent(Event& event) override;
+    // A smaller desktop moves its modal views (dialogs, message boxes) back inside it, so
+    // that the one the user must answer is never cut off.
+    void ChangeBounds(const Rect& bounds) override;
     // Arranges the visible tileable windows side by side, or overlapping, over the area.
     void Tile(const Rect& area);
     void Cascade(const Rect& area);

@@ -160,6 +160,12 @@ void Program::ConvertInput(const platform::InputEvent& input, Event& event) {
         FollowTerminalSize();
         return;
     }
+    if (input.kind == EventKind::EndRequest) {
+        // Every modal loop ends as when a scripted input runs out; no window is asked.
+        endRequested_ = true;
+        inputEnded_ = true;
+        return;
+    }
     if (input.kind == EventKind::Key) {
         event.what = evKeyDown;
         event.keyCode = input.keyCode;
@@ -349,7 +355,7 @@ void Program::PlaceCursor() {
                                                    : platform::CursorShape::Underline;
 }
 
-void Program::Suspend() { terminal_.Stop(); }
+void Program::Suspend() { terminal_.StepAside(); }
 
 void Program::Resume() {
     terminal_.Start(platform::TerminalMode::FullScreenApplication);

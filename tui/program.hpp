@@ -91,6 +91,9 @@ public:
     // Tests: once the scripted input is used up, every modal loop ends with cmCancel.
     void SetEndWhenInputRunsOut(bool end) { endWhenInputRunsOut_ = end; }
     bool inputEnded() const { return inputEnded_; }
+    // Whether the system asked the program to end (the terminal's EndRequest): every loop
+    // has ended without asking the windows, whose texts are still there.
+    bool endRequested() const { return endRequested_; }
     // Two presses within the interval at one place make a double click; 0 turns them off.
     void SetDoubleClickInterval(std::chrono::milliseconds interval) { doubleClickInterval_ = interval; }
 
@@ -114,6 +117,7 @@ private:
     bool needsRedraw_ = true;
     bool endWhenInputRunsOut_ = false;
     bool inputEnded_ = false;
+    bool endRequested_ = false;
     std::optional<Event> pending_;
     std::vector<View*> modalStack_;
     std::vector<std::unique_ptr<View>> disposed_;

@@ -39,5 +39,18 @@ TEST(Cp437, LiteralHelperGivesDosBytes) {
     EXPECT_EQ(Cp437("€"), "?");
 }
 
+TEST(Cp437, HostOutputIsConvertedOnlyWhenItIsUtf8) {
+    struct Case {
+        std::string text;
+        std::string cp437;
+    };
+    for (const Case& c : {Case{"Gro\xC3\x9F" "er Vorschub\n", "Gro\xE1" "er Vorschub\n"},  // UTF-8 ß
+                          Case{"plain ASCII\r\n", "plain ASCII\r\n"},
+                          Case{"Gr\x94\xE1" "e", "Gr\x94\xE1" "e"},          // CP437 ö ß: not UTF-8
+                          Case{"\xC3\xBC \x81", "\xC3\xBC \x81"},           // mixed: taken as CP437
+                          Case{"", ""}})
+        EXPECT_EQ(HostTextToCp437(c.text), c.cp437) << c.text;
+}
+
 }  // namespace
 }  // namespace yal

@@ -103,6 +103,23 @@ TEST_F(SafeFileSave, AWriteProtectedFileIsLeftAsItIs) {
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
 }
 
+// Renaming the new file over a FIFO, a directory or a device reached through a link would
+// destroy it: such a name is refused and left as it was.
+TEST_F(SafeFileSave, WhatIsNoRegularFileIsNeverReplaced) {
+    ASSERT_EQ(::mkfifo((directory_ / "ROHR").c_str(), 0600), 0);
+    fs::create_directory(directory_ / "ORDNER");
+    fs::create_symlink(directory_ / "ROHR", directory_ / "LINK");
+    for (const char* name : {"ROHR", "ORDNER", "LINK"}) {
+        std::optional<SaveFailure> failure = SaveFileSafely(Dos(name), "new");
+        ASSERT_TRUE(failure) << name;
+        EXPECT_EQ(failure->step, SaveStep::Create) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(directory_ / "ROHR"));
+    EXPECT_TRUE(fs::is_directory(directory_ / "ORDNER"));
+    EXPECT_TRUE(fs::is_symlink(directory_ / "LINK"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 3);
+}
+
 TEST_F(SafeFileSave, TheCheckLeavesNothingBehind) {
     testing::WriteHostFile(directory_ / "OK.LAB", "old");
     EXPECT_FALSE(CheckSaveIsPossible(Dos("OK.LAB")));

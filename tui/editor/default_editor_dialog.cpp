@@ -30,6 +30,9 @@ std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data)
         case Code::ReplacePrompt: return RunReplacePrompt(data);
         case Code::GotoLine: return RunGotoDialog(data);
         case Code::TextHelp: return cmCancel;
+        case Code::NotRegularFile:
+            return MessageBox(Cp437("\x03%s\r\r\x03ist keine gewöhnliche Datei und bleibt unberührt."), {data.fileName},
+                              mfError | mfOKButton);
         case Code::FileChanged:
             return MessageBox(Cp437("\x03%s\r\r\x03" "Die Datei wurde inzwischen geändert.\r\x03Trotzdem speichern ?"),
                               {data.fileName}, mfWarning | mfYesButton | mfNoButton);

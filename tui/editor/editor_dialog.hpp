@@ -23,6 +23,7 @@ enum class EditorDialogCode : int {
     GotoLine = 12,        // asks for lineText and columnText
     TextHelp = 13,        // help on word
     FileChanged = 14,     // fileName changed on disk since it was read: overwrite? cmYes / cmNo
+    NotRegularFile = 15,  // fileName is a directory, FIFO or device: neither read nor written
 };
 
 // What a dialog shows and what it hands back; each code uses the fields its comment names.

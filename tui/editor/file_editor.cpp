@@ -26,6 +26,10 @@ FileEditor::FileEditor(std::string_view name) : fileName(FullFileName(name)) {
 void FileEditor::TakeDiskStamp() { diskStamp_ = platform::FileStampOf(fileName); }
 
 bool FileEditor::LoadFile() {
+    if (platform::IsNonRegularFile(fileName)) {
+        EditorDialog(EditorDialogCode::NotRegularFile, fileName);
+        return false;
+    }
     if (!platform::IsExistingFile(fileName)) return true;
     // Taken before the read: a change made while reading shows as a change afterwards.
     TakeDiskStamp();
@@ -93,6 +97,10 @@ bool FileEditor::Reload() {
 }
 
 bool FileEditor::SaveFile() {
+    if (platform::IsNonRegularFile(fileName)) {
+        EditorDialog(EditorDialogCode::NotRegularFile, fileName);
+        return false;
+    }
     if (ChangedOnDisk() && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
     return WriteFile();
 }

@@ -16,7 +16,8 @@ namespace yal::tui {
 class FileEditor : public TextEditor {
 public:
     // Expands the name to a full path and, when it is not empty, loads the file. A file that
-    // does not exist gives an empty text with that name (saving creates it).
+    // does not exist gives an empty text with that name (saving creates it); a directory,
+    // FIFO or device is refused with code 15 and the editor is invalid.
     explicit FileEditor(std::string_view name = {});
 
     // Full path, or empty for an untitled text.
@@ -30,7 +31,8 @@ public:
     // keeps the old name, so the text is still offered for saving when it is closed.
     bool SaveAs();
     // Writes the text to fileName (backup first when the flags ask for it). A file that
-    // another program changed since it was read is overwritten only after code 14.
+    // another program changed since it was read is overwritten only after code 14; a name
+    // that leads to a directory, FIFO or device is left alone (code 15).
     bool SaveFile();
     // Whether the text may be dropped: a modified text asks to be saved (code 4 or 5);
     // Yes saves (and closing goes on only if that worked), No drops the changes, Cancel

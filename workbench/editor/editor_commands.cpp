@@ -5,6 +5,7 @@
 #include "workbench/editor/editor_dialog_hook.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
+#include "workbench/editor/recovery_files.hpp"
 #include "workbench/editor/workbench_edit_window.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/desktop_file.hpp"
@@ -41,6 +42,8 @@ void InstallEditorWindows(YalApplication& application) {
     hooks.openStartupFile = OpenStartupFile;
     hooks.loadDesktop = LoadDesktop;
     hooks.desktopCount = [] { return EditorDesktop.DesktopCount; };
+    hooks.offerRecoveryFiles = OfferRecoveryFiles;
+    hooks.keepUnsavedTexts = [](YalApplication& app) { (void)WriteRecoveryFiles(app); };
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmNewFile, [](YalApplication& app) { OpenEditor(app, "", true); });
     dispatch.Register(cmShowClipboard, ShowClipboard);

@@ -35,6 +35,8 @@ std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const 
                                EditorMessage::Answers::YesNoCancel);
         case Code::SaveUntitled:
             return Information(Centred("\"Namenlos\" Speichern?"), EditorMessage::Answers::YesNoCancel);
+        case Code::NotRegularFile:
+            return Error(Centred(fileName) + "\r\r" + Centred(Cp437("ist keine gewöhnliche Datei und bleibt unberührt.")));
         case Code::FileChanged:
             return EditorMessage{EditorMessage::Kind::Warning,
                                  Centred(fileName) + "\r\r" + Centred(Cp437("Die Datei wurde inzwischen geändert.")) +

@@ -19,7 +19,7 @@ struct EditorMessage {
     Answers answers = Answers::Ok;
 };
 
-// The box for a message code (0-5, 8 and 14); none for the codes that open dialogs.
+// The box for a message code (0-5, 8, 14 and 15); none for the codes that open dialogs.
 std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const std::string& fileName);
 
 }  // namespace yal::workbench

@@ -106,7 +106,7 @@ void DosCommand(YalApplication& application) {
                         "\x03" + command + "\r\x03 ...");
         (void)RunAside(application, DosCommandCall(command, RedirectOutput), ChildOptions());
     }
-    if (RedirectOutput) TextViewer(application, kDosCommandOutput, true, ViewerTop);
+    if (RedirectOutput) TextViewer(application, kDosCommandOutput, true, ViewerTop, ViewerText::HostOutput);
 }
 
 void InstallExternalPrograms(YalApplication& application) {

@@ -16,6 +16,7 @@ public:
     bool Interactive() const override { return terminal_.Interactive(); }
     void Start(platform::TerminalMode mode) override { terminal_.Start(mode); }
     void Stop() override { terminal_.Stop(); }
+    void StepAside() override { terminal_.StepAside(); }
     int Columns() const override { return terminal_.Columns(); }
     int Rows() const override;
     void Present(const platform::CellScreen& screen) override { terminal_.Present(screen); }

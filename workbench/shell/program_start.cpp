@@ -20,7 +20,12 @@ std::optional<platform::ChildProgram> ProgramCall(std::string_view programName, 
 
 platform::ChildProgram DosCommandCall(std::string_view command, bool redirect) {
     platform::ChildProgram call = platform::CommandProcessorCall(command);
-    if (redirect) call.outputFile = platform::HostPath(kDosCommandOutput);
+    if (redirect) {
+        call.outputFile = platform::HostPath(kDosCommandOutput);
+        // The user cannot see a question whose text goes into the file, so a command that
+        // waits for input would hold the workbench for ever: its input has ended instead.
+        call.inputFile = platform::EndedInput();
+    }
     return call;
 }
 

@@ -1,6 +1,7 @@
 #include "workbench/shell/startup.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/end_request.hpp"
 #include "workbench/shell/about_box.hpp"
 #include "workbench/shell/command_line.hpp"
 #include "workbench/shell/commands.hpp"
@@ -72,6 +73,7 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
     application.InsertClock();
     RunStep(application.startupHooks().openClipboard, application);
     OpenStartingFiles(application, arguments);
+    RunStep(application.startupHooks().offerRecoveryFiles, application);
     ShowStartupNotices(application, titleSwitch);
     SetDefaults(application);
     application.Cascade();
@@ -81,7 +83,11 @@ int RunWorkbench(YalApplication& application, const std::vector<std::string>& ar
     StartWorkbench(application, arguments);
     application.Run();
     application.terminal().Stop();
-    return 0;
+    if (!application.endRequested()) return 0;
+    // Ended from outside: the terminal is given back already; what was not saved is kept.
+    RunStep(application.startupHooks().keepUnsavedTexts, application);
+    int signal = platform::EndRequestSignal();
+    return signal != 0 ? 128 + signal : 1;
 }
 
 }  // namespace yal::workbench

@@ -25,6 +25,10 @@ struct StartupHooks {
     std::function<void(YalApplication&)> loadDesktop;
     // How many editor windows start-up has opened so far.
     std::function<int()> desktopCount;
+    // Names the texts the last run kept when it was ended from outside and offers them.
+    std::function<void(YalApplication&)> offerRecoveryFiles;
+    // Keeps the unsaved texts when the system ends the run (SIGTERM, SIGHUP).
+    std::function<void(YalApplication&)> keepUnsavedTexts;
     // Fills the settings the configuration left empty and sets the printing defaults.
     std::function<void(YalApplication&)> setDefaults;
     // Sets the printer presets' defaults and reads the presets file.

@@ -8,9 +8,10 @@
 namespace yal::workbench {
 namespace {
 
-// What stays on the terminal's own screen while the child runs: the workbench's last
-// picture, or nothing. The cursor goes to the start of the last line but one, so that the
-// line end that closes the picture leaves the child the last line.
+// What stays on the workbench's screen while the child runs: its last picture, or nothing.
+// The cursor goes to the start of the last line but one, so that the line end that closes
+// the picture leaves the child the last line. The child writes on the workbench's own
+// screen, never on the one the user had before the workbench started.
 void LeavePicture(platform::Terminal& terminal, const platform::CellScreen& shown, bool clearScreen) {
     platform::CellScreen picture = clearScreen ? platform::CellScreen(shown.width(), shown.height()) : shown;
     picture.cursorColumn = 0;
@@ -18,7 +19,7 @@ void LeavePicture(platform::Terminal& terminal, const platform::CellScreen& show
     picture.cursorShape = platform::CursorShape::Underline;
     terminal.Start(platform::TerminalMode::ConsoleProgram);
     terminal.Present(picture);
-    terminal.Stop();
+    terminal.StepAside();
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TextViewerWindow::TextViewerWindow(const tui::Rect& bounds, std::string fileName
     view_ = Insert(std::make_unique<TextLinesView>(inner, horizontal, vertical, std::move(lines)));
 }
 
-void TextViewer(YalApplication& application, std::string_view fileName, bool ask, std::string_view topRowText) {
+void TextViewer(YalApplication& application, std::string_view fileName, bool ask, std::string_view topRowText,
+                ViewerText text) {
     std::string name(fileName);
     if ((!ask || name.empty()) && !AskFileName(application, name)) return;
     int top = ViewerTopRow(topRowText);
@@ -85,7 +86,8 @@ void TextViewer(YalApplication& application, std::string_view fileName, bool ask
     }
     if (application.desktop() == nullptr) return;
     tui::Rect bounds(0, top, kViewerWidth, kViewerBottom);
-    application.InsertWindow(std::make_unique<TextViewerWindow>(bounds, name, SplitTextLines(*bytes)));
+    std::string shown = text == ViewerText::HostOutput ? HostTextToCp437(*bytes) : std::move(*bytes);
+    application.InsertWindow(std::make_unique<TextViewerWindow>(bounds, name, SplitTextLines(shown)));
 }
 
 }  // namespace yal::workbench

@@ -34,9 +34,14 @@ private:
     TextLinesView* view_;
 };
 
+// What the viewer's file holds: CP437 text as the suite's files, or what a host program
+// wrote (UTF-8 output is shown in CP437).
+enum class ViewerText { Cp437, HostOutput };
+
 // Opens the viewer on a file, its top at the row the text gives (clamped to 1..20). With
 // ask false or an empty name, it asks for the name first and gives up when that is
 // cancelled. A file that cannot be opened gives the box "Kann die Datei nicht öffnen".
-void TextViewer(YalApplication& application, std::string_view fileName, bool ask, std::string_view topRowText);
+void TextViewer(YalApplication& application, std::string_view fileName, bool ask, std::string_view topRowText,
+                ViewerText text = ViewerText::Cp437);
 
 }  // namespace yal::workbench

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/clock.hpp"
+#include "platform/end_request.hpp"
 #include "platform/posix_terminal.hpp"
 #include "workbench/shell/startup.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         std::cerr << "yal: die Werkbank braucht ein Terminal (Ein- und Ausgabe).\n";
         return 1;
     }
+    // A shutdown or a dropped connection ends the workbench in order, its texts kept.
+    yal::platform::CatchEndRequests();
     auto clock = yal::platform::MakeHostClock();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     yal::workbench::YalApplication application(*terminal, *clock);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,30 @@ TEST_F(EditorWindows, OpeningNumbersAndTitles) {
         EXPECT_EQ(EditorDesktop.Entries(),
                   (std::vector<std::string>{"", "A.TXT", "neu.txt", "A.TXT", "", ""}));
     });
+    Run();
+}
+
+// The shell completes host paths: one inside drive C: opens through C:, one outside every
+// drive through a drive of its own for the host's root, and both can be saved.
+TEST_F(EditorWindows, HostPathsOnTheCommandLineOpenTheirFiles) {
+    yal::testing::EnvironmentVariable noDriveZ("YAL_DRIVE_Z", "");
+    yal::testing::TemporaryDirectory elsewhere;
+    WriteFile("DEMO.LAB", "im Laufwerk\r\n");
+    yal::testing::WriteHostFile(elsewhere / "FREMD.TXT", "draussen\r\n");
+    StartConfigured({HostFile("DEMO.LAB").string(), (elsewhere / "FREMD.TXT").string()});
+    terminal.Then([this, &elsewhere] {
+        std::vector<WorkbenchEditWindow*> windows = Windows();
+        ASSERT_EQ(windows.size(), 3u);
+        EXPECT_EQ(Title(windows[1]), "C:\\DEMO.LAB");
+        EXPECT_EQ(windows[1]->editor().Text(), "im Laufwerk\r\n");
+        std::string hostName = std::filesystem::canonical(elsewhere.path()).string() + "/FREMD.TXT";
+        std::replace(hostName.begin(), hostName.end(), '/', '\\');
+        EXPECT_EQ(Title(windows[2]), "Z:" + hostName);
+        EXPECT_EQ(windows[2]->editor().Text(), "draussen\r\n");
+    });
+    terminal.TypeText("x");
+    terminal.Key(key::F(2));
+    terminal.Then([&elsewhere] { EXPECT_EQ(yal::testing::ReadHostFile(elsewhere / "FREMD.TXT"), "xdraussen\r\n"); });
     Run();
 }
 
@@ -135,6 +160,38 @@ TEST_F(EditorWindows, AFailedSaveAsKeepsTheOldNameAndTheModifiedText) {
     terminal.Then([this] {
         EXPECT_EQ(ReadFile("A.TXT"), "Text");
         EXPECT_EQ(Windows().size(), 1u);
+    });
+    Run();
+}
+
+// A FIFO, a directory or a device is no text: opening it would show an empty "new" text,
+// and saving would put a file in its place.
+TEST_F(EditorWindows, OnlyRegularFilesAreOpenedAndSaved) {
+    ASSERT_EQ(yal::testing::RunShell("mkfifo '" + HostFile("ROHR").string() + "'"), 0);
+    std::filesystem::create_directory(HostFile("ORDNER"));
+    StartConfigured({"A.TXT"});
+    for (const char* name : {"ROHR", "ORDNER"}) {
+        terminal.Then([this, name] { OpenEditor(*app, name, true); });
+        terminal.Idle();
+        terminal.Then([this, name] {
+            tui::Point text = FindText("ist keine gewöhnliche Datei und bleibt unberührt.");
+            ASSERT_NE(text.y, -1) << name;
+            EXPECT_NE(Row(text.y - 2).find(FullName(name)), std::string::npos) << name;
+        });
+        terminal.Key(key::Enter);
+        terminal.Then([this] { EXPECT_EQ(Windows().size(), 2u); });
+    }
+    // Saving a text under the FIFO's name leaves the FIFO, and the text stays modified.
+    terminal.TypeText("Text");
+    terminal.Key(key::AltF(2));
+    terminal.TypeText("ROHR");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_NE(FindText("ist keine gewöhnliche Datei").y, -1); });
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        EXPECT_TRUE(std::filesystem::is_fifo(HostFile("ROHR")));
+        EXPECT_TRUE(Focused()->editor().modified);
+        EXPECT_EQ(Title(Focused()), FullName("A.TXT"));
     });
     Run();
 }

@@ -59,6 +59,26 @@ TEST_F(DialogTest, InputDialogLayout) {
     Run();
 }
 
+TEST_F(DialogTest, AnOpenDialogMovesBackInsideWhenTheTerminalShrinks) {
+    terminal.Resize(132, 43);
+    Start();
+    AskForInput("LABEL.LAB");
+    terminal.Then([this] { EXPECT_EQ(FindText(" Etikettendatei angeben ").y, 17); });
+    terminal.Then([this] { terminal.Resize(80, 25); });
+    terminal.Idle();
+    terminal.Then([this] {
+        // The whole box is on the 80 × 25 screen again, above the status line.
+        tui::Point title = FindText(" Etikettendatei angeben ");
+        ASSERT_NE(title.y, -1);
+        tui::Point cancel = FindText("Abbruch");
+        ASSERT_NE(cancel.y, -1);
+        EXPECT_LE(title.y + 8, 23);
+        EXPECT_NE(FindText(" LABEL.LAB ").y, -1);
+    });
+    terminal.Key(key::Esc);
+    Run();
+}
+
 TEST_F(DialogTest, OkTakesTheTextAndAbbruchLeavesTheBufferAlone) {
     Start();
     AskForInput("ALT.LAB");

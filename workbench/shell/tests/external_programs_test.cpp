@@ -72,6 +72,18 @@ TEST_F(ExternalPrograms, ADosCommandsOutputIsShownFromTheViewerRow) {
     Run();
 }
 
+TEST_F(ExternalPrograms, AHostCommandsUtf8OutputIsShownInItsOwnLetters) {
+    StartConfigured();
+    DosCommandTyped("printf 'Gro\\303\\237er Vorschub\\n'");
+    terminal.Then([this] {
+        ASSERT_NE(Viewer(), nullptr);
+        EXPECT_EQ(Text(7, 1, 16), "Großer Vorschub ");
+        // The file keeps what the command wrote.
+        EXPECT_EQ(ReadFile("ANTWORT.DOS"), "Gro\xC3\x9F" "er Vorschub\n");
+    });
+    Run();
+}
+
 TEST_F(ExternalPrograms, TheViewerRowIsClampedAndNoViewerWithoutRedirection) {
     WriteConfiguration("PRN", "30");
     StartConfigured();

@@ -28,7 +28,10 @@ TEST(ProgramStart, ADosCommandGoesToTheCommandProcessor) {
     EXPECT_EQ(redirected.executable, fs::path("/bin/sh"));
     EXPECT_EQ(redirected.arguments, (std::vector<std::string>{"-c", "ls -l"}));
     EXPECT_EQ(redirected.outputFile.filename(), "ANTWORT.DOS");
+    EXPECT_EQ(redirected.inputFile, platform::EndedInput());
+    // Without redirection the command talks to the user on the terminal.
     EXPECT_TRUE(DosCommandCall("ls", false).outputFile.empty());
+    EXPECT_TRUE(DosCommandCall("ls", false).inputFile.empty());
 }
 
 TEST(ProgramStart, ViewerTopIsClampedToOneToTwenty) {

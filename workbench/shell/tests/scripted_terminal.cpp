@@ -29,6 +29,12 @@ void ScriptedTerminal::Click(int column, int row) {
     Add({Step::Kind::Input, platform::InputEvent::Mouse(EventKind::MouseUp, column, row, 0), {}});
 }
 
+void ScriptedTerminal::EndRequest() {
+    platform::InputEvent request;
+    request.kind = platform::EventKind::EndRequest;
+    Add({Step::Kind::Input, request, {}});
+}
+
 void ScriptedTerminal::Mouse(platform::EventKind kind, int column, int row, std::uint8_t buttons) {
     Add({Step::Kind::Input, platform::InputEvent::Mouse(kind, column, row, buttons), {}});
 }

@@ -22,6 +22,8 @@ public:
     void Keys(std::initializer_list<std::uint16_t> codes);
     void TypeText(std::string_view utf8);
     void Click(int column, int row);
+    // The system asks the program to end (SIGTERM, SIGHUP on a real terminal).
+    void EndRequest();
     // One mouse event, for drags (a press, moves with the button held, the release).
     void Mouse(platform::EventKind kind, int column, int row, std::uint8_t buttons);
     void Then(std::function<void()> check);

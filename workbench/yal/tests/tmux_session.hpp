@@ -42,6 +42,18 @@ public:
         return false;
     }
     bool WaitUntilGone(const std::string& text) { return WaitFor(text, false); }
+    // A value of the pane from tmux's formats, e.g. "#{alternate_on}".
+    std::string PaneFormat(const std::string& format) {
+        std::string value = Tmux({"display-message", "-p", "-t", "yal", format});
+        while (!value.empty() && value.back() == '\n') value.pop_back();
+        return value;
+    }
+    // The process id of yal: the child of the pane's shell.
+    std::string WorkbenchPid() {
+        std::string pid = yal::testing::RunProgram({"/usr/bin/ps", {"-o", "pid=", "--ppid", PaneFormat("#{pane_pid}")}, {}, "", {}}).output;
+        pid.erase(0, pid.find_first_not_of(' '));
+        return pid.substr(0, pid.find_first_of(" \n"));
+    }
 
 private:
     std::string Tmux(std::vector<std::string> arguments) {

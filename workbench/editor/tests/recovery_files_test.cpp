@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/input_event.hpp"
+#include "workbench/editor/recovery_files.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/tests/configured_workbench.hpp"
+
+namespace yal::workbench {
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = platform::key;
+
+class RecoveryFiles : public testing::ConfiguredWorkbench {
+protected:
+    int RunUntilEnded(const std::vector<std::string>& arguments) {
+        WriteConfiguration();
+        app = std::make_unique<YalApplication>(terminal, clock);
+        terminal.program = app.get();
+        return RunWorkbench(*app, arguments);
+    }
+};
+
+TEST_F(RecoveryFiles, AnEndFromOutsideKeepsEveryModifiedTextBesideItsFile) {
+    WriteFile("NOTIZ.TXT", "alt\r\n");
+    WriteFile("NOTIZ.TXT.RETTUNG", "von früher");  // never overwritten
+    WriteFile("SAUBER.TXT", "unveraendert\r\n");
+    terminal.TypeText("neu ");                      // NOTIZ.TXT, in front
+    terminal.Key(key::F(6));                        // SAUBER.TXT stays unmodified
+    terminal.Key(0x3100);                           // Alt-N: an untitled text
+    terminal.TypeText("namenlos");
+    terminal.Key(key::AltF(3));                     // its question is open when the end comes
+    terminal.Then([this] { EXPECT_NE(FindText("Speichern?").y, -1); });
+    terminal.EndRequest();
+    int exitCode = RunUntilEnded({"SAUBER.TXT", "NOTIZ.TXT"});
+    EXPECT_NE(exitCode, 0);
+    EXPECT_FALSE(terminal.started());
+    EXPECT_EQ(ReadFile("NOTIZ.TXT"), "alt\r\n");
+    EXPECT_EQ(ReadFile("NOTIZ.TXT.RETTUNG"), "von früher");
+    EXPECT_EQ(ReadFile("NOTIZ.TXT.RETTUNG2"), "neu alt\r\n");
+    EXPECT_EQ(ReadFile("NAMENLOS4.RETTUNG"), "namenlos");
+    EXPECT_FALSE(fs::exists(HostFile("SAUBER.TXT.RETTUNG")));
+    EXPECT_EQ(ReadFile(RecoveryListName), Dir() + "NOTIZ.TXT.RETTUNG2\r\n" + Dir() + "NAMENLOS4.RETTUNG\r\n");
+}
+
+TEST_F(RecoveryFiles, TheNextStartNamesTheKeptTextsAndOpensThem) {
+    WriteFile("A.TXT.RETTUNG", "Text A");
+    WriteFile(RecoveryListName, Dir() + "A.TXT.RETTUNG\r\n" + Dir() + "WEG.RETTUNG\r\n");
+    // The question comes during start-up, before the event loop.
+    terminal.Then([this] {
+        EXPECT_NE(FindText("Gerettete Texte vom letzten Ende:").y, -1);
+        EXPECT_NE(FindText(Dir() + "A.TXT.RETTUNG").y, -1);
+        EXPECT_EQ(FindText("WEG.RETTUNG").y, -1);  // gone since: not offered
+        EXPECT_NE(FindText("Jetzt öffnen?").y, -1);
+    });
+    terminal.TypeText("j");
+    StartConfigured();
+    terminal.Then([this] {
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_EQ(Focused()->editor().fileName, Dir() + "A.TXT.RETTUNG");
+        EXPECT_EQ(Focused()->editor().Text(), "Text A");
+        EXPECT_FALSE(std::filesystem::exists(HostFile(RecoveryListName)));
+    });
+    Run();
+}
+
+TEST_F(RecoveryFiles, NeinOpensNothingAndTheQuestionIsNotRepeated) {
+    WriteFile("A.TXT.RETTUNG", "Text A");
+    WriteFile(RecoveryListName, Dir() + "A.TXT.RETTUNG\r\n");
+    terminal.TypeText("n");
+    StartConfigured();
+    terminal.Then([this] {
+        EXPECT_EQ(Windows().size(), 1u);  // the clipboard
+        EXPECT_TRUE(std::filesystem::exists(HostFile("A.TXT.RETTUNG")));
+        EXPECT_FALSE(std::filesystem::exists(HostFile(RecoveryListName)));
+    });
+    Run();
+}
+
+}  // namespace
+}  // namespace yal::workbench
