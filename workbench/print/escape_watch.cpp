@@ -10,10 +10,13 @@ EscapeWatch::EscapeWatch(tui::Program* program, std::chrono::milliseconds interv
 
 bool EscapeWatch::Pressed() {
     if (program_ == nullptr) return false;
+    // The system asked the workbench to end: the job stops as after Esc.
+    if (program_->endRequested()) return true;
     auto now = std::chrono::steady_clock::now();
     if (now < nextLook_) return false;
     nextLook_ = now + interval_;
     auto key = program_->ReadWaitingKey();
+    if (program_->endRequested()) return true;
     // Esc and Ctrl-[ both type character 27, as ReadKey saw it.
     return key && (*key & 0xFF) == (platform::key::Esc & 0xFF);
 }

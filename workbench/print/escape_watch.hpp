@@ -8,7 +8,8 @@ class Program;
 
 namespace yal::workbench {
 
-// Whether the user has pressed Esc to stop a print job. A waiting key is read (and any
+// Whether the user has pressed Esc to stop a print job (or the system asked the workbench
+// to end). A waiting key is read (and any
 // other key dropped) at most once per interval, so that a long job spends its time on
 // the printer and not on the terminal; the first look comes one interval after the start.
 class EscapeWatch {

@@ -30,5 +30,17 @@ TEST(EscapeWatch, LooksOnlyOncePerInterval) {
     EXPECT_FALSE(program.ReadWaitingKey());
 }
 
+TEST(EscapeWatch, AnEndRequestStopsTheJobAndStaysForTheEventLoop) {
+    platform::HeadlessTerminal terminal;
+    tui::Program program(terminal);
+    EscapeWatch watch(&program, std::chrono::milliseconds(0));
+    platform::InputEvent end;
+    end.kind = platform::EventKind::EndRequest;
+    terminal.PushEvent(end);
+    EXPECT_TRUE(watch.Pressed());
+    EXPECT_TRUE(program.endRequested());
+    EXPECT_TRUE(watch.Pressed());
+}
+
 }  // namespace
 }  // namespace yal::workbench
