@@ -1,68 +1,22 @@
 #include "platform/safe_file_save.hpp"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
+#include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::platform {
 namespace {
 
-// Room left in a file name for the temporary file's ending (".yal-" and six letters).
-constexpr std::size_t kMaxStemBytes = 200;
-
 SaveFailure Failed(SaveStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
-
-// The file a name stands for; a symbolic link is followed, so that saving keeps the link.
-std::string TargetPath(std::string_view dosName) {
-    std::filesystem::path path = HostPath(dosName);
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) return resolved.string();
-    }
-    return path.string();
-}
-
-bool IsWriteProtected(const struct stat& info) { return (info.st_mode & 0222) == 0; }
-
-// The new file beside the target, created exclusively (mkostemp opens with O_EXCL, so a
-// name planted there, a symbolic link included, is never opened) under a name no one else
-// uses.
-struct Temporary {
-    FileDescriptor fd;
-    std::string path;
-};
-
-std::optional<Temporary> CreateTemporaryBeside(const std::string& target, int& error) {
-    std::filesystem::path path(target);
-    std::string stem = path.filename().string().substr(0, kMaxStemBytes);
-    std::string name = (path.parent_path() / (stem + ".yal-XXXXXX")).string();
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return std::nullopt;
-    }
-    return Temporary{FileDescriptor(fd), name};
-}
-
-// The new name reaches the disk with the data, so that after a power failure the file is
-// either the old one or the new one.
-void SyncDirectoryOf(const std::string& target) {
-    std::string directory = std::filesystem::path(target).parent_path().string();
-    FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) (void)::fsync(fd.get());
-}
 
 // Keeps the old file under the backup name: as a second link while the new file is renamed
 // over the old name, so the old name never goes missing. Returns whether the old file was
@@ -89,13 +43,8 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
     int error = 0;
-    std::optional<Temporary> temporary = CreateTemporaryBeside(target, error);
+    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(target, exists ? &old : nullptr, error);
     if (!temporary) return Failed(SaveStep::Create, error);
-    // mkostemp makes the file for its owner only; a new file gets what a plain creation
-    // would have given it.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    (void)::fchmod(temporary->fd.get(), exists ? (old.st_mode & 07777) : (0666 & ~mask));
     error = WriteAndSync(temporary->fd.get(), bytes);
     if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
     if (error != 0) {
@@ -120,7 +69,7 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
 
 std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
                                           std::string_view backupDosName) {
-    return SaveTo(TargetPath(dosName), bytes, backupDosName);
+    return SaveTo(ReplacementTarget(dosName), bytes, backupDosName);
 }
 
 std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
@@ -128,12 +77,12 @@ std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::stri
 }
 
 std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
-    std::string target = TargetPath(dosName);
+    std::string target = ReplacementTarget(dosName);
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && IsWriteProtected(old))
         return Failed(SaveStep::Create, EACCES);
     int error = 0;
-    std::optional<Temporary> probe = CreateTemporaryBeside(target, error);
+    std::optional<TemporaryFile> probe = CreateTemporaryBeside(target, nullptr, error);
     if (!probe) return Failed(SaveStep::Create, error);
     ::unlink(probe->path.c_str());
     return std::nullopt;

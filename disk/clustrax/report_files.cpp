@@ -1,5 +1,7 @@
 #include "disk/clustrax/report_files.hpp"
 
+#include <utility>
+
 #include "platform/host_file.hpp"
 
 namespace yal::clustrax {
@@ -15,10 +17,18 @@ std::string TextLines(const std::vector<std::string>& lines) {
 
 Error WriteError(const char* name) { return Error{std::string("Reportdatei ") + name + " kann nicht geschrieben werden."}; }
 
+std::string WithSeparator(std::string directory) {
+    if (!directory.empty() && directory.back() != '\\' && directory.back() != '/' && directory.back() != ':')
+        directory.push_back('\\');
+    return directory;
+}
+
 }  // namespace
 
 ReportFiles::ReportFiles(std::string directory)
-    : clusterList_(directory + "CLUSTRAX.cls"), result_(directory + "CLUSTRAX.fnd") {}
+    : directory_(WithSeparator(std::move(directory))),
+      clusterList_(directory_ + "CLUSTRAX.cls"),
+      result_(directory_ + "CLUSTRAX.fnd") {}
 
 Status ReportFiles::Create(char drive) {
     std::string listHead = TextLines({"CLUSTRAX - Clusterliste", std::string("Disk ") + drive + "  Clusterliste:"});
