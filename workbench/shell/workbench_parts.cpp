@@ -3,6 +3,7 @@
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/files/open_file_command.hpp"
+#include "workbench/font/font_workshop.hpp"
 #include "workbench/label/label_workshop.hpp"
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/print/print_commands.hpp"
@@ -20,6 +21,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallEditorWindows(application);
     InstallPrinterOutput(application);
     InstallLabelWorkshop(application);
+    InstallFontWorkshop(application);
     InstallFileDialogCommands(application);
     InstallDiskEditMode(application);
     InstallMacros(application);
