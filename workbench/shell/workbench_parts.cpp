@@ -2,6 +2,7 @@
 
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/files/file_manager_command.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/font/font_workshop.hpp"
 #include "workbench/label/label_workshop.hpp"
@@ -23,6 +24,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallLabelWorkshop(application);
     InstallFontWorkshop(application);
     InstallFileDialogCommands(application);
+    InstallFileManager(application);
     InstallDiskEditMode(application);
     InstallMacros(application);
     InstallTools(application);
