@@ -76,6 +76,33 @@ TEST(YalPrintsInTmux, ATextWithUmlautsGoesThroughTheGermanDriverIntoLpt1) {
     EXPECT_EQ(yal::testing::ReadHostFile(home / "exit.txt"), "EXIT:0\n");
 }
 
+// Datei → Disk/Verzeichnis/DateiManager: a directory found by typing its name, its files
+// listed with Space, Alt-P: the same job as from the file dialog.
+TEST(YalPrintsInTmux, TheFileManagersPrintButtonStartsThePrintJob) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    yal::testing::TemporaryDirectory home;
+    PrepareHome(home.path(), "0");
+    fs::create_directories(home / "daten");
+    yal::testing::WriteHostFile(home / "daten" / "notiz.txt", "K\x94ln\r\n");
+    TmuxSession session(home.path(), "", "", "YAL_LPT1='" + (home / "LPT1.PRN").string() + "'");
+    ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
+    session.Send("M-d");
+    ASSERT_TRUE(session.WaitFor("Disk/Verzeichnis/DateiManager")) << session.Screen();
+    session.Send("v");
+    ASSERT_TRUE(session.WaitFor("Verzeichnis- und Datei-Manager")) << session.Screen();
+    session.Type("da");
+    ASSERT_TRUE(session.WaitFor("C:\\daten")) << session.Screen();
+    session.Send("Space");
+    ASSERT_TRUE(session.WaitFor("notiz   txt")) << session.Screen();
+    session.Send("M-p");
+    ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
+    EXPECT_NE(session.Screen().find("C:\\daten\\notiz.txt"), std::string::npos) << session.Screen();
+    session.Send("Enter");
+    EXPECT_TRUE(WaitForContent(home / "LPT1.PRN", "K\x1BR\x02|\x1BR\x00ln\r\n"s)) << session.Screen();
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+}
+
 TEST(YalPrintsInTmux, EscStopsAJobWhosePrinterTakesItsTime) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     yal::testing::TemporaryDirectory home;
