@@ -74,10 +74,13 @@ screen_shows() {
 check "yal draws its workbench in tmux" screen_shows "F10"
 check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
 check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
+check "the printer drivers are seeded into the user's TREIBER" test -f "$home/.local/share/yal/TREIBER/DEUTSCH.DRV"
 check "the shipped printer codes are seeded into the user's directory" test -f "$home/.local/share/yal/PRNTCODE.MAK"
 check "the help file is seeded into the user's directory" test -f "$home/.local/share/yal/YAL_HELP.HLP"
 # The About box and the printer-type note of the first start go with Esc.
 for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
+# The printer presets come after the start-up notices.
+check "the first start writes the printer presets" test -f "$home/.local/share/yal/YAL_PRN.CFG"
 # F1 shows the installed help, Esc closes it.
 as_user tmux -L "$socket" send-keys -t yal F1
 check "F1 shows the installed help" screen_shows "YAL - die Werkbank"
