@@ -10,6 +10,7 @@
 #include "platform/dos_path.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/file_stamp.hpp"
 #include "platform/output_file.hpp"
 
 namespace yal::platform {
@@ -47,6 +48,15 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName)
     return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
 }
 
+Result<std::unique_ptr<ByteWriter>> ByteWriter::Replace(std::string_view dosName) {
+    if (IsNonRegularFile(dosName)) return Create(dosName);
+    Result<PendingReplacement> pending = BeginReplacement(dosName);
+    if (!pending) return pending.error();
+    std::unique_ptr<ByteWriter> writer(new ByteWriter(pending->fd, false));
+    writer->replacement_ = std::move(*pending);
+    return writer;
+}
+
 std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {
     return std::unique_ptr<ByteWriter>(new ByteWriter(STDOUT_FILENO, false));
 }
@@ -65,7 +75,10 @@ Status ByteWriter::Write(std::string_view bytes) {
 }
 
 Status ByteWriter::WriteAll(std::string_view bytes) {
-    if (int error = WriteAllToDescriptor(fd_, bytes)) return HostError(error);
+    if (int error = WriteAllToDescriptor(fd_, bytes)) {
+        if (failure_.ok()) failure_ = HostError(error);
+        return HostError(error);
+    }
     return {};
 }
 
@@ -80,8 +93,19 @@ Status ByteWriter::Close() {
     Status drained = Drain();
     int fd = fd_;
     fd_ = -1;
+    if (replacement_) return CloseReplacement();
     if (owned_ && ::close(fd) != 0 && drained.ok()) return HostError(errno);
     return drained;
+}
+
+Status ByteWriter::CloseReplacement() {
+    PendingReplacement pending = std::move(*replacement_);
+    replacement_.reset();
+    if (!failure_.ok()) {
+        AbandonReplacement(pending);
+        return failure_;
+    }
+    return FinishReplacement(pending);
 }
 
 }  // namespace yal::platform

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/input_file.hpp"
 #include "platform/result.hpp"
+#include "platform/safe_file_save.hpp"
 
 namespace yal::platform {
 
@@ -32,6 +34,12 @@ private:
 class ByteWriter {
 public:
     static Result<std::unique_ptr<ByteWriter>> Create(std::string_view dosName);
+    // A file that takes the place of dosName only when the writer is closed: until then the
+    // bytes go into a new file beside it (see BeginReplacement), so a run that is killed, or
+    // a disk that fills up, leaves the old file whole. A write that failed makes the close
+    // drop the new file and report the error. A device or FIFO under the name is written
+    // directly, as Create does.
+    static Result<std::unique_ptr<ByteWriter>> Replace(std::string_view dosName);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
     ~ByteWriter();
@@ -46,10 +54,13 @@ private:
     ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
     Status Drain();
     Status WriteAll(std::string_view bytes);
+    Status CloseReplacement();
 
     int fd_;
     bool owned_;
     std::string buffer_;
+    std::optional<PendingReplacement> replacement_;
+    Status failure_;  // the first write that failed
 };
 
 }  // namespace yal::platform

@@ -73,50 +73,68 @@ bool KeepBackup(const std::string& target, const std::string& backup) {
     return ::rename(target.c_str(), backup.c_str()) == 0;
 }
 
-int WriteAndSync(int fd, std::string_view bytes) {
-    if (int error = WriteAllToDescriptor(fd, bytes)) return error;
-    if (::fsync(fd) != 0) return errno;
-    return 0;
-}
-
-std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
+Result<PendingReplacement> BeginReplacementOf(const std::string& target) {
     struct stat old {};
     bool present = ::lstat(target.c_str(), &old) == 0;
     // A directory, FIFO or device under the name is never replaced by a file; a link that
     // stands there itself (the name is what is replaced) may be.
-    if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
+    if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return HostError(EACCES);
     bool exists = present && S_ISREG(old.st_mode);
-    if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
+    if (exists && IsWriteProtected(old)) return HostError(EACCES);
 
     int error = 0;
     std::optional<Temporary> temporary = CreateTemporaryBeside(target, error);
-    if (!temporary) return Failed(SaveStep::Create, error);
+    if (!temporary) return HostError(error);
     // mkostemp makes the file for its owner only; a new file gets what a plain creation
     // would have given it.
     mode_t mask = ::umask(0);
     ::umask(mask);
     (void)::fchmod(temporary->fd.get(), exists ? (old.st_mode & 07777) : (0666 & ~mask));
-    error = WriteAndSync(temporary->fd.get(), bytes);
-    if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary->path.c_str());
-        return Failed(SaveStep::Write, error);
-    }
+    return PendingReplacement{temporary->fd.release(), temporary->path, target, exists};
+}
 
-    std::string backup = backupDosName.empty() ? std::string() : HostPath(backupDosName).string();
-    if (backup == target) backup.clear();  // a file named like its own backup keeps none
-    bool moved = exists && !backup.empty() && KeepBackup(target, backup);
-    if (::rename(temporary->path.c_str(), target.c_str()) != 0) {
-        error = errno;
-        if (moved) ::rename(backup.c_str(), target.c_str());
-        ::unlink(temporary->path.c_str());
+std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
+    Result<PendingReplacement> pending = BeginReplacementOf(target);
+    if (!pending) return SaveFailure{SaveStep::Create, pending.error()};
+    if (int error = WriteAllToDescriptor(pending->fd, bytes)) {
+        AbandonReplacement(*pending);
         return Failed(SaveStep::Write, error);
     }
-    SyncDirectoryOf(target);
+    if (Status finished = FinishReplacement(*pending, backupDosName); !finished)
+        return SaveFailure{SaveStep::Write, finished.error()};
     return std::nullopt;
 }
 
 }  // namespace
+
+Status FinishReplacement(PendingReplacement& pending, std::string_view backupDosName) {
+    int error = ::fsync(pending.fd) != 0 ? errno : 0;
+    if (::close(pending.fd) != 0 && error == 0) error = errno;
+    pending.fd = -1;
+    if (error != 0) {
+        ::unlink(pending.temporaryPath.c_str());
+        return HostError(error);
+    }
+    std::string backup = backupDosName.empty() ? std::string() : HostPath(backupDosName).string();
+    if (backup == pending.targetPath) backup.clear();  // a file named like its own backup keeps none
+    bool moved = pending.targetExisted && !backup.empty() && KeepBackup(pending.targetPath, backup);
+    if (::rename(pending.temporaryPath.c_str(), pending.targetPath.c_str()) != 0) {
+        error = errno;
+        if (moved) ::rename(backup.c_str(), pending.targetPath.c_str());
+        ::unlink(pending.temporaryPath.c_str());
+        return HostError(error);
+    }
+    SyncDirectoryOf(pending.targetPath);
+    return {};
+}
+
+void AbandonReplacement(PendingReplacement& pending) {
+    if (pending.fd >= 0) ::close(pending.fd);
+    pending.fd = -1;
+    ::unlink(pending.temporaryPath.c_str());
+}
+
+Result<PendingReplacement> BeginReplacement(std::string_view dosName) { return BeginReplacementOf(TargetPath(dosName)); }
 
 std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
                                           std::string_view backupDosName) {

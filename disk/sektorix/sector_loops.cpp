@@ -31,7 +31,7 @@ constexpr const char* kWriteLead = "                               schreibe Sekt
 
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutput();
-    return platform::ByteWriter::Create(fileName);
+    return platform::ByteWriter::Replace(fileName);
 }
 
 // The done-th sector of a run, counted in 32 bits as the sector registers do: a run that
