@@ -1,11 +1,7 @@
 #include "disk/clustrax/report_files.hpp"
 
-#include "platform/host_file.hpp"
-
 namespace yal::clustrax {
 namespace {
-
-constexpr std::size_t kClusterListPiece = 64 * 1024;
 
 std::string TextLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -15,36 +11,45 @@ std::string TextLines(const std::vector<std::string>& lines) {
 
 Error WriteError(const char* name) { return Error{std::string("Reportdatei ") + name + " kann nicht geschrieben werden."}; }
 
+Status Begin(std::unique_ptr<platform::ByteWriter>& writer, const std::string& name, const std::string& firstLines) {
+    auto created = platform::ByteWriter::Replace(name);
+    if (!created) return created.error();
+    writer = std::move(*created);
+    return writer->Write(firstLines);
+}
+
 }  // namespace
 
 ReportFiles::ReportFiles(std::string directory)
-    : clusterList_(directory + "CLUSTRAX.cls"), result_(directory + "CLUSTRAX.fnd") {}
+    : clusterListName_(directory + "CLUSTRAX.cls"), resultName_(directory + "CLUSTRAX.fnd") {}
 
 Status ReportFiles::Create(char drive) {
     std::string listHead = TextLines({"CLUSTRAX - Clusterliste", std::string("Disk ") + drive + "  Clusterliste:"});
-    if (!platform::WriteFileBytes(clusterList_, listHead).ok())
+    if (!Begin(clusterList_, clusterListName_, listHead).ok())
         return Error{"Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."};
-    if (!platform::WriteFileBytes(result_, TextLines({"CLUSTRAX - Suchergebnis"})).ok())
+    if (!Begin(result_, resultName_, TextLines({"CLUSTRAX - Suchergebnis"})).ok())
         return Error{"Ergebnisdatei CLUSTRAX.FND kann nicht angelegt werden."};
     return {};
 }
 
 Status ReportFiles::AddToClusterList(const std::vector<std::string>& lines) {
-    pendingClusterList_ += TextLines(lines);
-    if (pendingClusterList_.size() < kClusterListPiece) return {};
-    return FinishClusterList();
+    if (!clusterList_ || !clusterList_->Write(TextLines(lines)).ok()) return WriteError("CLUSTRAX.CLS");
+    return {};
 }
 
 Status ReportFiles::FinishClusterList() {
-    if (pendingClusterList_.empty()) return {};
-    Status written = platform::AppendFileBytes(clusterList_, pendingClusterList_);
-    pendingClusterList_.clear();
-    if (!written.ok()) return WriteError("CLUSTRAX.CLS");
+    if (!clusterList_ || !clusterList_->Close().ok()) return WriteError("CLUSTRAX.CLS");
     return {};
 }
 
 Status ReportFiles::AppendToResult(const std::vector<std::string>& lines) {
-    if (!platform::AppendFileBytes(result_, TextLines(lines)).ok()) return WriteError("CLUSTRAX.FND");
+    if (!result_ || !result_->Write(TextLines(lines)).ok()) return WriteError("CLUSTRAX.FND");
+    return {};
+}
+
+Status ReportFiles::Close() {
+    if (Status list = FinishClusterList(); !list) return list;
+    if (!result_ || !result_->Close().ok()) return WriteError("CLUSTRAX.FND");
     return {};
 }
 
