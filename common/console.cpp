@@ -208,13 +208,14 @@ void Console::WaitForEnter() {
 std::uint8_t Console::ReadAnswerKey() {
     Flush();
     if (plain_) {
+        // A piped answer arrives as a line: the key is its first character. A key is not
+        // echoed, so the output goes on in the prompt's line, as on the screen; so does the
+        // "N" that an ended input answers, which the caller echoes like a typed one.
         int c = ReadPlainByte();
         if (c == EOF) {
-            FinishPlainPrompt();
+            plainPrompt_ = false;
             return 'N';
         }
-        // A piped answer arrives as a line: the key is its first character. A key is not
-        // echoed, so the output goes on in the prompt's line, as on the screen.
         int rest = c;
         while (rest != '\n' && rest != EOF) rest = ReadPlainByte();
         plainPrompt_ = false;

@@ -35,6 +35,14 @@ Result<std::string_view> ByteReader::Take(std::size_t maxBytes) {
     return piece;
 }
 
+Result<std::optional<char>> ByteReader::Peek() {
+    if (begin_ == end_) {
+        if (Status refilled = Refill(); !refilled) return refilled.error();
+        if (begin_ == end_) return std::optional<char>();
+    }
+    return std::optional<char>(buffer_[begin_]);
+}
+
 Result<std::uint64_t> ByteReader::Skip(std::uint64_t count) {
     std::uint64_t skipped = 0;
     while (skipped < count) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ public:
         return piece;
     }
     static constexpr std::size_t kSlack = 16;
+
+    // The next byte without taking it; nothing at the end of the data.
+    Result<std::optional<char>> Peek();
     // Passes over count bytes; the result is how many there were (fewer at the end).
     Result<std::uint64_t> Skip(std::uint64_t count);
 

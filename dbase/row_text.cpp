@@ -34,7 +34,16 @@ Status CopyBytes(ByteReader& reader, std::size_t count, TextBuffer& out) {
     return {};
 }
 
+constexpr char kEndOfFileMark = '\x1A';
+
 }  // namespace
+
+Status NextRowPresent(ByteReader& reader) {
+    Result<std::optional<char>> next = reader.Peek();
+    if (!next) return next.error();
+    if (!*next || **next == kEndOfFileMark) return TableEnded();
+    return {};
+}
 
 RowText::RowText(const TableHeader& header, std::string_view lineEnd) {
     std::string_view previousEnd = lineEnd;  // the flag's line

@@ -12,6 +12,11 @@
 
 namespace yal::dbase {
 
+// Whether another row follows: the data goes on, and not with dBase's end-of-file mark 1Ah
+// where a row's deletion flag belongs. A header may count more rows than the table holds;
+// the rows end there, with an error numbered kReadPastEnd.
+Status NextRowPresent(ByteReader& reader);
+
 // The text of a table's rows: the deletion flag byte and the line end, then one line per
 // field, the 10 stored name bytes, ": " and the field's bytes as stored.
 class RowText {

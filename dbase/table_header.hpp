@@ -29,15 +29,13 @@ struct TableHeader {
     std::uint64_t RowLength() const;
 };
 
-// One 32-byte field descriptor: name bytes 0 to 9, the length in byte 16. A character
-// field ("C" in byte 11) longer than 255 bytes keeps the high byte of its length in
-// byte 17, where other fields keep their decimal count.
-FieldDescriptor DecodeFieldDescriptor(std::string_view descriptor);
-
-// How many descriptors a header of this length holds: (length - 1) div 32 - 1.
+// How many dBase III descriptors a header of this length has room for: (length - 1) div 32
+// - 1. The descriptors may end earlier, at their 0Dh terminator.
 std::size_t FieldCount(std::uint16_t headerLength);
 
-// Reads the 32 header bytes and the field descriptors and passes over the rest of the
+// Reads the 32 header bytes and the field descriptors (name bytes 0 to 9 and the length;
+// dBase III's 32-byte layout, where a character field longer than 255 bytes keeps the high
+// byte of its length in byte 17, or dBase 7's 48-byte one) and passes over the rest of the
 // header, so that the reader stands at the first row. A header that ends early leaves the
 // missing part to the first row's read, as a table with no rows needs none of it.
 Result<TableHeader> ReadTableHeader(ByteReader& reader);

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
+#include "platform/cp437.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
-#include "platform/file_stamp.hpp"
 #include "platform/output_file.hpp"
 
 namespace yal::platform {
@@ -48,12 +51,22 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName)
     return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
 }
 
-Result<std::unique_ptr<ByteWriter>> ByteWriter::Replace(std::string_view dosName) {
-    if (IsNonRegularFile(dosName)) return Create(dosName);
-    Result<PendingReplacement> pending = BeginReplacement(dosName);
-    if (!pending) return pending.error();
-    std::unique_ptr<ByteWriter> writer(new ByteWriter(pending->fd, false));
-    writer->replacement_ = std::move(*pending);
+Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
+    std::string target = ReplacementTarget(dosName);
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        if (S_ISDIR(old.st_mode)) return HostError(EACCES);
+        return Create(dosName);
+    }
+    // As DOS refuses to rewrite a read-only file, the new file does not take its place either.
+    if (exists && IsWriteProtected(old)) return HostError(EACCES);
+    int error = 0;
+    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(target, exists ? &old : nullptr, error);
+    if (!temporary) return HostError(error);
+    std::unique_ptr<ByteWriter> writer(new ByteWriter(temporary->fd.release(), true));
+    writer->temporary_ = std::move(temporary->path);
+    writer->target_ = std::move(target);
     return writer;
 }
 
@@ -61,9 +74,28 @@ std::unique_ptr<ByteWriter> ByteWriter::StandardOutput() {
     return std::unique_ptr<ByteWriter>(new ByteWriter(STDOUT_FILENO, false));
 }
 
-ByteWriter::~ByteWriter() { (void)Close(); }
+std::unique_ptr<ByteWriter> ByteWriter::StandardOutputText() {
+    std::unique_ptr<ByteWriter> writer = StandardOutput();
+    writer->toUtf8_ = ::isatty(STDOUT_FILENO) == 1;
+    return writer;
+}
+
+ByteWriter::~ByteWriter() {
+    if (!temporary_.empty()) {
+        // Never completed: the old file stays.
+        if (fd_ >= 0) ::close(fd_);
+        ::unlink(temporary_.c_str());
+        return;
+    }
+    (void)Close();
+}
 
 Status ByteWriter::Write(std::string_view bytes) {
+    if (toUtf8_) return Buffer(Cp437ToUtf8(bytes));
+    return Buffer(bytes);
+}
+
+Status ByteWriter::Buffer(std::string_view bytes) {
     if (fd_ < 0) return HostError(EBADF);
     if (buffer_.size() + bytes.size() > kWriteBuffer) {
         if (auto drained = Drain(); !drained) return drained;
@@ -75,10 +107,7 @@ Status ByteWriter::Write(std::string_view bytes) {
 }
 
 Status ByteWriter::WriteAll(std::string_view bytes) {
-    if (int error = WriteAllToDescriptor(fd_, bytes)) {
-        if (failure_.ok()) failure_ = HostError(error);
-        return HostError(error);
-    }
+    if (int error = WriteAllToDescriptor(fd_, bytes)) return HostError(error);
     return {};
 }
 
@@ -93,19 +122,24 @@ Status ByteWriter::Close() {
     Status drained = Drain();
     int fd = fd_;
     fd_ = -1;
-    if (replacement_) return CloseReplacement();
-    if (owned_ && ::close(fd) != 0 && drained.ok()) return HostError(errno);
-    return drained;
+    // A replacement reaches the disk before its name does, so that a crash leaves the old
+    // file or the whole new one.
+    if (!temporary_.empty() && drained.ok() && ::fsync(fd) != 0) drained = HostError(errno);
+    if (owned_ && ::close(fd) != 0 && drained.ok()) drained = HostError(errno);
+    return PutInPlace(drained);
 }
 
-Status ByteWriter::CloseReplacement() {
-    PendingReplacement pending = std::move(*replacement_);
-    replacement_.reset();
-    if (!failure_.ok()) {
-        AbandonReplacement(pending);
-        return failure_;
+Status ByteWriter::PutInPlace(Status written) {
+    if (temporary_.empty()) return written;
+    std::string temporary = std::move(temporary_);
+    temporary_.clear();
+    if (written.ok() && ::rename(temporary.c_str(), target_.c_str()) != 0) written = HostError(errno);
+    if (!written.ok()) {
+        ::unlink(temporary.c_str());
+        return written;
     }
-    return FinishReplacement(pending);
+    SyncDirectoryOf(target_);
+    return written;
 }
 
 }  // namespace yal::platform

@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/input_file.hpp"
 #include "platform/result.hpp"
-#include "platform/safe_file_save.hpp"
 
 namespace yal::platform {
 
@@ -34,33 +32,39 @@ private:
 class ByteWriter {
 public:
     static Result<std::unique_ptr<ByteWriter>> Create(std::string_view dosName);
-    // A file that takes the place of dosName only when the writer is closed: until then the
-    // bytes go into a new file beside it (see BeginReplacement), so a run that is killed, or
-    // a disk that fills up, leaves the old file whole. A write that failed makes the close
-    // drop the new file and report the error. A device or FIFO under the name is written
-    // directly, as Create does.
-    static Result<std::unique_ptr<ByteWriter>> Replace(std::string_view dosName);
+    // A file that takes the place of the one of that name only when it is complete, for a
+    // file whose old content must survive a run that fails half-way: it is written under a
+    // unique name beside it and renamed over it by Close. Dropped without Close, or when
+    // Close fails, it leaves the old file as it was and removes the new one. A name that
+    // stands for no regular file (a device, a pipe) is written directly, as Create does.
+    static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
+    // Standard output for code page 437 text: on a terminal it is converted to UTF-8 as
+    // every console text is; into a file or pipe its bytes go as they are.
+    static std::unique_ptr<ByteWriter> StandardOutputText();
     ~ByteWriter();
     ByteWriter(const ByteWriter&) = delete;
     ByteWriter& operator=(const ByteWriter&) = delete;
 
     Status Write(std::string_view bytes);
-    // Writes what is buffered and closes the file (standard output stays open).
+    // Writes what is buffered and closes the file (standard output stays open); a replacing
+    // writer's file then takes its place.
     Status Close();
 
 private:
     ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    Status Buffer(std::string_view bytes);
     Status Drain();
     Status WriteAll(std::string_view bytes);
-    Status CloseReplacement();
+    Status PutInPlace(Status written);
 
     int fd_;
     bool owned_;
     std::string buffer_;
-    std::optional<PendingReplacement> replacement_;
-    Status failure_;  // the first write that failed
+    bool toUtf8_ = false;
+    std::string temporary_;  // a replacing writer's file until Close renames it
+    std::string target_;
 };
 
 }  // namespace yal::platform

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.hpp"
 #include "platform/input_file.hpp"
 #include "platform/little_endian.hpp"
 
@@ -85,7 +86,21 @@ struct VolumeLayout {
     std::uint8_t sectorsPerCluster = 0;
     std::uint32_t clusters = 0;
     std::uint32_t totalSectors = 0;  // of the whole volume, boot sector included
+    // A boot sector that names no FAT12 or FAT16 layout (damaged, FAT32, a partition table)
+    // gives no allocation information, but its sectors can still be read as 512-byte ones,
+    // so that a program can look at sector 0 and say what is wrong with it.
+    bool fat = true;
 };
+
+constexpr std::uint16_t kRawSectorSize = 512;
+
+VolumeLayout RawLayout(std::uint64_t imageBytes) {
+    VolumeLayout layout;
+    layout.bytesPerSector = kRawSectorSize;
+    layout.totalSectors = static_cast<std::uint32_t>(std::min<std::uint64_t>(imageBytes / kRawSectorSize, 0xFFFFFFFF));
+    layout.fat = false;
+    return layout;
+}
 
 std::optional<VolumeLayout> LayoutFromBootSector(std::span<const std::uint8_t> boot) {
     VolumeLayout layout;
@@ -102,7 +117,7 @@ std::optional<VolumeLayout> LayoutFromBootSector(std::span<const std::uint8_t> b
     if (!powerOfTwo || layout.sectorsPerCluster == 0 || tables == 0 || sectorsPerTable == 0) return std::nullopt;
     std::uint32_t rootSectors = (static_cast<std::uint32_t>(rootEntries) * 32 + bps - 1) / bps;
     std::uint32_t dataStart = reserved + static_cast<std::uint32_t>(tables) * sectorsPerTable + rootSectors;
-    if (total <= dataStart) return std::nullopt;
+    if (total < dataStart) return std::nullopt;
     layout.clusters = (total - dataStart) / layout.sectorsPerCluster;
     layout.totalSectors = total;
     return layout;
@@ -112,9 +127,6 @@ struct BiosDisk {
     std::string path;
     DiskGeometry geometry;
 };
-
-// The highest cylinder the BIOS registers can name (10 bits).
-constexpr int kBiosCylinderLimit = 1024;
 
 class HostDiskServices : public DiskServices {
 public:
@@ -129,7 +141,7 @@ public:
         const DiskGeometry& g = disk->geometry;
         int highestCylinder = std::min(g.cylinders, kBiosCylinderLimit) - 1;
         DriveParameterRegisters registers;
-        registers.dh = static_cast<std::uint8_t>((g.heads - 1) & 0x3F);
+        registers.dh = static_cast<std::uint8_t>(g.heads - 1);
         registers.cl = static_cast<std::uint8_t>((g.sectorsPerTrack & 0x3F) | ((highestCylinder >> 2) & 0xC0));
         registers.ch = static_cast<std::uint8_t>(highestCylinder & 0xFF);
         return registers;
@@ -150,7 +162,7 @@ public:
     AllocationInformation GetAllocationInformation(int driveIndex) override {
         AllocationInformation info;
         const VolumeLayout* layout = Layout(driveIndex);
-        if (!layout) return info;
+        if (!layout || !layout->fat) return info;
         info.al = layout->sectorsPerCluster;
         info.cx = layout->bytesPerSector;
         info.dx = static_cast<std::uint16_t>(std::min<std::uint32_t>(layout->clusters, 0xFFFF));
@@ -168,6 +180,12 @@ public:
                              std::span<const std::uint8_t> buffer) override {
         auto place = LogicalPlace(driveIndex, form, firstSector, count, buffer.size());
         return place && WritePlace(*place, buffer);
+    }
+
+    std::string DriveParameterProblem(int biosDrive) override {
+        OpenBiosDisk(biosDrive);
+        auto found = biosDiskProblems_.find(biosDrive);
+        return found == biosDiskProblems_.end() ? std::string() : found->second;
     }
 
     bool Flush() override {
@@ -262,8 +280,7 @@ private:
         std::array<std::uint8_t, 512> boot{};
         if (!ReadAt(fd, 0, boot)) return nullptr;
         auto layout = LayoutFromBootSector(boot);
-        if (!layout) return nullptr;
-        return &layouts_.emplace(driveIndex, *layout).first->second;
+        return &layouts_.emplace(driveIndex, layout ? *layout : RawLayout(SizeOf(fd))).first->second;
     }
 
     // The sectors a call names must lie inside the volume, as DOS refuses a sector beyond
@@ -279,6 +296,12 @@ private:
         return Place{VolumePath(driveIndex), static_cast<std::uint64_t>(firstSector) * layout->bytesPerSector, length};
     }
 
+    struct GivenGeometry {
+        std::optional<DiskGeometry> geometry;
+        bool refused = false;  // a ":C/H/S" whose numbers no BIOS can carry
+        std::string text;
+    };
+
     const BiosDisk* OpenBiosDisk(int biosDrive) {
         auto known = biosDisks_.find(biosDrive);
         if (known != biosDisks_.end()) return &known->second;
@@ -289,32 +312,46 @@ private:
         if (!value || !*value) return nullptr;
         BiosDisk disk;
         disk.path = value;
-        std::optional<DiskGeometry> given = SplitGeometry(disk.path);
+        GivenGeometry given = SplitGeometry(disk.path);
+        if (given.refused) {
+            biosDiskProblems_[biosDrive] =
+                variable + ": Geometrie " + given.text + Cp437(" ungültig (C ab 1, H 1-255, S 1-63)");
+            return nullptr;
+        }
         int fd = Reader(disk.path);
         if (fd < 0) return nullptr;
-        if (given) {
-            disk.geometry = *given;
+        if (given.geometry) {
+            disk.geometry = *given.geometry;
         } else {
             std::array<std::uint8_t, 512> first{};
             if (!ReadAt(fd, 0, first)) first.fill(0);
-            disk.geometry = GuessGeometry(SizeOf(fd), first);
+            std::optional<DiskGeometry> guessed = GuessGeometry(SizeOf(fd), first);
+            if (!guessed) {
+                biosDiskProblems_[biosDrive] = "keine Geometrie passt zu " + variable + ", mit :C/H/S angeben";
+                return nullptr;
+            }
+            disk.geometry = *guessed;
         }
-        if (disk.geometry.cylinders < 1 || disk.geometry.heads < 1 || disk.geometry.sectorsPerTrack < 1)
-            return nullptr;
         return &biosDisks_.emplace(biosDrive, disk).first->second;
     }
 
-    // Removes a trailing ":C/H/S" from the path and returns that geometry.
-    static std::optional<DiskGeometry> SplitGeometry(std::string& path) {
+    // Removes a trailing ":C/H/S" from the path and returns that geometry. A colon that is
+    // not followed by three numbers belongs to the path.
+    static GivenGeometry SplitGeometry(std::string& path) {
+        GivenGeometry given;
         std::size_t colon = path.rfind(':');
-        if (colon == std::string::npos) return std::nullopt;
+        if (colon == std::string::npos) return given;
         std::string suffix = path.substr(colon + 1);
         int c = 0, h = 0, s = 0;
         char extra = 0;
-        if (std::sscanf(suffix.c_str(), "%d/%d/%d%c", &c, &h, &s, &extra) != 3) return std::nullopt;
-        if (c < 1 || h < 1 || h > 64 || s < 1 || s > 63) return std::nullopt;
+        if (std::sscanf(suffix.c_str(), "%d/%d/%d%c", &c, &h, &s, &extra) != 3) return given;
+        given.text = path.substr(colon);
         path.erase(colon);
-        return DiskGeometry{c, h, s};
+        if (c < 1 || h < 1 || h > kBiosHeadLimit || s < 1 || s > kBiosSectorLimit)
+            given.refused = true;
+        else
+            given.geometry = DiskGeometry{c, h, s};
+        return given;
     }
 
     // Only what the BIOS registers can name is reachable: cylinders beyond the 10-bit field
@@ -346,62 +383,10 @@ private:
     // medium changed: a write-back that rewrites sector 0 must not move the sectors after it.
     std::map<int, VolumeLayout> layouts_;
     std::map<int, BiosDisk> biosDisks_;
+    std::map<int, std::string> biosDiskProblems_;
 };
 
-// Heads and sectors per track as the partition table's end addresses show them, if the
-// table's CHS addresses agree with its LBA addresses under that geometry and the BIOS
-// registers can express it (at most 64 heads). Tables written for 255 heads, or with
-// partitions that do not end on a cylinder boundary, fail the check.
-std::optional<DiskGeometry> GeometryFromPartitionTable(std::span<const std::uint8_t> first) {
-    if (first.size() < 512 || first[510] != 0x55 || first[511] != 0xAA) return std::nullopt;
-    int heads = 0, sectors = 0;
-    for (int entry = 0; entry < 4; ++entry) {
-        std::size_t base = 446 + static_cast<std::size_t>(entry) * 16;
-        if (first[base + 4] == 0) continue;  // unused entry
-        heads = std::max(heads, first[base + 5] + 1);
-        sectors = std::max(sectors, first[base + 6] & 0x3F);
-    }
-    if (heads < 1 || heads > 64 || sectors < 1) return std::nullopt;
-    auto chsToLba = [&](std::size_t at) {
-        std::uint32_t head = first[at];
-        std::uint32_t sector = first[at + 1] & 0x3Fu;
-        std::uint32_t cylinder = static_cast<std::uint32_t>(first[at + 2]) | (first[at + 1] & 0xC0u) << 2;
-        return (cylinder * static_cast<std::uint32_t>(heads) + head) * static_cast<std::uint32_t>(sectors) + sector - 1;
-    };
-    for (int entry = 0; entry < 4; ++entry) {
-        std::size_t base = 446 + static_cast<std::size_t>(entry) * 16;
-        if (first[base + 4] == 0) continue;
-        std::uint32_t start = Read32(first, base + 8);
-        std::uint32_t size = Read32(first, base + 12);
-        if (chsToLba(base + 1) != start || (size > 0 && chsToLba(base + 5) != start + size - 1)) return std::nullopt;
-    }
-    return DiskGeometry{0, heads, sectors};
-}
-
 }  // namespace
-
-DiskGeometry GuessGeometry(std::uint64_t size, std::span<const std::uint8_t> first) {
-    struct Diskette {
-        std::uint64_t kilobytes;
-        DiskGeometry geometry;
-    };
-    static constexpr std::array<Diskette, 8> kDiskettes = {{
-        {160, {40, 1, 8}}, {180, {40, 1, 9}}, {320, {40, 2, 8}}, {360, {40, 2, 9}},
-        {720, {80, 2, 9}}, {1200, {80, 2, 15}}, {1440, {80, 2, 18}}, {2880, {80, 2, 36}},
-    }};
-    for (const Diskette& d : kDiskettes)
-        if (size == d.kilobytes * 1024) return d.geometry;
-
-    int heads = 16;
-    int sectors = 63;
-    if (auto table = GeometryFromPartitionTable(first)) {
-        heads = table->heads;
-        sectors = table->sectorsPerTrack;
-    }
-    std::uint64_t perCylinder = static_cast<std::uint64_t>(heads) * static_cast<std::uint64_t>(sectors) * 512;
-    int cylinders = static_cast<int>(std::min<std::uint64_t>(size / perCylinder, 1024));
-    return DiskGeometry{cylinders, heads, sectors};
-}
 
 std::unique_ptr<DiskServices> MakeHostDiskServices() { return std::make_unique<HostDiskServices>(); }
 

@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+
+#include "platform/disk_geometry.hpp"
 
 namespace yal::platform {
 
@@ -50,6 +53,11 @@ public:
     virtual bool WriteLogicalSectors(int driveIndex, AbsoluteForm form, std::uint32_t firstSector,
                                      std::uint16_t count, std::span<const std::uint8_t> buffer) = 0;
 
+    // Why GetDriveParameters has no answer for a BIOS drive that is mapped, when its setting
+    // is the cause (a geometry no BIOS can carry, a disk no geometry fits), in code page 437;
+    // empty otherwise. The BIOS had no such answer; a program adds it to its message.
+    virtual std::string DriveParameterProblem(int /*biosDrive*/) { return {}; }
+
     // Completes the writes of a write-back: everything written so far reaches the image or
     // device. False when that fails; a program reports it like a failed write.
     virtual bool Flush() { return true; }
@@ -64,15 +72,5 @@ public:
 // Flush (or the end of the services), so that a write-back of many sectors does not reopen
 // and sync the image for each one.
 std::unique_ptr<DiskServices> MakeHostDiskServices();
-
-// Geometry of a whole disk without a given one: the standard diskette of that size, else
-// heads and sectors from the partition table (when its CHS and LBA values agree and it has
-// at most 64 heads), else 16 heads × 63 sectors; at most 1024 cylinders.
-struct DiskGeometry {
-    int cylinders = 0;
-    int heads = 0;
-    int sectorsPerTrack = 0;
-};
-DiskGeometry GuessGeometry(std::uint64_t sizeInBytes, std::span<const std::uint8_t> firstSector);
 
 }  // namespace yal::platform

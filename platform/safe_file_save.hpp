@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "platform/result.hpp"
@@ -32,21 +31,6 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
 // SaveFileSafely without a backup, but a symbolic link in the name's place is replaced by
 // the new file, never followed, so a link planted there cannot send the bytes elsewhere.
 std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes);
-
-// A safe save in steps, for a file written piece by piece: the new file beside the target
-// (created as SaveFileSafely creates it, with the same refusals), written through fd, then
-// either finished (synced and renamed over the target, the old file optionally kept under a
-// backup name) or abandoned (removed, the old file untouched). A process killed in between
-// leaves the old file whole and the new one under its temporary name.
-struct PendingReplacement {
-    int fd = -1;
-    std::string temporaryPath;
-    std::string targetPath;
-    bool targetExisted = false;
-};
-Result<PendingReplacement> BeginReplacement(std::string_view dosName);
-Status FinishReplacement(PendingReplacement& pending, std::string_view backupDosName = {});
-void AbandonReplacement(PendingReplacement& pending);
 
 // Whether a save of the file could be made now: the file is not write-protected and a new
 // file can be created beside it. Lets a program find out before it does work whose result

@@ -8,6 +8,8 @@ demo=${YAL_DEMO_DIR:-$top/demo-home}
 
 mkdir -p "$demo"
 cp -rn "$top/demo/." "$demo/" 2>/dev/null || true
+# The printer codes of Ctrl-F9 live in the program directory; a changed copy is kept.
+cp -n "$top/workbench/font/PRNTCODE.MAK" "$demo/" 2>/dev/null || true
 export YAL_HOME="$demo/"
 export YAL_LPT1="$demo/LPT1.PRN"
 export YAL_DRIVE_C="$demo"

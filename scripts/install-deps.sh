@@ -9,7 +9,7 @@ packages=(
   tmux xxd faketime hyperfine
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
-  gdal-bin shapelib dbview pgdbf
+  gdal-bin shapelib dbview pgdbf python3-dbfread
 )
 
 missing=()

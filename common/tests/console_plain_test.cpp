@@ -20,7 +20,7 @@ TEST(ConsolePlain, WritesLinesAndReadsAnswersFromStandardInput) {
 TEST(ConsolePlain, ClosedInputNeverHangs) {
     auto outcome = testing::RunProgram({"console_probe", {}, {}, "", {}});
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_NE(outcome.output.find("Taste N"), std::string::npos);
+    EXPECT_NE(outcome.output.find("Antwort (J/N)? Taste N\n"), std::string::npos) << "the implied answer right after the question";
     EXPECT_NE(outcome.output.find("Name []"), std::string::npos);
     EXPECT_NE(outcome.output.find("Ende"), std::string::npos);
 }

@@ -84,7 +84,7 @@ void WriteProgressLine(Console& console, std::uint32_t row, std::uint32_t rowCou
 }
 
 int ConvertToFile(Console& console, Conversion& conversion) {
-    Result<std::unique_ptr<platform::ByteWriter>> created = platform::ByteWriter::Replace(conversion.textName);
+    Result<std::unique_ptr<platform::ByteWriter>> created = platform::ByteWriter::CreateReplacing(conversion.textName);
     if (!created) return ReportFailure(console, created.error(), conversion.textName, created.error().message);
     platform::ByteWriter& text = **created;
     platform::BreakKeyOff breakKeyOff;
@@ -98,8 +98,11 @@ int ConvertToFile(Console& console, Conversion& conversion) {
     const DataSetStart dataSetStart(rowCount);
     const RowText rowText(conversion.header, kLineEnd);
     for (std::uint32_t row = 1; row <= rowCount && row != 0; ++row) {
-        dataSetStart.Append(out, row);
-        Status read = rowText.Append(conversion.rows, out);
+        Status read = NextRowPresent(conversion.rows);
+        if (read) {
+            dataSetStart.Append(out, row);
+            read = rowText.Append(conversion.rows, out);
+        }
         if (!read || out.size() >= kWriteChunk) {
             // What was read before a failure stays in the file.
             if (Status written = text.Write(out.view()); !written)
@@ -139,8 +142,11 @@ int ShowOnScreen(Console& console, Conversion& conversion) {
     TextBuffer shown;
     for (std::uint32_t row = 1; row <= rowCount && row != 0; ++row) {
         shown.clear();
-        shown.Append("\n" + conversion.dbaseName + " " + std::to_string(row) + " / " + std::to_string(rowCount));
-        Status read = rowText.Append(conversion.rows, shown);
+        Status read = NextRowPresent(conversion.rows);
+        if (read) {
+            shown.Append("\n" + conversion.dbaseName + " " + std::to_string(row) + " / " + std::to_string(rowCount));
+            read = rowText.Append(conversion.rows, shown);
+        }
         std::string out = shown.str();
         std::replace(out.begin(), out.end(), '\0', ' ');  // the screen shows a zero byte as a blank
         console.Write(out);

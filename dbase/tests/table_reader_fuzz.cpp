@@ -40,8 +40,12 @@ Outcome Convert(const std::string& table, std::size_t bufferSize) {
     const DataSetStart dataSetStart(header->rowCount);
     const RowText rowText(*header, kLineEnd);
     for (std::uint32_t row = 1; row <= header->rowCount && row != 0; ++row) {
-        dataSetStart.Append(text, row);
-        if (Status read = rowText.Append(reader, text); !read) {
+        Status read = NextRowPresent(reader);
+        if (read) {
+            dataSetStart.Append(text, row);
+            read = rowText.Append(reader, text);
+        }
+        if (!read) {
             outcome.errorCode = read.error().code;
             break;
         }

@@ -20,7 +20,8 @@ std::string RowTextThrough(const std::string& table, std::size_t bufferSize, Sta
     TextBuffer text(1);
     RowText rowText(*header, "|");
     for (std::uint32_t row = 0; row < header->rowCount; ++row) {
-        last = rowText.Append(reader, text);
+        last = NextRowPresent(reader);
+        if (last) last = rowText.Append(reader, text);
         if (!last) break;
     }
     return text.str();
@@ -68,6 +69,35 @@ TEST(TableHeaderTest, RowsStartAtTheHeaderLength) {
     Status last;
     EXPECT_EQ(RowTextThrough(table, 16, last), " |A\0\0\0\0\0\0\0\0\0: xy|"s);
     EXPECT_TRUE(last.ok());
+}
+
+TEST(TableHeaderTest, DescriptorsEndAtTheirTerminatorWithinTheHeaderLength) {
+    // Visual FoxPro's database link: 263 bytes behind the terminator, inside the header.
+    std::string link = "\x0D..\\KUNDEN.DBC"s;
+    link.resize(263, '\0');
+    std::string table = TableBuilder().Character("NAME", 4).Character("ORT", 3).Row("AnnaBonn").HeaderLength(32 + 64 + 1 + 263).Bytes();
+    table.insert(32 + 64 + 1, link);
+    for (std::size_t bufferSize : {5, 1 << 20}) {
+        MemorySource source(table);
+        ByteReader reader(source, bufferSize);
+        Result<TableHeader> header = ReadTableHeader(reader);
+        ASSERT_TRUE(header.ok());
+        EXPECT_EQ(header->fields.size(), 2u) << bufferSize;
+        Status last;
+        EXPECT_EQ(RowTextThrough(table, bufferSize, last), " |NAME\0\0\0\0\0\0: Anna|ORT\0\0\0\0\0\0\0: Bon|"s);
+        EXPECT_TRUE(last.ok());
+    }
+}
+
+TEST(RowText, RowsEndAtTheEndOfFileMarkWhateverTheRowCount) {
+    std::string withMark = TableBuilder().Character("A", 2).Row("12").RowCount(3).Bytes();
+    std::string withoutMark = withMark.substr(0, withMark.size() - 1);
+    for (const std::string& table : {withMark, withoutMark}) {
+        Status last;
+        EXPECT_EQ(RowTextThrough(table, 4, last), " |A\0\0\0\0\0\0\0\0\0: 12|"s);
+        ASSERT_FALSE(last.ok());
+        EXPECT_EQ(last.error().code, kReadPastEnd);
+    }
 }
 
 TEST(RowText, SameTextWhateverTheBufferSize) {

@@ -131,6 +131,9 @@ TEST_F(Tablexor, OverwriteQuestionTakesOnlyJ) {
         EXPECT_TRUE(Contains(outcome.output, "FILE \"KUNDEN.TXT\" EXISTS, OVERWRITE ? <J/N>: ")) << c.answer;
         EXPECT_EQ(Read("KUNDEN.TXT") != "alter Inhalt\r\n", c.overwritten) << c.answer;
         EXPECT_EQ(Contains(outcome.output, "\nOK\n"), c.overwritten) << c.answer;
+        if (*c.answer == '\0') {
+            EXPECT_TRUE(Contains(outcome.output, "<J/N>: N\n")) << "ended input answers N";
+        }
     }
 }
 
@@ -216,6 +219,7 @@ TEST_F(Tablexor, AbsurdRowCountEndsAtTheEndOfTheTable) {
     EXPECT_TRUE(Contains(outcome.output, "Tabelle endet in Datensatz 3 von 4294967295"));
     std::string text = Read("VIELE.TXT");
     EXPECT_TRUE(Contains(text, "DATA SET  #     2 / 4294967295 \r\nNAME\0\0\0\0\0\0: Bert\r\n"s));
+    EXPECT_FALSE(Contains(text, "DATA SET  #     3")) << "the end-of-file mark 1Ah is no data set";
 }
 
 TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {

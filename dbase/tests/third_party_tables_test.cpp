@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
 #include "dbase/tests/expected_import_text.hpp"
 #include "platform/testing/program_run.hpp"
 
@@ -81,6 +85,71 @@ TEST_F(ThirdPartyTable, Ogr2ogrFromCsvInCodePage437WithARowDeletedByOgrinfo) {
                                                     RightAligned("7", 6), RightAligned("10.25", 8)}},
                                   ExpectedRow{' ', {Padded("M\x81ller", 10), Padded("Graz", 8), "19990203", "1",
                                                     RightAligned("-4", 6), RightAligned("0.00", 8)}}}));
+}
+
+// Tables from another project's test suite (see fixtures/third_party/SOURCES.md).
+class RealTable : public ThirdPartyTable {
+protected:
+    void CopyFixture(const std::string& name) {
+        std::filesystem::copy_file(std::string(YAL_SOURCE_DIR) + "/dbase/tests/fixtures/third_party/" + name,
+                                   directory_ / name);
+    }
+    // A Python that has dbfread, the reader the expected text comes from; empty if none.
+    static std::string PythonWithDbfread() {
+        for (const char* python : {"python3", "/usr/bin/python3"})
+            if (RunShell(std::string(python) + " -c 'import dbfread' >/dev/null 2>&1") == 0) return python;
+        return {};
+    }
+};
+
+// Visual FoxPro keeps a 263-byte database link behind the descriptors' terminator, inside
+// the header length: read as descriptors, it gave fields named with CR and NUL bytes, and
+// rows so long that a table of 16 rows ended in its 12th.
+TEST_F(RealTable, VisualFoxProTablesReadAsDbfreadReadsThem) {
+    struct Case {
+        const char* table;
+        const char* text;
+        std::size_t fields;
+        const char* lastDataSet;
+    } cases[] = {{"calls.dbf", "calls.TXT", 6, "DATA SET  #    16 /     16 \r\nCALL_ID\0\0\0: "},
+                 {"dbase_30.dbf", "dbase_30.TXT", 145, "DATA SET  #    34 /     34 \r\nACCESSNO\0\0: "}};
+    std::string python = PythonWithDbfread();
+    for (const Case& c : cases) {
+        CopyFixture(c.table);
+        auto outcome = Convert(c.table);
+        ASSERT_EQ(outcome.exitCode, 0) << c.table << "\n" << outcome.output;
+        std::string text = Read(c.text);
+        std::string firstSet = text.substr(text.find("DATA SET  #     1"));
+        firstSet = firstSet.substr(0, firstSet.find("\r\n\r\n"));
+        EXPECT_EQ(static_cast<std::size_t>(std::count(firstSet.begin(), firstSet.end(), '\n')), c.fields) << c.table;
+        EXPECT_NE(text.find(std::string(c.lastDataSet, std::strlen(c.lastDataSet) + 3)), std::string::npos) << c.table;
+        EXPECT_EQ(text.find("\r\n\r: "), std::string::npos) << c.table << ": a field named by the terminator";
+        if (python.empty()) continue;
+        ASSERT_EQ(Shell(python + " '" + YAL_SOURCE_DIR + "/dbase/tests/fixtures/dbfread_text.py' " + c.table + " " +
+                        c.table + " " + c.text + " > expected.txt"),
+                  0);
+        EXPECT_EQ(text, Read("expected.txt")) << c.table;
+    }
+    if (python.empty()) GTEST_SKIP() << "dbfread (python3-dbfread) is not installed: only the structure was checked";
+}
+
+// dBase 7 keeps 32 name bytes in 48-byte descriptors after a language driver name; the
+// import text takes the first 10 name bytes, as of every table.
+TEST_F(RealTable, Dbase7TableWithItsOwnDescriptorLayout) {
+    CopyFixture("dbase_8c.dbf");
+    auto outcome = Convert("dbase_8c.dbf");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    std::string text = Read("dbase_8c.TXT");
+    std::string expectedStart =
+        ExpectedImportText("dbase_8c.dbf", "dbase_8c.TXT", {"ID", "Name", "Species", "Length CM", "Descriptio", "OLE Graphi"},
+                           {ExpectedRow{' ', {std::string("\x80\0\0\x01", 4), Padded("Clown Triggerfish", 30),
+                                              Padded("Ballistoides conspicillum", 40), RightAligned("100.0000", 20),
+                                              RightAligned("834", 10), RightAligned("836", 10)}}},
+                           false, 10);
+    EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
+    EXPECT_NE(text.find("DATA SET  #    10 /     10 \r\nID"), std::string::npos);
+    std::string end = "\r\n\r\nEND IMPORT dbase_8c.dbf\r\n";
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
 }  // namespace

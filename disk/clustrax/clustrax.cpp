@@ -104,8 +104,8 @@ private:
 
     void WriteReportFileNames() {
         if (!reports_) return;
-        console_.WriteLine("Clusterliste in CLUSTRAX.CLS");
-        console_.WriteLine("Suchergebnis in CLUSTRAX.FND");
+        console_.WriteLine("Clusterliste in " + reports_->directory() + "CLUSTRAX.CLS");
+        console_.WriteLine("Suchergebnis in " + reports_->directory() + "CLUSTRAX.FND");
     }
 
     int EndByUser() {

@@ -1,5 +1,8 @@
 #include "disk/clustrax/report_files.hpp"
 
+#include <utility>
+
+
 namespace yal::clustrax {
 namespace {
 
@@ -11,8 +14,14 @@ std::string TextLines(const std::vector<std::string>& lines) {
 
 Error WriteError(const char* name) { return Error{std::string("Reportdatei ") + name + " kann nicht geschrieben werden."}; }
 
+std::string WithSeparator(std::string directory) {
+    if (!directory.empty() && directory.back() != '\\' && directory.back() != '/' && directory.back() != ':')
+        directory.push_back('\\');
+    return directory;
+}
+
 Status Begin(std::unique_ptr<platform::ByteWriter>& writer, const std::string& name, const std::string& firstLines) {
-    auto created = platform::ByteWriter::Replace(name);
+    auto created = platform::ByteWriter::CreateReplacing(name);
     if (!created) return created.error();
     writer = std::move(*created);
     return writer->Write(firstLines);
@@ -21,7 +30,9 @@ Status Begin(std::unique_ptr<platform::ByteWriter>& writer, const std::string& n
 }  // namespace
 
 ReportFiles::ReportFiles(std::string directory)
-    : clusterListName_(directory + "CLUSTRAX.cls"), resultName_(directory + "CLUSTRAX.fnd") {}
+    : directory_(WithSeparator(std::move(directory))),
+      clusterListName_(directory_ + "CLUSTRAX.cls"),
+      resultName_(directory_ + "CLUSTRAX.fnd") {}
 
 Status ReportFiles::Create(char drive) {
     std::string listHead = TextLines({"CLUSTRAX - Clusterliste", std::string("Disk ") + drive + "  Clusterliste:"});

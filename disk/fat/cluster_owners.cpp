@@ -20,12 +20,17 @@ Result<ClusterOwners> ClusterOwners::Build(const Volume& volume, const Directory
     owners.parents_.assign(map.NodeCount(), kNone);
     std::vector<std::int64_t> furthest(volume.ClusterLimit(), -1);
 
+    struct Visit {
+        std::int32_t file;
+        std::int32_t node;
+    };
+    std::vector<Visit> files;  // in visit order
     std::vector<std::int32_t> pending{DirectoryMap::kRoot};
     while (!pending.empty()) {
         std::int32_t node = pending.back();
         pending.pop_back();
         for (std::int32_t file = map.node(node).firstFile; file != kNone; file = map.file(file).next)
-            owners.WalkFile(file, node, furthest);
+            files.push_back({file, node});
         std::size_t mark = pending.size();
         for (std::int32_t child = map.node(node).firstSubdirectory; child != kNone; child = map.node(child).nextSibling) {
             owners.parents_[static_cast<std::size_t>(child)] = node;
@@ -33,7 +38,21 @@ Result<ClusterOwners> ClusterOwners::Build(const Volume& volume, const Directory
         }
         std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(mark), pending.end());
     }
+    // A deleted entry may still name a cluster that a live file uses now; the live file's
+    // claim wins wherever the two entries stand.
+    std::vector<Visit> deleted;
+    for (const Visit& visit : files) {
+        if (owners.IsDeleted(visit.node, visit.file))
+            deleted.push_back(visit);
+        else
+            owners.WalkFile(visit.file, visit.node, furthest);
+    }
+    for (const Visit& visit : deleted) owners.WalkFile(visit.file, visit.node, furthest);
     return owners;
+}
+
+bool ClusterOwners::IsDeleted(std::int32_t node, std::int32_t file) const {
+    return PathOf(node, file).find(kDeletedMark) != std::string::npos;
 }
 
 void ClusterOwners::WalkFile(std::int32_t file, std::int32_t node, std::vector<std::int64_t>& furthest) {
@@ -66,7 +85,7 @@ ClusterOwner ClusterOwners::Find(std::uint32_t cluster, std::uint32_t endOffset)
     if (cluster >= slots_.size() || slots_[cluster].file == kNone) return owner;
     const Slot& slot = slots_[cluster];
     std::string path = PathOf(slot.node, slot.file);
-    owner.deleted = path.find(kDeletedMark) != std::string::npos;
+    owner.deleted = IsDeleted(slot.node, slot.file);
     if (volume_->table().Entry(cluster) >= entry::FirstEndOfChain && endOffset > slot.remaining) {
         owner.kind = OwnerKind::BeyondEndOfFile;
         return owner;

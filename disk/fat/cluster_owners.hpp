@@ -22,8 +22,10 @@ struct ClusterOwner {
 
 // Which file each cluster belongs to. The files are visited depth first from the root (a
 // directory's files in list order, then its subdirectories), each along its chain while its
-// size reaches, and the first file that reaches a cluster owns it. Deleted files own only
-// their first cluster, because their chains are free in the table.
+// size reaches, and the first file that reaches a cluster owns it; live files are walked
+// before deleted ones, so a cluster that a deleted entry still names belongs to the live
+// file that uses it now. Deleted files own only their first cluster, because their chains
+// are free in the table.
 //
 // The answers are worked out once for all clusters, so that a pattern that hits in every
 // cluster costs no more than one walk of every chain; a file whose chain runs into a
@@ -46,6 +48,8 @@ private:
 
     void WalkFile(std::int32_t file, std::int32_t node, std::vector<std::int64_t>& furthest);
     std::string PathOf(std::int32_t node, std::int32_t file) const;
+    // The path holds a deleted entry (E5h).
+    bool IsDeleted(std::int32_t node, std::int32_t file) const;
 
     const Volume* volume_ = nullptr;
     const DirectoryMap* map_ = nullptr;

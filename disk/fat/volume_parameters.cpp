@@ -1,7 +1,9 @@
 #include "disk/fat/volume_parameters.hpp"
 
-#include "platform/little_endian.hpp"
+#include <string>
+
 #include "platform/cp437.hpp"
+#include "platform/little_endian.hpp"
 
 namespace yal::fat {
 namespace {
@@ -35,12 +37,18 @@ VolumeParameters DecodeBootSector(std::span<const std::uint8_t> boot) {
     p.mediaDescriptor = boot[21];
     p.sectorsPerTable = Read16(boot, 22);
     p.largeTotalSectors = Read32(boot, 32);
+    p.fat32SectorsPerTable = Read32(boot, 36);
     return p;
 }
 
 Status CheckScannable(const VolumeParameters& p) {
-    if (p.bytesPerSector == 0) return Error{Cp437("Ungültiger Bootsektor: 0 Bytes pro Sektor")};
+    std::uint16_t bps = p.bytesPerSector;
+    bool sectorSizeOfDos = bps >= 128 && bps <= 4096 && (bps & (bps - 1)) == 0;
+    if (!sectorSizeOfDos)
+        return Error{Cp437("Ungültiger Bootsektor: ") + std::to_string(bps) + Cp437(" Bytes pro Sektor")};
     if (p.sectorsPerCluster == 0) return Error{Cp437("Ungültiger Bootsektor: 0 Sektoren pro Cluster")};
+    if (p.IsFat32()) return Error{Cp437("Keine FAT12- oder FAT16-Disk: FAT32")};
+    if (p.numberOfTables == 0 || p.sectorsPerTable == 0) return Error{Cp437("Ungültiger Bootsektor: keine FAT")};
     if (static_cast<std::int64_t>(p.TotalSectors()) < p.DataStart())
         return Error{Cp437("Ungültiger Bootsektor: Datenbereich hinter dem Ende der Disk")};
     if (p.ClusterLimit() > kHighestClusterLimit)

@@ -120,7 +120,25 @@ void TakeInformationTarget(const std::string& word, RunSettings& settings) {
     }
 }
 
+namespace {
+
+// The operations a command line asks for; more than one is refused, because a "/" inside a
+// file name starts an option and could turn a read into a write-back.
+enum Operation : unsigned { kRead = 1, kWrite = 2, kInformation = 4 };
+
+unsigned OperationOf(char option) {
+    switch (option) {
+        case 'R': return kRead;
+        case 'W': return kWrite;
+        case 'I': return kInformation;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
 Status ScanCommandLine(std::string_view text, RunSettings& settings) {
+    unsigned operations = 0;
     while (!text.empty()) {
         char front = text.front();
         if (front == ' ' || front == '\t') {
@@ -130,6 +148,8 @@ Status ScanCommandLine(std::string_view text, RunSettings& settings) {
             if (text.empty()) break;
             char option = UpperCased(text.front());
             text.remove_prefix(1);
+            operations |= OperationOf(option);
+            if (operations != 0 && (operations & (operations - 1)) != 0) return Failure(message::kOneOperationOnly);
             if (auto taken = TakeOption(option, text, settings); !taken) return taken;
             if (settings.help) return {};
         } else {

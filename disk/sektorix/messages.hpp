@@ -21,5 +21,8 @@ inline constexpr const char* kGiveFileName = "Dateinamen angeben";
 inline constexpr const char* kWrongSectorRange = "Falscher Sektorenbereich";
 inline constexpr const char* kInfoAboutWhat = "Sorry, Info worüber ?";
 inline constexpr const char* kWrongFormatOrError = "Falsches Format/Fehler";
+// Followed by the drive, first sector and count of the work file's header.
+inline constexpr const char* kBiosDriveToBeNamed = "Datei über BIOS gelesen: Laufwerksnummer angeben, z.B. /w:";
+inline constexpr const char* kOneOperationOnly = "Nur eine der Angaben /r, /w und /i ist zulässig";
 
 }  // namespace yal::sektorix::message

@@ -10,12 +10,21 @@ Error Failure(const char* text) { return Error{Cp437(text)}; }
 
 }  // namespace
 
+// The drive's setting may say why it has no parameters; the user then knows what to change.
+Error SectorAccess::NoDriveParameters() const {
+    std::string problem = disks_.DriveParameterProblem(drive_);
+    Error error = Failure(message::kInvalidDrive);
+    if (!problem.empty()) error.message += " - " + problem;
+    return error;
+}
+
 Status SectorAccess::DetermineGeometry() {
     DriveGeometry g;
     if (access_ == Access::Absolute) {
         auto registers = disks_.GetDriveParameters(drive_);
-        if (!registers) return Failure(message::kInvalidDrive);
-        g.heads = (registers->dh & 0x3F) + 1;
+        if (!registers) return NoDriveParameters();
+        // DH is a full byte: disks partitioned today have 255 heads.
+        g.heads = registers->dh + 1;
         g.sectorsPerTrack = registers->cl & 0x3F;
         g.cylinders = ((registers->cl & 0xC0) << 2 | registers->ch) + 1;
         g.totalSectors = static_cast<std::int32_t>(static_cast<std::uint32_t>(g.sectorsPerTrack) *

@@ -45,6 +45,7 @@ private:
         int cylinder, head, sector;
     };
     Address ToCylinderHeadSector(std::int32_t sector) const;
+    Error NoDriveParameters() const;
     platform::AbsoluteForm FormFor(std::int32_t sector) const;
 
     platform::DiskServices& disks_;

@@ -29,9 +29,11 @@ void ShowProgress(Console& console, const RunSettings& settings, const char* lea
 constexpr const char* kReadLead = "                                   lese Sektor Nr : ";
 constexpr const char* kWriteLead = "                               schreibe Sektor Nr : ";
 
+// The work file replaces an earlier one only when the read is complete: a read that fails
+// half-way must not destroy the file the user edited, nor leave an empty one.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
-    if (fileName.empty()) return platform::ByteWriter::StandardOutput();
-    return platform::ByteWriter::Replace(fileName);
+    if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
+    return platform::ByteWriter::CreateReplacing(fileName);
 }
 
 // The done-th sector of a run, counted in 32 bits as the sector registers do: a run that
@@ -42,6 +44,12 @@ std::int32_t SectorAfter(std::int32_t first, std::int32_t done) {
 
 std::size_t SectorSize(const SectorAccess* access) {
     return access && access->HasGeometry() ? static_cast<std::size_t>(access->Geometry().sectorSize) : 512;
+}
+
+// A drive number, as the user gives it again after /w: for a work file read through the BIOS.
+Error BiosDriveToBeNamed(const WorkFileHeader& header) {
+    return Error{Cp437(message::kBiosDriveToBeNamed) + std::to_string(header.drive) + "," +
+                 std::to_string(header.firstSector) + "," + std::to_string(header.count)};
 }
 
 }  // namespace
@@ -87,7 +95,9 @@ Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& ac
     if (settings.count == 0) settings.count = header.count;
     if (settings.firstSector == 0) settings.firstSector = header.firstSector;
     if (settings.drive == kNoDrive) {
-        // The header's access letter is not used: a drive number must be given again.
+        // A drive number in the header is no drive letter's index: taken as one, the sectors
+        // would go to another disk. The user names the drive again.
+        if (header.access == Access::Absolute) return BiosDriveToBeNamed(header);
         settings.drive = header.drive;
         access = std::make_unique<SectorAccess>(disks, settings.access, settings.drive);
         if (auto geometry = access->DetermineGeometry(); !geometry) return geometry;

@@ -94,33 +94,20 @@ TEST_F(DiskServicesTest, WriteBackKeepsTheImageOpenUntilFlushAndRefusesReadOnlyI
     }
 }
 
-TEST(DiskGeometryGuess, DisketteSizesPartitionTableAndDefault) {
-    std::vector<std::uint8_t> empty(512, 0);
-    auto g = GuessGeometry(368640, empty);
-    EXPECT_EQ(g.cylinders, 40);
-    EXPECT_EQ(g.heads, 2);
-    EXPECT_EQ(g.sectorsPerTrack, 9);
-    g = GuessGeometry(100 * 16 * 63 * 512, empty);
-    EXPECT_EQ(g.cylinders, 100);
-    EXPECT_EQ(g.heads, 16);
-    // A partition from cylinder 0, head 1, sector 1 to the end of cylinder 979 of a
-    // 980 × 4 × 17 disk, as an old fdisk wrote it.
-    std::vector<std::uint8_t> mbr(512, 0);
-    mbr[510] = 0x55;
-    mbr[511] = 0xAA;
-    const std::uint8_t entry[16] = {0x80, 1, 1, 0, 0x06, 3, 0xD1, 0xD3, 17, 0, 0, 0, 0x3F, 0x04, 0x01, 0};
-    std::copy(std::begin(entry), std::end(entry), mbr.begin() + 446);
-    g = GuessGeometry(980 * 4 * 17 * 512, mbr);
-    EXPECT_EQ(g.heads, 4);
-    EXPECT_EQ(g.sectorsPerTrack, 17);
-    EXPECT_EQ(g.cylinders, 980);
-    // A table written for 255 heads whose partition ends inside a cylinder (as sfdisk writes
-    // it) names no geometry that the BIOS registers could carry.
-    const std::uint8_t modern[16] = {0, 1, 1, 0, 0x06, 0x5C, 0x07, 0x04, 63, 0, 0, 0, 0x70, 0x11, 0x01, 0};
-    std::copy(std::begin(modern), std::end(modern), mbr.begin() + 446);
-    g = GuessGeometry(40 * 1024 * 1024, mbr);
-    EXPECT_EQ(g.heads, 16);
-    EXPECT_EQ(g.sectorsPerTrack, 63);
+TEST_F(DiskServicesTest, VolumeWithoutAFatLayoutGivesNoAllocationInformationButItsSectors) {
+    // No sector size in the boot sector: DOS would know no layout, but a program that reads
+    // sector 0 can still tell the user what is wrong with it.
+    std::string image = Diskette("d.img", "-F 12 -I");
+    ASSERT_EQ(testing::RunShell("printf '\\000\\000' | dd of=" + image + " bs=1 seek=11 conv=notrunc status=none"), 0);
+    testing::EnvironmentVariable logical("YAL_DISK_D", image);
+    auto disks = MakeHostDiskServices();
+    EXPECT_EQ(disks->GetAllocationInformation(3).al, 0xFF);
+    std::string bytes = testing::ReadHostFile(image);
+    std::vector<std::uint8_t> sector(512);
+    ASSERT_TRUE(disks->ReadLogicalSectors(3, AbsoluteForm::Packet, 0, 1, sector));
+    EXPECT_EQ(std::string(sector.begin(), sector.end()), bytes.substr(0, 512));
+    ASSERT_TRUE(disks->ReadLogicalSectors(3, AbsoluteForm::Packet, 2879, 1, sector));
+    EXPECT_FALSE(disks->ReadLogicalSectors(3, AbsoluteForm::Packet, 2880, 1, sector)) << "bounded by the image";
 }
 
 }  // namespace

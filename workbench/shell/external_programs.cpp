@@ -1,20 +1,17 @@
 #include "workbench/shell/external_programs.hpp"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "platform/cp437.hpp"
 #include "platform/dos_path.hpp"
-#include "tui/desktop.hpp"
 #include "tui/message_box.hpp"
-#include "tui/static_text.hpp"
-#include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/program_start.hpp"
 #include "workbench/shell/settings.hpp"
 #include "workbench/shell/step_aside.hpp"
 #include "workbench/shell/text_viewer.hpp"
+#include "workbench/shell/wait_window.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
 
@@ -25,33 +22,6 @@ std::string LastDosCommand;
 namespace {
 
 constexpr std::size_t kLastDosCommandLength = 255;
-
-// A window that stands on the desktop while a child runs, removed when it ends.
-class WaitWindow {
-public:
-    WaitWindow(YalApplication& application, const tui::Rect& bounds, bool centred, std::string title,
-               const std::string& text)
-        : application_(application) {
-        if (application.desktop() == nullptr) return;
-        auto window = std::make_unique<tui::Window>(bounds, std::move(title), tui::wnNoNumber);
-        if (centred) window->options |= tui::ofCentered;
-        window->flags = 0;
-        tui::Rect inner = window->GetExtent();
-        inner.Grow(-1, -1);
-        window->Insert(std::make_unique<tui::StaticText>(inner, text));
-        window_ = application.InsertWindow(std::move(window));
-    }
-    ~WaitWindow() {
-        if (window_ != nullptr) application_.Dispose(window_->owner()->Remove(window_));
-        application_.Invalidate();
-    }
-    WaitWindow(const WaitWindow&) = delete;
-    WaitWindow& operator=(const WaitWindow&) = delete;
-
-private:
-    YalApplication& application_;
-    tui::Window* window_ = nullptr;
-};
 
 StepAsideOptions ChildOptions() { return {ClearScreenOnRun, ReturnPrompt}; }
 
@@ -100,8 +70,7 @@ void DosCommand(YalApplication& application) {
     LastDosCommand = InputBuffer.substr(0, kLastDosCommandLength);
     std::string command = LastDosCommand;
     {
-        int desktopWidth = application.desktop() != nullptr ? application.desktop()->size().x : 80;
-        int width = std::min(static_cast<int>(command.size()) + 20, desktopWidth);
+        int width = static_cast<int>(command.size()) + 20;
         WaitWindow wait(application, tui::Rect(0, 0, width, 4), true, "Moment bitte..",
                         "\x03" + command + "\r\x03 ...");
         (void)RunAside(application, DosCommandCall(command, RedirectOutput), ChildOptions());

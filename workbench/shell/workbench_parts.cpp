@@ -2,6 +2,7 @@
 
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
+#include "workbench/font/font_workshop.hpp"
 #include "workbench/label/label_workshop.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/macros/macro_commands.hpp"
@@ -18,6 +19,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
     InstallLabelWorkshop(application);
+    InstallFontWorkshop(application);
     InstallFileDialogCommands(application);
     InstallDiskEditMode(application);
     InstallMacros(application);

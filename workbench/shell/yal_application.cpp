@@ -5,6 +5,7 @@
 #include "tui/menu_view.hpp"
 #include "tui/status_line.hpp"
 #include "workbench/shell/clock_view.hpp"
+#include "workbench/font/font_char_dialog.hpp"
 #include "workbench/label/label_settings_dialog.hpp"
 #include "workbench/shell/workbench_parts.hpp"
 #include "workbench/shell/commands.hpp"
@@ -129,6 +130,8 @@ void YalApplication::OutOfMemory() {
                      "Evtl. benötigt die aufgerufene Option zuviel Speicher."),
                mfInformation | mfOKButton);
 }
+
+bool YalApplication::FontCharDialog(std::string_view title) { return RunFontCharDialog(*this, title); }
 
 bool YalApplication::LabelSettingsDialog(std::string_view title) { return RunLabelSettingsDialog(*this, title); }
 

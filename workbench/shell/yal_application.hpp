@@ -41,6 +41,9 @@ public:
 
     // The one-line input dialog on InputBuffer; sets InputAccepted.
     virtual void InputDialog(std::string_view prompt);
+    // The font character dialog with the given title; true when confirmed, and the
+    // character request and the printer type then hold its values.
+    virtual bool FontCharDialog(std::string_view title);
     // The label presets dialog with the given title; true when confirmed, and the presets
     // then hold its values.
     virtual bool LabelSettingsDialog(std::string_view title);

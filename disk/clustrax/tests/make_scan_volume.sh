@@ -1,19 +1,20 @@
 #!/bin/sh
 # Makes a FAT volume for the scanner's tests with mkfs.fat and mtools: nested and hidden
 # directories, a fragmented file, deleted files, and the marker KLAUSMARKE in every kind of
-# place a hit can be. Usage: make_scan_volume.sh IMAGE 12|16
+# place a hit can be. Usage: make_scan_volume.sh IMAGE 12|16|12-8MB
 set -eu
 image=$1
 fat=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -f "$image"
-if [ "$fat" = 12 ]; then
-  mkfs.fat -C -F 12 -s 1 -n SCANTEST "$image" 1440 >/dev/null
-else
+case "$fat" in
+  12) mkfs.fat -C -F 12 -s 1 -n SCANTEST "$image" 1440 >/dev/null ;;
+  # 16384 sectors but fewer than 4085 clusters: still FAT12
+  12-8MB) mkfs.fat -C -F 12 -s 4 -n SCANTEST "$image" 8192 >/dev/null ;;
   # more than 65535 sectors: the large total-sectors field
-  mkfs.fat -C -F 16 -s 4 -n SCANTEST "$image" 34000 >/dev/null
-fi
+  *) mkfs.fat -C -F 16 -s 4 -n SCANTEST "$image" 34000 >/dev/null ;;
+esac
 cs=$(fsstat "$image" | sed -n 's/^Cluster Size: //p')
 export MTOOLS_SKIP_CHECK=1
 
@@ -54,6 +55,12 @@ put f $((4 * cs)) $((2 * cs - 3)) KLAUSMARKE; copy /FRAG.TXT
 put h 50 0 KLAUSMARKE; copy /HIDDEN/SECRET.TXT
 put q 7 2 QQQ; copy /QQ.TXT
 put s 100; copy /SLACK.TXT
+
+# A deleted entry in the root whose first cluster a live file deeper down uses now (mtools
+# takes the first free cluster): the hit belongs to the live file.
+put o $((2 * cs)); copy /OLD.TXT
+mdel -i "$image" ::/OLD.TXT
+put r $((2 * cs)) 20 KLAUSMARKE; copy /DOCS/DEEP/REUSE.TXT
 
 # Deleted: the marker in its first cluster is found, the one in its second is in a free cluster.
 put z $((3 * cs)) 5 KLAUSMARKE $((cs + 7)) KLAUSMARKE; copy /DOCS/DEL.TXT

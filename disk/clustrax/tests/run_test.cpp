@@ -107,6 +107,14 @@ TEST_F(ClustraxRun, ErrorsEndWithExitCodeOne) {
     std::string noClusterSize = (directory_ / "zero-spc.img").string();
     RunShell("cp " + image + " " + noClusterSize + " && printf '\\000' | dd of=" + noClusterSize +
              " bs=1 seek=13 conv=notrunc status=none");
+    std::string cutShort = (directory_ / "short.img").string();  // 20 sectors: the data area starts at 33
+    RunShell("cp " + image + " " + cutShort + " && printf '\\024\\000' | dd of=" + cutShort +
+             " bs=1 seek=19 conv=notrunc status=none");
+    std::string fat32 = (directory_ / "fat32.img").string();
+    RunShell("mkfs.fat -C -F 32 " + fat32 + " 40000 >/dev/null 2>&1");
+    // A whole disk with a partition table in sector 0, where a volume's boot sector belongs.
+    std::string wholeDisk = (directory_ / "disk.img").string();
+    RunShell("truncate -s 20M " + wholeDisk + " && echo 'start=2048, type=6' | sfdisk -q " + wholeDisk + " >/dev/null 2>&1");
     struct Case {
         std::vector<std::string> arguments;
         std::string image;
@@ -115,8 +123,12 @@ TEST_F(ClustraxRun, ErrorsEndWithExitCodeOne) {
         {{"1", "hello"}, image, "Fehler: Kein Laufwerksbuchstabe"},
         {{"/n", "[", "hello"}, image, "Fehler: Kein Laufwerksbuchstabe"},
         {{"/n", "c", "hello"}, "", "Fehler: Bootsektor von Laufwerk C: nicht lesbar"},
-        {{"/n", "c", "hello"}, noSectorSize, "Fehler: "},
-        {{"/n", "c", "hello"}, noClusterSize, "Fehler: "},
+        {{"/n", "c", "hello"}, (directory_ / "missing.img").string(), "Fehler: Bootsektor von Laufwerk C: nicht lesbar"},
+        {{"/n", "c", "hello"}, noSectorSize, "Fehler: Ungültiger Bootsektor: 0 Bytes pro Sektor"},
+        {{"/n", "c", "hello"}, noClusterSize, "Fehler: Ungültiger Bootsektor: 0 Sektoren pro Cluster"},
+        {{"/n", "c", "hello"}, cutShort, "Fehler: Ungültiger Bootsektor: Datenbereich hinter dem Ende der Disk"},
+        {{"/n", "c", "hello"}, fat32, "Fehler: Keine FAT12- oder FAT16-Disk: FAT32"},
+        {{"/n", "c", "hello"}, wholeDisk, "Fehler: Ungültiger Bootsektor: 0 Bytes pro Sektor"},
     };
     for (const Case& c : cases) {
         auto outcome = Run(c.arguments, c.image);
@@ -143,11 +155,14 @@ TEST_F(ClustraxRun, ReportFilesHoldTheClusterListAndTheResults) {
     if (!testing::ToolAvailable("mcopy") || !testing::ToolAvailable("fsstat")) GTEST_SKIP() << "mtools or sleuthkit missing";
     std::string image = ScanVolume();
     std::filesystem::create_directory(directory_ / "out");
-    auto outcome = Run({"/s", "/n", "/z", "c", "KLAUSMARKE"}, image, "out/\n");
+    // A directory answered without its separator gets one: "out" is the directory.
+    auto outcome = Run({"/s", "/n", "/z", "c", "KLAUSMARKE"}, image, "out\n");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_TRUE(Contains(outcome.output, "In welches Laufwerk\\Verzeichnis\\ sollen die Reportdateien\n"
                                          "geschrieben werden ? : \n"));
-    EXPECT_TRUE(Contains(outcome.output, "Clusterliste in CLUSTRAX.CLS\nSuchergebnis in CLUSTRAX.FND\n"));
+    EXPECT_TRUE(Contains(outcome.output, "Clusterliste in out\\CLUSTRAX.CLS\nSuchergebnis in out\\CLUSTRAX.FND\n"))
+        << outcome.output;
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "outCLUSTRAX.cls"));
 
     std::string list = ReadHostFile(directory_ / "out" / "CLUSTRAX.cls");
     EXPECT_NE(list.find("\r\n"), std::string::npos) << "DOS line ends";

@@ -56,19 +56,17 @@ struct Layout {
 };
 
 // The volumes are made once per run: mtools and python take a while.
-std::string Fixture(int fat) {
+std::string Fixture(const std::string& kind) {
     static testing::TemporaryDirectory directory;
-    static std::map<int, std::string> made;
-    auto found = made.find(fat);
+    static std::map<std::string, std::string> made;
+    auto found = made.find(kind);
     if (found != made.end()) return found->second;
-    std::string image = (directory / ("fat" + std::to_string(fat) + ".img")).string();
-    EXPECT_EQ(RunShell(std::string(YAL_SOURCE_DIR) + "/disk/clustrax/tests/make_scan_volume.sh " + image + " " +
-                       std::to_string(fat)),
-              0);
-    return made[fat] = image;
+    std::string image = (directory / ("fat" + kind + ".img")).string();
+    EXPECT_EQ(RunShell(std::string(YAL_SOURCE_DIR) + "/disk/clustrax/tests/make_scan_volume.sh " + image + " " + kind), 0);
+    return made[kind] = image;
 }
 
-class ScanVolume : public ::testing::TestWithParam<int> {
+class ScanVolume : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         for (const char* tool : {"mkfs.fat", "mcopy", "fsstat", "ifind", "istat", "ffind", "fls", "python3"})
@@ -126,6 +124,7 @@ protected:
     // or behind the end of a file in its last cluster (ifind -d names the owner).
     std::set<std::string> ExpectedHits() {
         std::set<std::string> hits;
+        std::set<long> liveSectors;  // a live file's claim beats a deleted entry's, which ifind may name
         std::regex file("r/r (\\d+):\\t(.*)$");
         for (const std::string& line : Lines(Capture("fls -r -u -p -F " + image_, directory_))) {
             std::smatch m;
@@ -133,6 +132,7 @@ protected:
             std::string content = (directory_ / "content.bin").string();
             RunShell("icat " + image_ + " " + std::string(m[1]) + " > " + content);
             Owner owner = OwnerOf(m[1]);
+            liveSectors.insert(owner.sectors.begin(), owner.sectors.end());
             std::string path = "\\" + std::string(m[2]);
             std::replace(path.begin(), path.end(), '/', '\\');
             for (long offset : MarkerOffsets(content)) {
@@ -154,7 +154,7 @@ protected:
             if (owner.directory) continue;
             long index = std::find(owner.sectors.begin(), owner.sectors.end(), clusterSector) - owner.sectors.begin();
             long clusterOffset = index / layout_.sectorsPerCluster * layout_.clusterSize;
-            if (owner.deleted && index == 0) {
+            if (owner.deleted && index == 0 && !liveSectors.count(clusterSector)) {
                 std::string path = Capture("ffind " + image_ + " " + inode.substr(0, inode.find('\n')), directory_);
                 path = path.substr(2, path.find('\n') - 2);  // "* /DOCS/_EL.TXT"
                 path.replace(path.rfind('/') + 1, 1, "σ");    // The Sleuth Kit shows the E5h as "_"
@@ -208,7 +208,8 @@ TEST_P(ScanVolume, EveryHitNamesTheFileTheSleuthKitNames) {
     EXPECT_TRUE(has("\\HIDDEN\\SECRET.TXT"));
     EXPECT_TRUE(has("\\DOCS\\σEL.TXT|Position    :        5"));
     EXPECT_TRUE(has("unassigned"));
-    EXPECT_EQ(expected.size(), 6u) << "the unchained straddle, the directory entry and the free cluster give none";
+    EXPECT_TRUE(has("\\DOCS\\DEEP\\REUSE.TXT|Position    :       20")) << "in the cluster the deleted \\OLD.TXT names";
+    EXPECT_EQ(expected.size(), 7u) << "the unchained straddle, the directory entry and the free cluster give none";
     int straddles = 0;
     for (long offset : MarkerOffsets(image_)) {
         long inArea = offset - layout_.clusterArea * layout_.sectorSize;
@@ -281,8 +282,10 @@ TEST_P(ScanVolume, FreeClustersAndSubdirectoryClustersAreListed) {
     EXPECT_EQ(listed, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fat, ScanVolume, ::testing::Values(12, 16),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Fat" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Fat, ScanVolume, ::testing::Values("12", "16", "12-8MB"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param == "12-8MB" ? std::string("Fat12Above4080Sectors") : "Fat" + info.param;
+                         });
 
 }  // namespace
 }  // namespace yal

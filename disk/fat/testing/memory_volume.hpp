@@ -65,7 +65,8 @@ public:
             Put32(32, totalSectors);
         bytes_[21] = 0xF8;
         Put16(22, sectorsPerTable);
-        sixteenBit_ = totalSectors >= 4080;
+        // FAT's own rule: 4085 data clusters or more take 16-bit entries.
+        sixteenBit_ = (totalSectors - DataStart()) / sectorsPerCluster >= 4085;
         SetEntry(0, 0xFFF8);
         SetEntry(1, 0xFFFF);
     }

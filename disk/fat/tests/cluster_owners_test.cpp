@@ -74,6 +74,23 @@ TEST_F(ClusterOwnersTest, DeletedFilesOwnOnlyTheirFirstCluster) {
     EXPECT_EQ(owners_->Find(2, 1).path, "\\\xE5IRDEL");
 }
 
+TEST_F(ClusterOwnersTest, ALiveFileBeatsADeletedEntryThatStillNamesItsCluster) {
+    // The root's entries are visited first: the deleted entry there names cluster 10, which a
+    // live file in a subdirectory reuses for its first of two clusters.
+    VolumeBuilder b(64);
+    b.RootEntry(0, "\xE5" "ALT    TXT", 0x20, 10, 100);
+    b.RootEntry(1, "SUB        ", 0x10, 2);
+    b.Chain({2});
+    b.DirEntry(2, 0, "NEU     TXT", 0x20, 10, 700);
+    b.Chain({10, 11});
+    Load(b);
+    ClusterOwner first = owners_->Find(10, 200);
+    EXPECT_EQ(first.kind, OwnerKind::InFile) << "the deleted entry's 100 bytes must not decide";
+    EXPECT_EQ(first.path, "\\SUB\\NEU.TXT");
+    EXPECT_FALSE(first.deleted);
+    EXPECT_EQ(owners_->Find(11, 188).path, "\\SUB\\NEU.TXT");
+}
+
 TEST_F(ClusterOwnersTest, TheFirstFileInVisitOrderWinsAndLoopsEnd) {
     VolumeBuilder b(64);
     b.RootEntry(0, "EARLY   TXT", 0x20, 20, 5000);

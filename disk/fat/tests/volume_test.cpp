@@ -4,6 +4,7 @@
 #include "disk/fat/testing/memory_volume.hpp"
 #include "disk/fat/volume.hpp"
 #include "disk/fat/volume_parameters.hpp"
+#include "platform/cp437.hpp"
 
 namespace yal::fat {
 namespace {
@@ -41,19 +42,23 @@ TEST(AllocationTable, SixteenBitEntries) {
     EXPECT_EQ(table.Entry(3), entry::Bad);
 }
 
-TEST(VolumeParameters, EntryWidthIsChosenBySectorsNotClusters) {
+TEST(VolumeParameters, EntryWidthIsChosenByTheNumberOfClusters) {
+    // One reserved sector, one table sector and one root sector: the data area starts at 3.
     struct Case {
         std::uint32_t totalSectors;
+        std::uint8_t sectorsPerCluster;
         EntryWidth width;
-    } cases[] = {{2880, EntryWidth::Bits12}, {4079, EntryWidth::Bits12}, {4080, EntryWidth::Bits16},
-                 {70000, EntryWidth::Bits16}};
+    } cases[] = {{2880, 1, EntryWidth::Bits12},     {3 + 4084, 1, EntryWidth::Bits12},
+                 {3 + 4085, 1, EntryWidth::Bits16}, {16384, 8, EntryWidth::Bits12},  // 8 MB: far more than 4080 sectors
+                 {70000, 64, EntryWidth::Bits12},   {70000, 4, EntryWidth::Bits16}};
     for (const Case& c : cases) {
-        testing::VolumeBuilder builder(64, 1, 16, 64);  // 64 sectors a cluster: few clusters
+        testing::VolumeBuilder builder(64);
+        builder.bytes()[13] = c.sectorsPerCluster;
         builder.Put16(19, c.totalSectors < 65536 ? static_cast<std::uint16_t>(c.totalSectors) : 0);
         builder.Put32(32, c.totalSectors < 65536 ? 0 : c.totalSectors);
         VolumeParameters p = DecodeBootSector(builder.bytes());
         EXPECT_EQ(p.TotalSectors(), c.totalSectors);
-        EXPECT_EQ(p.Width(), c.width) << c.totalSectors;
+        EXPECT_EQ(p.Width(), c.width) << c.totalSectors << " sectors, " << int(c.sectorsPerCluster) << " a cluster";
     }
 }
 
@@ -82,10 +87,27 @@ TEST(VolumeParameters, BootSectorsThatCannotBeScanned) {
     testing::VolumeBuilder tooManyClusters;
     tooManyClusters.Put16(19, 0);
     tooManyClusters.Put32(32, 0x00FFFFFF);
-    for (auto* builder : {&noSectorSize, &noClusterSize, &tooShort, &tooManyClusters}) {
-        Status status = CheckScannable(DecodeBootSector(builder->bytes()));
-        ASSERT_FALSE(status.ok());
-        EXPECT_FALSE(status.error().message.empty());
+    testing::VolumeBuilder oddSectorSize;
+    oddSectorSize.Put16(11, 1000);
+    testing::VolumeBuilder noTable;
+    noTable.bytes()[16] = 0;
+    testing::VolumeBuilder fat32;  // the 16-bit table size 0, the 32-bit one at offset 36
+    fat32.Put16(22, 0);
+    fat32.Put32(36, 1);
+    struct Case {
+        testing::VolumeBuilder* builder;
+        const char* message;
+    } cases[] = {{&noSectorSize, "Ungültiger Bootsektor: 0 Bytes pro Sektor"},
+                 {&noClusterSize, "Ungültiger Bootsektor: 0 Sektoren pro Cluster"},
+                 {&tooShort, "Ungültiger Bootsektor: Datenbereich hinter dem Ende der Disk"},
+                 {&tooManyClusters, "Zu viele Cluster für eine FAT12- oder FAT16-Disk"},
+                 {&fat32, "Keine FAT12- oder FAT16-Disk: FAT32"},
+                 {&oddSectorSize, "Ungültiger Bootsektor: 1000 Bytes pro Sektor"},
+                 {&noTable, "Ungültiger Bootsektor: keine FAT"}};
+    for (const Case& c : cases) {
+        Status status = CheckScannable(DecodeBootSector(c.builder->bytes()));
+        ASSERT_FALSE(status.ok()) << c.message;
+        EXPECT_EQ(status.error().message, Cp437(c.message));
     }
 }
 

@@ -99,6 +99,10 @@ TEST(CommandLine, EveryMessageOfTheScan) {
              {{"/r:c,0,"}, "Erwarte Zahlenwert"},
              {{"/r:c,-1,1"}, "Falsche Sektorangabe"},
              {{"/w:c,0,0"}, "Falsche Sektorangabe"},
+             // A "/" in a path starts an option: dat/wb/x.hex holds "/w".
+             {{"/r:c,0,1", "dat/wb/x.hex"}, "Nur eine der Angaben /r, /w und /i ist zulässig"},
+             {{"/w", "/i:c"}, "Nur eine der Angaben /r, /w und /i ist zulässig"},
+             {{"/i", "/R:c,0,1"}, "Nur eine der Angaben /r, /w und /i ist zulässig"},
          })
         EXPECT_EQ(Scan(c.parameters).error, c.message) << c.parameters[0];
 }

@@ -32,6 +32,18 @@ TEST(SectorAccess, AbsoluteSectorsByCylinderHeadAndSector) {
     EXPECT_EQ(disks.biosCalls, expected);
 }
 
+TEST(SectorAccess, HeadsTakeTheWholeOfDh) {
+    FakeDisks disks;
+    disks.AddBiosDrive(129, 255, 63, 1024);  // DH = FEh
+    SectorAccess access(disks, Access::Absolute, 129);
+    ASSERT_TRUE(access.DetermineGeometry().ok());
+    EXPECT_EQ(access.Geometry().heads, 255);
+    EXPECT_EQ(access.Geometry().totalSectors, 255 * 63 * 1024);
+    std::vector<std::uint8_t> buffer(512);
+    ASSERT_TRUE(access.Read(255 * 63 + 200 * 63 + 5, buffer).ok());
+    EXPECT_EQ(disks.biosCalls, (std::vector<FakeDisks::BiosCall>{{1, 200, 6}}));
+}
+
 TEST(SectorAccess, PacketFormFrom65536TotalSectorsOrA32BitSectorNumber) {
     FakeDisks disks;
     disks.AddLogicalDrive(2, 512, 4, 16384);  // exactly 65,536 data sectors

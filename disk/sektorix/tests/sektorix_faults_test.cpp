@@ -106,7 +106,9 @@ TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
     fs::path away = directory_ / "away";
     fs::create_directory(work);
     WriteHostFile(work / "W.HEX", kOldWorkFile);
-    ProgramCall read = Call({(work / "W.HEX").string(), "/r:c,0," + std::to_string(kSectors)}, directory_.path());
+    // A "/" in the name would begin an option: the work file is named the DOS way, below
+    // the working directory, in the directory that is moved away.
+    ProgramCall read = Call({"work\\W.HEX", "/r:c,0," + std::to_string(kSectors)}, directory_.path());
     auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(read).exitCode, 0); });
     std::string fresh = ReadHostFile(work / "W.HEX");
     ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh);

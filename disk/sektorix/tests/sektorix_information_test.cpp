@@ -84,23 +84,35 @@ TEST_F(SektorixInformation, DisketteThroughTheBios) {
     EXPECT_EQ(ConsoleLines(run.output), report);
 }
 
-TEST_F(SektorixInformation, HardDiskHiddenSectorsAgreeWithSfdisk) {
+TEST_F(SektorixInformation, HardDiskPartitionedFor255HeadsAsSfdiskDoesIt) {
     if (!yal::testing::ToolAvailable("sfdisk")) GTEST_SKIP() << "sfdisk (fdisk) is not installed";
+    // Three cylinders of 255 heads × 63 sectors; sfdisk writes its CHS addresses for that
+    // geometry and ends the partition where the disk ends, inside no cylinder boundary.
+    const long sectors = 3L * 255 * 63;
     std::string disk = Path("disk.img");
-    ASSERT_EQ(yal::testing::RunShell("truncate -s " + std::to_string(16L * 63 * 512 * 40) + " " + disk), 0);
-    ASSERT_EQ(yal::testing::RunShell("echo 'start=63, size=30000, type=6' | sfdisk -q " + disk + " >/dev/null 2>&1"), 0);
+    ASSERT_EQ(yal::testing::RunShell("truncate -s " + std::to_string(sectors * 512) + " " + disk), 0);
+    ASSERT_EQ(yal::testing::RunShell("echo 'start=2048, type=6' | sfdisk -q " + disk + " >/dev/null 2>&1"), 0);
     long start = Field(Tool("sfdisk -d " + disk, Path("sfdisk.txt")), R"(start=\s*(\d+))");
     Map("YAL_BIOSDISK_128", disk);
     auto run = Sektorix({"/v", "/i:128"});
-    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.exitCode, 0) << Report()[0];
     EXPECT_EQ(run.output, "");
     std::vector<std::string> report = Report();
     ASSERT_EQ(report.size(), 9u);
     EXPECT_EQ(report[0], "Absolutes Laufwerk 128");
-    EXPECT_EQ(report[2], "Sektorenbereich : 0 bis " + std::to_string(16 * 63 * 40 - 1));
-    EXPECT_EQ(report[4], "     63 Sektoren pro Spur");  // a partition at cylinder 0, head 1, sector 1
-    EXPECT_EQ(report[5], "     16 Köpfe pro Spur");
-    EXPECT_EQ(report[7], "     " + std::to_string(start) + " versteckte Sektoren");
+    EXPECT_EQ(report[2], "Sektorenbereich : 0 bis " + std::to_string(sectors - 1));
+    EXPECT_EQ(report[4], "     63 Sektoren pro Spur");
+    EXPECT_EQ(report[5], "    255 Köpfe pro Spur");
+    EXPECT_EQ(report[6], "      3 Spuren");
+    EXPECT_EQ(report[7], "   " + std::to_string(start) + " versteckte Sektoren");
+
+    // The disk's last sector is reachable, from the table's geometry and from one given.
+    Poke(disk, (sectors - 1) * 512, "letzter Sektor");
+    ASSERT_EQ(Sektorix({"/r:128," + std::to_string(sectors - 1), "/b", "L.DAT"}).exitCode, 0) << Report()[0];
+    EXPECT_EQ(Read("L.DAT").substr(32), Dd(disk, sectors - 1, 1));
+    Map("YAL_BIOSDISK_129", disk + ":3/255/63");
+    ASSERT_EQ(Sektorix({"/r:129," + std::to_string(sectors - 1), "/b", "G.DAT"}).exitCode, 0) << Report()[0];
+    EXPECT_EQ(Read("G.DAT"), "sektorix,AB,81" + Read("L.DAT").substr(14));
 
     // A geometry given with the image: logical sector 100 of 17 sectors × 4 heads is
     // cylinder 1, head 1, sector 16, which the image holds at 100 × 512.
@@ -108,6 +120,41 @@ TEST_F(SektorixInformation, HardDiskHiddenSectorsAgreeWithSfdisk) {
     Poke(disk, 100 * 512, "Sektor 100");
     ASSERT_EQ(Sektorix({"/r:129,100", "/b", "S.DAT"}).exitCode, 0);
     EXPECT_EQ(Read("S.DAT").substr(32, 10), "Sektor 100");
+}
+
+TEST_F(SektorixInformation, SmallImagesAndGeometriesNoBiosCanCarry) {
+    Write("klein.img", std::string(200 * 512, 'k'));  // no diskette size, less than a cylinder
+    Write("winzig.img", std::string(300, 'w'));        // not one sector
+    Map("YAL_BIOSDISK_1", Path("klein.img"));
+    Map("YAL_BIOSDISK_2", Path("winzig.img"));
+    Map("YAL_BIOSDISK_3", Path("klein.img") + ":10/256/63");
+    ASSERT_EQ(Sektorix({"/i:1"}).exitCode, 0);
+    EXPECT_EQ(Report()[2], "Sektorenbereich : 0 bis 199");
+    struct Case {
+        const char* drive;
+        std::string message;
+    } cases[] = {
+        {"2", "Ungültiges Laufwerk oder Laufwerk nicht bereit - keine Geometrie passt zu YAL_BIOSDISK_2, mit :C/H/S angeben"},
+        {"3", "Ungültiges Laufwerk oder Laufwerk nicht bereit - YAL_BIOSDISK_3: Geometrie :10/256/63 ungültig (C ab 1, H 1-255, S 1-63)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Sektorix({std::string("/i:") + c.drive}).exitCode, 1);
+        EXPECT_EQ(Report()[0], "F E H L E R  !  " + c.message);
+    }
+}
+
+// DOS knew no FAT32 and no volume without a sector size: such a drive gives no
+// allocation information, whatever the stand-in can read of it.
+TEST_F(SektorixInformation, VolumesThatAreNoFat12OrFat16AreInvalidDrives) {
+    std::string fat32 = MakeFat("f32.img", 40000, "-F 32");
+    std::string damaged = MakeFat("d.img", 1440, "-F 12");
+    Poke(damaged, 11, std::string(2, '\0'));
+    Map("YAL_DISK_E", fat32);
+    Map("YAL_DISK_F", damaged);
+    for (const char* target : {"/i:e", "/i:f"}) {
+        EXPECT_EQ(Sektorix({target}).exitCode, 1) << target;
+        EXPECT_EQ(Report()[0], "F E H L E R  !  Ungültiges Laufwerk oder Laufwerk nicht bereit") << target;
+    }
 }
 
 TEST_F(SektorixInformation, WorkFileReportsForBothForms) {

@@ -61,6 +61,28 @@ TEST_F(SektorixWorkFiles, HexToStandardOutputAndMinusOptions) {
     EXPECT_EQ(Read("EMPTY.DAT"), "sektorix,RH,FF,00000000,00000000\r\n\r\n");
 }
 
+// On a terminal the hex form is console text like any other, converted to UTF-8; the bytes
+// of code page 437 would show no text column there.
+TEST_F(SektorixWorkFiles, HexToATerminalShowsItsTextColumn) {
+    if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
+    Poke(diskette_, 40 * 512 + 16, std::string("Hallo\r\n\0ABCDEFG ", 16));
+    std::string session = "sektorix-" + directory_.path().filename().string();
+    std::string tmux = "tmux -L " + session;
+    std::string rc = Path("rc"), pane = Path("pane");
+    ASSERT_EQ(yal::testing::RunShell(tmux + " new-session -d -s " + session + " -x 80 -y 40 \"YAL_DISK_A=" + diskette_ +
+                                     " " + yal::testing::BuiltProgram("sektorix") + " -r:a,40; echo \\$? > " + rc +
+                                     "; sleep 30\""),
+              0);
+    for (int i = 0; i < 400 && !std::filesystem::exists(rc); ++i) yal::testing::RunShell("sleep 0.05");
+    yal::testing::RunShell(tmux + " capture-pane -p -t " + session + " > " + pane);
+    yal::testing::RunShell(tmux + " kill-server 2>/dev/null");
+    EXPECT_EQ(Read("rc"), "0\n");
+    std::string screen = Read("pane");
+    EXPECT_NE(screen.find("00000028 = 40 hex / dez"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("     010 : 48 61 6C 6C 6F 0D 0A 00 41 42 43 44 45 46 47 20 │ Hallo···ABCDEFG"), std::string::npos)
+        << screen;
+}
+
 // Sector 33 of the diskette, the first data sector, holds a known text for the edits.
 class SektorixEdits : public SektorixWorkFiles {
 protected:
@@ -182,10 +204,56 @@ TEST_F(SektorixWorkFiles, BiosDriveReadAndOneSectorWrite) {
     ASSERT_EQ(Sektorix({"/w:128,0", "X.DAT"}).exitCode, 0);
     Poke(Path("expected.img"), 3, "Q");
     EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));
-    // Without a range the header's drive 80h is taken as a logical drive index.
-    auto logical = Sektorix({"/w", "X.DAT"});
-    EXPECT_EQ(logical.exitCode, 1);
-    EXPECT_NE(logical.output.find("Ungültiges Laufwerk oder Laufwerk nicht bereit"), std::string::npos);
+}
+
+// A drive number in a work file's header is no drive letter's index: BIOS diskette 0 taken
+// as drive A wrote the sectors to another disk.
+TEST_F(SektorixEdits, WriteBackOfABiosReadWithoutADriveIsRefused) {
+    std::string other = MakeFat("other.img", 1440, "-F 12");
+    Map("YAL_DISK_A", other);
+    Map("YAL_BIOSDISK_0", diskette_);
+    ASSERT_EQ(Sektorix({"/r:0,33,2", "B.DAT"}).exitCode, 0);
+    Write("B.DAT", Replace(Read("B.DAT"), " 00 00 00 ", " 41 42 43 "));
+    ASSERT_EQ(yal::testing::RunShell("cp " + other + " " + Path("other.before")), 0);
+    ASSERT_EQ(yal::testing::RunShell("cp " + diskette_ + " " + Path("diskette.before")), 0);
+    auto run = Sektorix({"/w", "B.DAT"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Datei über BIOS gelesen: Laufwerksnummer angeben, z.B. /w:0,33,2");
+    EXPECT_TRUE(SameFiles(other, Path("other.before")));
+    EXPECT_TRUE(SameFiles(diskette_, Path("diskette.before")));
+    ASSERT_EQ(Sektorix({"/w:0,33,2", "B.DAT"}).exitCode, 0) << Report()[0];
+    EXPECT_FALSE(SameFiles(diskette_, Path("diskette.before")));
+    EXPECT_TRUE(SameFiles(other, Path("other.before")));
+}
+
+// A "/" inside a path starts an option: dat/wb/x.hex holds "/w", and the read became a
+// write-back of a stale work file. Such a command line is refused; "\" separates.
+TEST_F(SektorixWorkFiles, PathWithSlashesCannotTurnAReadIntoAWrite) {
+    std::filesystem::create_directories(directory_ / "dat" / "wb");
+    Write(".hex", "sektorix,RB,02,00000021,00000001" + std::string(512, 'S'));  // what "/w" would write back
+    ASSERT_EQ(yal::testing::RunShell("cp " + diskette_ + " " + Path("before.img")), 0);
+    auto slashes = Sektorix({"/r:c,0,1", "dat/wb/x.hex"});
+    EXPECT_EQ(slashes.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Nur eine der Angaben /r, /w und /i ist zulässig");
+    EXPECT_TRUE(SameFiles(diskette_, Path("before.img")));
+    ASSERT_EQ(Sektorix({"/r:c,0,1", "dat\\wb\\x.hex"}).exitCode, 0);
+    EXPECT_EQ(DigitBytes(Read("dat/wb/x.hex")), Dd(diskette_, 0, 1));
+}
+
+TEST_F(SektorixWorkFiles, ReadThatFailsLeavesTheOldWorkFileAndNoEmptyOne) {
+    // Sectors 2870 to 2879 exist, 2880 does not: the read fails after ten sectors.
+    Write("EDIT.DAT", "sektorix,RH,02,00000021,00000001\r\n\r\nbearbeitet");
+    auto partWay = Sektorix({"/r:c,2870,20", "EDIT.DAT"});
+    EXPECT_EQ(partWay.exitCode, 1);
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Laufwerksfehler oder nicht bereit");
+    EXPECT_EQ(Read("EDIT.DAT"), "sektorix,RH,02,00000021,00000001\r\n\r\nbearbeitet");
+    auto atOnce = Sektorix({"/r:c,5000,1", "/b", "NEU.DAT"});
+    EXPECT_EQ(atOnce.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "NEU.DAT"));
+    ASSERT_EQ(Sektorix({"/r:c,2870,10", "EDIT.DAT"}).exitCode, 0);
+    EXPECT_EQ(DigitBytes(Read("EDIT.DAT")), Dd(diskette_, 2870, 10));
+    for (auto& entry : std::filesystem::directory_iterator(directory_.path()))
+        EXPECT_EQ(entry.path().filename().string().find("EDIT.DAT."), std::string::npos) << "left beside: " << entry.path();
 }
 
 TEST_F(SektorixWorkFiles, CommandLineMessagesEndWithTheReportAndExitCode1) {

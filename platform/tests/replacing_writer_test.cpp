@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/byte_stream.hpp"
+#include "platform/dos_path.hpp"
+#include "platform/testing/program_run.hpp"
+
+namespace fs = std::filesystem;
+
+namespace yal::platform {
+namespace {
+
+class ReplacingWriter : public ::testing::Test {
+protected:
+    std::string Dos(const std::string& name) const { return DosNameOf(directory_ / name); }
+    std::size_t FilesInDirectory() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()));
+    }
+    testing::TemporaryDirectory directory_;
+};
+
+TEST_F(ReplacingWriter, TheOldFileStaysUntilTheNewOneIsComplete) {
+    testing::WriteHostFile(directory_ / "W.DAT", "edited by the user");
+    ::chmod((directory_ / "W.DAT").c_str(), 0640);
+    {
+        auto writer = ByteWriter::CreateReplacing(Dos("W.DAT"));
+        ASSERT_TRUE(writer.ok());
+        ASSERT_TRUE((*writer)->Write("half of a new").ok());
+        EXPECT_EQ(testing::ReadHostFile(directory_ / "W.DAT"), "edited by the user");
+    }  // dropped without Close, as a run that failed
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "W.DAT"), "edited by the user");
+    EXPECT_EQ(FilesInDirectory(), 1u) << "nothing left beside it";
+
+    auto writer = ByteWriter::CreateReplacing(Dos("W.DAT"));
+    ASSERT_TRUE(writer.ok());
+    ASSERT_TRUE((*writer)->Write("complete").ok());
+    ASSERT_TRUE((*writer)->Close().ok());
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "W.DAT"), "complete");
+    EXPECT_EQ(fs::status(directory_ / "W.DAT").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(FilesInDirectory(), 1u);
+}
+
+TEST_F(ReplacingWriter, NewFilesLinksAndNamesThatAreNoFiles) {
+    {
+        auto fresh = ByteWriter::CreateReplacing(Dos("NEU.DAT"));
+        ASSERT_TRUE(fresh.ok());
+    }
+    EXPECT_FALSE(fs::exists(directory_ / "NEU.DAT")) << "a run that fails at once leaves no empty file";
+
+    testing::WriteHostFile(directory_ / "real.dat", "old");
+    fs::create_symlink(directory_ / "real.dat", directory_ / "link.dat");
+    auto linked = ByteWriter::CreateReplacing(Dos("link.dat"));
+    ASSERT_TRUE(linked.ok());
+    ASSERT_TRUE((*linked)->Write("new").ok());
+    ASSERT_TRUE((*linked)->Close().ok());
+    EXPECT_TRUE(fs::is_symlink(directory_ / "link.dat"));
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "real.dat"), "new");
+
+    testing::WriteHostFile(directory_ / "FEST.DAT", "write-protected");
+    ::chmod((directory_ / "FEST.DAT").c_str(), 0444);
+    EXPECT_FALSE(ByteWriter::CreateReplacing(Dos("FEST.DAT")).ok());
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "FEST.DAT"), "write-protected");
+
+    fs::create_directory(directory_ / "ORDNER");
+    EXPECT_FALSE(ByteWriter::CreateReplacing(Dos("ORDNER")).ok());
+    EXPECT_TRUE(fs::is_directory(directory_ / "ORDNER"));
+    // A device is written as it is, never replaced.
+    auto device = ByteWriter::CreateReplacing("/dev/null");
+    ASSERT_TRUE(device.ok());
+    ASSERT_TRUE((*device)->Write("x").ok());
+    ASSERT_TRUE((*device)->Close().ok());
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+}  // namespace
+}  // namespace yal::platform

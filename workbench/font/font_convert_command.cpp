@@ -1,0 +1,105 @@
+#include "workbench/font/font_convert_command.hpp"
+
+#include <string>
+
+#include "common/hex_text.hpp"
+#include "font/mask_conversion.hpp"
+#include "font/mask_file.hpp"
+#include "platform/cp437.hpp"
+#include "platform/host_file.hpp"
+#include "workbench/font/font_notices.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/wait_window.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+constexpr std::uint16_t kConvertHelpContext = 17;
+constexpr std::size_t kAnswerLength = 1 + font::kCharCodeLength;
+
+using Kind = font::MaskFault::Kind;
+
+// The answer names two files: a longer one, a wildcard or a path separator would name
+// other files than a mask of the font workshop.
+bool IsStyleAndCode(std::string_view answer) {
+    return answer.size() <= kAnswerLength && answer.find_first_of("*?/\\") == std::string_view::npos;
+}
+
+constexpr std::string_view kPinRuleLine1 = "Eine Nadel wird zweimal unmittelbar nacheinander";
+constexpr std::string_view kPinRuleLine2 = "abgefeuert.    Mindestens 1 Spalte frei lassen !";
+
+std::string RowFormat(int row) { return "Falsches Zeilenformat in Zeile " + std::to_string(row); }
+
+// The notice of a fault; true when it was one of a row, which gets the second notice.
+bool ShowFault(const font::MaskFault& fault) {
+    std::string row = std::to_string(fault.row);
+    switch (fault.kind) {
+        case Kind::None: return false;
+        case Kind::NotAMask: ShowNotice("Keine Fontdatei / falsches Dateiformat"); return false;
+        case Kind::WrongStyle: ShowNotice("Keine oder falsche Schriftart eingegeben"); return false;
+        case Kind::MissingColon: ShowCentredNotice({RowFormat(fault.row), "", "erwarte Doppelpunkt"}); break;
+        case Kind::WrongWidth:
+            ShowCentredNotice({RowFormat(fault.row), "", "Falsche Spaltenanzahl " + std::to_string(fault.length)});
+            break;
+        case Kind::AdjacentDots:
+            ShowCentredNotice({"Fehler in Zeile " + row + " / Spalte " + std::to_string(fault.column), kPinRuleLine1,
+                               kPinRuleLine2});
+            break;
+        case Kind::DotsAcrossEdge:
+            ShowCentredNotice({"Fehler in Zeile " + row + " / Spalte 1 und " + std::to_string(fault.column),
+                               kPinRuleLine1, kPinRuleLine2});
+            break;
+    }
+    return true;
+}
+
+void Convert(const std::string& answer) {
+    std::string maskName = font::MaskFileName(answer);
+    char styleLetter = UpperCase(answer.substr(0, 1))[0];
+    std::string code = answer.substr(1);
+    auto mask = platform::ReadFileBytes(maskName);
+    if (!mask) {
+        ShowFailure("Fehler beim Lesen von", maskName, mask.error().message);
+        return;
+    }
+    font::ConvertedMask converted = font::ConvertMask(*mask, styleLetter, code, {Pins24, UpperEight});
+    if (converted.fault.kind != Kind::None) {
+        if (ShowFault(converted.fault)) ShowCentredNotice({"Fehler beim Convertieren in", "", maskName});
+        return;
+    }
+    // The style letter of the data file is upper case, whatever the answer's was.
+    std::string dataName = font::DataFileName(std::string(1, styleLetter) + code);
+    if (auto written = platform::ReplaceFileSafely(dataName, converted.data); !written) {
+        ShowWriteFailure(dataName, written.error().message);
+        return;
+    }
+    ShowCentredNotice({"F E R T I G  mit Convertieren", "", maskName});
+}
+
+void AskAndConvert(YalApplication& application) {
+    InputBuffer.clear();
+    application.InputDialog("Maske in Daten konvertieren / Eingabe z.B. E#127");
+    std::string answer = InputBuffer;
+    if (!InputAccepted || answer.empty()) return;
+    if (!IsStyleAndCode(answer)) {
+        ShowInputError(answer);
+        return;
+    }
+    // A mask that is not there is passed over without a word.
+    if (!platform::IsExistingFile(font::MaskFileName(answer))) return;
+    WaitWindow wait(application, tui::Rect(0, 0, 70, 4), true, "BITTE WARTEN !",
+                    "\x03" + font::MaskFileName(answer) + " wird convertiert...");
+    Convert(answer);
+}
+
+}  // namespace
+
+void ConvertFontMask(YalApplication& application) {
+    application.helpCtx = kConvertHelpContext;
+    AskAndConvert(application);
+    application.helpCtx = 0;
+}
+
+}  // namespace yal::workbench

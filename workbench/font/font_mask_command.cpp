@@ -1,0 +1,76 @@
+#include "workbench/font/font_mask_command.hpp"
+
+#include <string>
+
+#include "common/hex_text.hpp"
+#include "font/mask_file.hpp"
+#include "platform/cp437.hpp"
+#include "platform/host_file.hpp"
+#include "workbench/editor/open_editor.hpp"
+#include "workbench/font/font_char_dialog.hpp"
+#include "workbench/font/font_notices.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+bool HasNotation(std::string_view code) {
+    char first = code.front();
+    return first == '#' || first == '$' || first == '\'';
+}
+
+// The code becomes part of a file name: a wildcard or a path separator in it would name
+// other files or another directory ('* and '/ are written #42 and #47 instead).
+bool FitsFileName(std::string_view code) { return code.find_first_of("*?/\\") == std::string_view::npos; }
+
+bool MayReplace() {
+    return MessageBox(Cp437("\x03" "DIE DATEI EXISTIERT BEREITS\r\r\x03Ü B E R S C H R E I B E N  ?"),
+                      mfWarning | mfOKButton | mfCancelButton) == cmOK;
+}
+
+// Writes the fresh mask unless the user keeps an existing one; false when it could not be
+// written (the notice has been shown).
+bool WriteMaskUnlessKept(const std::string& name, char styleLetter) {
+    if (platform::IsExistingFile(name) && !MayReplace()) return true;
+    std::string bytes = font::NewMaskBytes(Pins24, styleLetter, FontChar.CharCode);
+    if (auto written = platform::ReplaceFileSafely(name, bytes); !written) {
+        ShowWriteFailure(name, written.error().message);
+        return false;
+    }
+    return true;
+}
+
+void CreateMask(YalApplication& application) {
+    if (!application.FontCharDialog("Eingabe") || FontChar.CharCode.empty()) return;
+    const std::string& code = FontChar.CharCode;
+    if (!HasNotation(code) || !FitsFileName(code)) {
+        ShowInputError(code);
+        return;
+    }
+    FontChar.StyleLetter = UpperCase(FontChar.StyleLetter.substr(0, 1));
+    char styleLetter = FontChar.StyleLetter.empty() ? '\0' : FontChar.StyleLetter.front();
+    // Without one of the three styles the matrix would have no width.
+    if (!font::IsStyleLetter(styleLetter)) {
+        ShowNotice("Keine oder falsche Schriftart eingegeben");
+        return;
+    }
+    if (FontChar.PinText != (Pins24 ? "24" : "9")) {
+        ShowNotice(Cp437("Ungültiger Druckertyp"));
+        return;
+    }
+    std::string name = font::MaskFileName(FontChar.StyleLetter + code);
+    if (WriteMaskUnlessKept(name, styleLetter)) OpenEditor(application, name, true);
+}
+
+}  // namespace
+
+void CreateFontMask(YalApplication& application) {
+    application.helpCtx = kFontMaskHelpContext;
+    CreateMask(application);
+    application.helpCtx = 0;
+}
+
+}  // namespace yal::workbench

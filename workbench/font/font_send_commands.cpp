@@ -1,0 +1,122 @@
+#include "workbench/font/font_send_commands.hpp"
+
+#include <string>
+
+#include "common/hex_text.hpp"
+#include "common/port_routines.hpp"
+#include "font/download.hpp"
+#include "font/mask_file.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "platform/printer_ports.hpp"
+#include "platform/host_file.hpp"
+#include "workbench/font/font_notices.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/settings.hpp"
+#include "workbench/shell/wait_window.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+constexpr std::uint16_t kSendHelpContext = 19;
+constexpr std::uint16_t kInitHelpContext = 18;
+
+void ShowNotReady() { ShowNotice("Der Drucker ist nicht bereit"); }
+
+void ShowSendFailure(const Error& error) { ShowFailure("Fehler beim Senden an", PrinterPort, error.message); }
+
+platform::PrinterPorts& Printers() { return *platform::CurrentMachine().printers; }
+
+// Sends the data file under the "Sende" window; its notices come after the window is gone.
+// True when a notice was shown.
+bool SendDataFile(YalApplication& application, const std::string& dataFile) {
+    auto text = font::ReadDownloadData(dataFile);
+    if (!text) {
+        ShowFailure("Fehler beim Lesen von", dataFile, text.error().message);
+        return true;
+    }
+    Result<int> badLine = 0;
+    {
+        WaitWindow sending(application, tui::Rect(0, 0, static_cast<int>(dataFile.size()) + 12, 3), true, "Sende",
+                           "\x03" + dataFile);
+        badLine = font::WriteDownloadData(*text, PrinterPort);
+    }
+    if (!badLine) {
+        ShowSendFailure(badLine.error());
+        return true;
+    }
+    if (*badLine == 0) return false;
+    ShowCentredNotice({"Fehler in " + dataFile + " / Zeile " + std::to_string(*badLine), "",
+                       "Drucker AUS- u. EINschalten"});
+    return true;
+}
+
+// The preamble and the data file, one print job; true when a notice was shown.
+bool SendCharacter(YalApplication& application, char styleLetter, const std::string& dataFile) {
+    if (auto sent = font::WriteDownloadPreamble(styleLetter, PrinterPort); !sent) {
+        ShowSendFailure(sent.error());
+        return true;
+    }
+    if (!platform::IsExistingFile(dataFile)) {
+        ShowCentredNotice({dataFile, "nicht gefunden"});
+        return true;
+    }
+    return SendDataFile(application, dataFile);
+}
+
+// A print queue behind a pipe has taken the job only when its command ended well.
+void FinishPrintJob(bool noticeShown) {
+    if (auto finished = Printers().FinishJobs(); !finished && !noticeShown) ShowSendFailure(finished.error());
+}
+
+void Send(YalApplication& application) {
+    InputBuffer.clear();
+    application.InputDialog("Font Senden / Eingabe z.B. E#127");
+    std::string answer = InputBuffer;
+    if (!InputAccepted || answer.empty()) return;
+    char styleLetter = UpperCase(answer.substr(0, 1))[0];
+    std::string dataFile = font::DataFileName(answer);
+    // The reset would empty the data file before it is read; a port can be mapped to it.
+    if (Printers().WritesInto(PrinterPort, dataFile)) {
+        bool port = platform::PrinterNumber(PrinterPort) >= 0;
+        ShowCentredNotice({PrinterPort + (port ? Cp437(" führt in die Datendatei,") : std::string(" ist die Datendatei selbst,")),
+                           "nichts gesendet"});
+        return;
+    }
+    if (!PrinterReady(PrinterPort)) {
+        ShowNotReady();
+        return;
+    }
+    FinishPrintJob(SendCharacter(application, styleLetter, dataFile));
+}
+
+void Initialise() {
+    if (!PrinterReady(PrinterPort)) {
+        ShowNotReady();
+        return;
+    }
+    bool noticeShown = false;
+    if (auto sent = font::InitPrinter(PrinterPort); !sent) {
+        ShowSendFailure(sent.error());
+        noticeShown = true;
+    }
+    FinishPrintJob(noticeShown);
+}
+
+}  // namespace
+
+void SendFontCharacter(YalApplication& application) {
+    application.helpCtx = kSendHelpContext;
+    Send(application);
+    application.helpCtx = 0;
+}
+
+void InitialiseFontPrinter(YalApplication& application) {
+    application.helpCtx = kInitHelpContext;
+    Initialise();
+    application.helpCtx = 0;
+}
+
+}  // namespace yal::workbench
