@@ -20,7 +20,7 @@ shift $((OPTIND - 1))
 [ $# -gt 0 ] || { echo "usage: fuzz.sh [-t seconds] [-j parallel] TARGET..." >&2; exit 2; }
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -G Ninja -DYAL_LIBFUZZER=ON -DYAL_SANITIZE=ON \
-  -DYAL_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DYAL_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" -j4 --target "$@"
 mkdir -p "$dir/logs" "$dir/findings"
 
