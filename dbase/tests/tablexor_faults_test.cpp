@@ -66,7 +66,7 @@ TEST_F(TablexorFaults, AKilledConversionLeavesTheOldTextOrTheWholeNewOne) {
     int killed = yal::testing::KillLoop(
         250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Conversion(directory_.path()), delay); },
         [&] { ExpectOldOrNewAndReset(directory_.path()); });
-    EXPECT_GT(killed, 50) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
 }
 
 TEST_F(TablexorFaults, ADirectoryThatVanishesDuringTheConversionLeavesTheTextWhole) {

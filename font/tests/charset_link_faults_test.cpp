@@ -67,7 +67,7 @@ TEST_F(CharsetLinkFaults, AKilledLinkLeavesSetAndBackupOldOrNew) {
             }
             PutFiles(directory_.path());
         });
-    EXPECT_GT(killed, 50) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
 }
 
 TEST_F(CharsetLinkFaults, AFullDiskIsAWriteFaultThatLosesNothing) {

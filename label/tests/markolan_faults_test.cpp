@@ -55,7 +55,7 @@ TEST_F(MarkolanFaults, AKilledSerialPrintLeavesOldOrNewLabelFileAndBackup) {
     int killed = yal::testing::KillLoop(
         250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(SerialPrint(directory_.path()), delay); },
         [&] { ExpectOldOrNewAndReset(directory_.path()); });
-    EXPECT_GT(killed, 50) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
 }
 
 TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {

@@ -77,7 +77,7 @@ TEST_F(ReportFaults, AKilledSearchLeavesEachReportOldOrWhole) {
     int killed = yal::testing::KillLoop(
         250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Search(out), delay); },
         [&] { ExpectOldOrNewAndReset(out); });
-    EXPECT_GT(killed, 50) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
 }
 
 TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {

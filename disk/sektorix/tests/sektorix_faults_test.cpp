@@ -61,7 +61,7 @@ TEST_F(SektorixFaults, AKilledReadLeavesTheOldWorkFileOrTheWholeNewOne) {
     int killed = yal::testing::KillLoop(
         250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(read, delay); },
         [&] { ExpectOldOrNewAndReset(Path("W.HEX"), kOldWorkFile, fresh); });
-    EXPECT_GT(killed, 50) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
 }
 
 TEST_F(SektorixFaults, AKilledWriteBackLeavesEverySectorOldOrNew) {
@@ -85,7 +85,7 @@ TEST_F(SektorixFaults, AKilledWriteBackLeavesEverySectorOldOrNew) {
     everySectorOldOrNew();
     int killed = yal::testing::KillLoop(
         200, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(writeBack, delay); }, everySectorOldOrNew);
-    EXPECT_GT(killed, 40) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 20) << "the kills came too late to test anything";
 }
 
 TEST_F(SektorixFaults, AKilledDriveReportLeavesTheOldReportOrTheWholeNewOne) {

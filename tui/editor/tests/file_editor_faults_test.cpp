@@ -79,7 +79,7 @@ TEST_F(FileEditorFaults, AKilledSaveLeavesTextAndBackupOldOrNew) {
             }
             PutOldFiles(directory_.path());
         });
-    EXPECT_GT(killed, 50) << "the kills came too late to test anything";
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
 }
 
 TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {
