@@ -1,6 +1,6 @@
 # cmake --install: the programs in bin, the shipped data in share/yal, the manual pages in
 # share/man. cpack -G DEB turns the same into a Debian package.
-set(YAL_INSTALLED_PROGRAMS yal markolan tablexor glyphner resettor sektorix clustrax)
+set(YAL_INSTALLED_PROGRAMS yal markolan tablexor glyphner resettor sektorix clustrax punktor)
 foreach(program ${YAL_INSTALLED_PROGRAMS})
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -22,6 +22,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The shared libraries the programs link (the C++ runtime, libcups, cairo) become the
 # package's dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The print preview draws the printer's built-in characters with DejaVu Sans Mono.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "man-db")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -18,8 +18,10 @@ constexpr std::size_t kMaxStemBytes = 200;
 
 }  // namespace
 
-std::string ReplacementTarget(std::string_view dosName) {
-    std::filesystem::path path = HostPath(dosName);
+std::string ReplacementTarget(std::string_view dosName) { return HostReplacementTarget(HostPath(dosName).string()); }
+
+std::string HostReplacementTarget(const std::string& hostPath) {
+    std::filesystem::path path = hostPath;
     std::error_code error;
     if (std::filesystem::is_symlink(path, error)) {
         std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);

@@ -15,6 +15,7 @@ namespace yal::platform {
 
 // The file a name stands for; a symbolic link is followed, so that the replacement keeps it.
 std::string ReplacementTarget(std::string_view dosName);
+std::string HostReplacementTarget(const std::string& hostPath);
 
 // The DOS read-only attribute: no write permission for anyone. Such a file is not replaced.
 inline bool IsWriteProtected(const struct stat& info) { return (info.st_mode & 0222) == 0; }

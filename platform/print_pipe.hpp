@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print_job.hpp"
 #include "platform/result.hpp"
 
 namespace yal::platform {
@@ -15,19 +16,19 @@ namespace yal::platform {
 // step after step, and finished once. Only its finish tells whether the job was taken: a
 // command that exits with a code other than 0, is ended by a signal or stops reading is a
 // printer write failure (DOS error 29), as a device error would be.
-class PrintPipe {
+class PrintPipe : public PrintJob {
 public:
     // Runs the command with /bin/sh -c, its standard input from the pipe.
     static Result<std::unique_ptr<PrintPipe>> Start(const std::string& command);
-    ~PrintPipe();
+    ~PrintPipe() override;
     PrintPipe(const PrintPipe&) = delete;
     PrintPipe& operator=(const PrintPipe&) = delete;
 
     // A write the command does not take finishes the job at once.
-    Status Write(std::string_view bytes);
+    Status Write(std::string_view bytes) override;
     // Closes the pipe, waits for the command and reports how the job went; later calls
     // report the same.
-    Status Finish();
+    Status Finish() override;
 
 private:
     PrintPipe(int fd, pid_t child) : fd_(fd), child_(child) {}

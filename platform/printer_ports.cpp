@@ -13,6 +13,8 @@
 #include <optional>
 #include <set>
 
+#include "platform/cups_job.hpp"
+#include "platform/cups_queue.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
@@ -63,16 +65,16 @@ private:
     FileDescriptor fd_;
 };
 
-// One step of the print job behind a pipe; the job itself goes on until FinishJobs. A step
-// still open then only hears how the job ended.
-class PipeOutput : public PrinterOutput {
+// One step of the print job behind a pipe or on a queue; the job itself goes on until
+// FinishJobs. A step still open then only hears how the job ended.
+class JobStepOutput : public PrinterOutput {
 public:
-    explicit PipeOutput(std::shared_ptr<PrintPipe> pipe) : pipe_(std::move(pipe)) {}
-    Status Write(std::string_view bytes) override { return pipe_->Write(bytes); }
+    explicit JobStepOutput(std::shared_ptr<PrintJob> job) : job_(std::move(job)) {}
+    Status Write(std::string_view bytes) override { return job_->Write(bytes); }
     Status Close() override { return {}; }
 
 private:
-    std::shared_ptr<PrintPipe> pipe_;
+    std::shared_ptr<PrintJob> job_;
 };
 
 struct FileIdentity {
@@ -100,6 +102,7 @@ public:
         switch (destination.kind) {
             case DestinationKind::Pipe: return 0x90;
             case DestinationKind::Path: return PathStatus(destination.target);
+            case DestinationKind::CupsQueue: return QueueStatus(destination.target);
         }
         return kNoPrinterStatus;
     }
@@ -111,17 +114,18 @@ public:
         switch (destination.kind) {
             case DestinationKind::Pipe: return OpenPipe(number, destination.target);
             case DestinationKind::Path: return OpenPortPath(destination.target);
+            case DestinationKind::CupsQueue: return OpenQueue(number, destination.target);
         }
         return HostError(ENODEV);
     }
 
     yal::Status FinishJobs() override {
         yal::Status outcome;
-        for (auto& [port, pipe] : pipes_) {
-            yal::Status finished = pipe->Finish();
+        for (auto& [port, job] : jobs_) {
+            yal::Status finished = job->Finish();
             if (outcome.ok() && !finished.ok()) outcome = finished;
         }
-        pipes_.clear();
+        jobs_.clear();
         runFiles_.clear();
         return outcome;
     }
@@ -148,6 +152,11 @@ private:
         return BiosStatusFromLpStatus(lpStatus, usb ? PrinterDeviceKind::Usb : PrinterDeviceKind::Parallel);
     }
 
+    static std::uint8_t QueueStatus(const std::string& queue) {
+        std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
+        return attributes ? BiosStatusFromQueue(*attributes) : kNoPrinterStatus;
+    }
+
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
@@ -170,16 +179,27 @@ private:
     }
 
     Result<std::unique_ptr<PrinterOutput>> OpenPipe(int number, const std::string& command) {
-        auto found = pipes_.find(number);
-        if (found == pipes_.end()) {
+        auto found = jobs_.find(number);
+        if (found == jobs_.end()) {
             auto started = PrintPipe::Start(command);
             if (!started) return started.error();
-            found = pipes_.emplace(number, std::move(*started)).first;
+            found = jobs_.emplace(number, std::move(*started)).first;
         }
-        return std::unique_ptr<PrinterOutput>(std::make_unique<PipeOutput>(found->second));
+        return StepOf(found->second);
     }
 
-    std::map<int, std::shared_ptr<PrintPipe>> pipes_;
+    Result<std::unique_ptr<PrinterOutput>> OpenQueue(int number, const std::string& queue) {
+        auto found = jobs_.find(number);
+        if (found == jobs_.end()) found = jobs_.emplace(number, std::make_shared<CupsJob>(queue)).first;
+        return StepOf(found->second);
+    }
+
+    static Result<std::unique_ptr<PrinterOutput>> StepOf(const std::shared_ptr<PrintJob>& job) {
+        return std::unique_ptr<PrinterOutput>(std::make_unique<JobStepOutput>(job));
+    }
+
+    // The running job of each port that prints through a pipe or to a queue.
+    std::map<int, std::shared_ptr<PrintJob>> jobs_;
     std::set<FileIdentity> runFiles_;
 };
 

@@ -34,8 +34,8 @@ public:
     // a file receives what the steps of one job send, from its start.
     virtual Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) = 0;
     // Ends the print job: a print command behind a pipe gets its end of input and is waited
-    // for, and a command that failed is reported as a write failure; a file starts anew with
-    // the next job. A program calls it before it counts its printing as done; a program run
+    // for, a queue's job gets its document finished, and a command that failed or a job the
+    // queue did not take is reported as a write failure; a file starts anew with the next job. A program calls it before it counts its printing as done; a program run
     // that never calls it is one job.
     virtual yal::Status FinishJobs() { return {}; }
     // Whether what is sent to the port or file name would land in the given file.
@@ -48,8 +48,8 @@ public:
     yal::Status Send(std::string_view name, std::string_view bytes);
 };
 
-// The host's ports: YAL_LPT1..YAL_LPT3 name a device, a file or "|command"; the default is
-// /dev/usb/lpN, else /dev/lpN. YAL_LPTn_STATUS forces the status byte.
+// The host's ports: YAL_LPT1..YAL_LPT3 name a device, a file, "|command" or "cups:QUEUE"; the
+// default is /dev/usb/lpN, else /dev/lpN. YAL_LPTn_STATUS forces the status byte.
 std::unique_ptr<PrinterPorts> MakeHostPrinterPorts();
 
 // The parallel port driver hands back the port's status register; the BIOS passes it on

@@ -87,6 +87,10 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
     return SaveTo(ReplacementTarget(dosName), bytes, backupDosName);
 }
 
+std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::string_view bytes) {
+    return SaveTo(HostReplacementTarget(hostPath), bytes, {});
+}
+
 std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
     return SaveTo(HostPath(dosName).string(), bytes, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/result.hpp"
@@ -31,6 +32,10 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
 // SaveFileSafely without a backup, but a symbolic link in the name's place is replaced by
 // the new file, never followed, so a link planted there cannot send the bytes elsewhere.
 std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes);
+
+// SaveFileSafely for a file named by its host path (UTF-8), for the programs that are no DOS
+// programs and see no drive letters; without a backup.
+std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::string_view bytes);
 
 // Whether a save of the file could be made now: the file is not write-protected and a new
 // file can be created beside it. Lets a program find out before it does work whose result

@@ -4,12 +4,14 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make pkg-config
+  g++ cmake ninja-build make pkg-config libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux xxd faketime hyperfine
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
+  cups cups-client
   gdal-bin shapelib dbview pgdbf python3-dbfread
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
 )
 
 missing=()

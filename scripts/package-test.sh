@@ -21,6 +21,8 @@ check() {  # check "what" command...
 rm -f "$build"/yal_*.deb
 (cd "$build" && cpack -G DEB >/dev/null 2>&1)
 deb=$(ls "$build"/yal_*.deb)
+# The CUPS printer ports need libcups at run time; dpkg-shlibdeps finds it in the programs.
+check "the package depends on libcups2" sh -c "dpkg-deb -f '$deb' Depends | grep -q 'libcups2'"
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
 
@@ -54,6 +56,11 @@ check "markolan from PATH prints the demo labels into a file port" test -s "$hom
 check "markolan stores the new serial number in the label file" \
   grep -q "LETZTE SERIENNUMMER ________:102" "$home/arbeit/DEMO.LAB"
 
+# punktor from PATH draws what markolan printed, as text and as a PDF.
+as_user sh -c 'cd "$HOME/arbeit" && punktor --text --pdf lauf.pdf LPT1.PRN >vorschau.txt 2>&1'
+check "punktor from PATH shows the printed labels" grep -q "Typenschild 4711-0815" "$home/arbeit/vorschau.txt"
+check "punktor writes the PDF" grep -q "^%PDF-" "$home/arbeit/lauf.pdf"
+
 # yal starts in tmux and makes its program directory below the user's home.
 as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
 shown=no
@@ -72,6 +79,7 @@ for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
 check "yal ends with Alt-X and exit code 0" grep -q "EXIT:0" "$home/exit.txt"
 
 check "man markolan renders" as_user sh -c "MANPAGER=cat man markolan 2>/dev/null | grep -q 'markolan - print a run'"
+check "man punktor renders" as_user sh -c "MANPAGER=cat man punktor 2>/dev/null | grep -q 'punktor - print preview'"
 after=$(installed)
 check "nothing was written into the installed directories" test "$before" = "$after"
 

@@ -1,0 +1,108 @@
+// markolan printing to CUPS queues of a real scheduler of the test's own.
+
+#include "label/tests/markolan_fixture.hpp"
+#include "platform/testing/cups_scheduler.hpp"
+
+namespace yal::label::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MarkolanCups : public MarkolanRun {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        scheduler_ = yal::testing::CupsScheduler::Start(whyNot);
+        if (!scheduler_) GTEST_SKIP() << "skipped, no CUPS scheduler of the test's own: " << whyNot;
+        ASSERT_TRUE(scheduler_->AddFileQueue("test", Queued())) << scheduler_->Log();
+    }
+    void WriteSerialLabel() {
+        WriteLabel({{header::LastSerialNumber, "100"}, {header::LabelsAcross, "3"}}, {"~SER_NR~", "Typ A"});
+    }
+    std::string StoredSerial() { return ParseLabelFile(LabelBytes()).Header(header::LastSerialNumber); }
+    yal::testing::ProgramOutcome RunOnQueue(const std::string& queue, std::map<std::string, std::string> environment = {}) {
+        environment.emplace("YAL_LPT1", "cups:" + queue);
+        environment.emplace("CUPS_SERVER", scheduler_->Server());
+        return Run({"TEST.LAB", "7"}, "", std::move(environment));
+    }
+    fs::path Queued() const { return directory_ / "queue.out"; }
+    std::string QueuedBytes() const { return fs::exists(Queued()) ? yal::testing::ReadHostFile(Queued()) : ""; }
+
+    std::unique_ptr<yal::testing::CupsScheduler> scheduler_;
+};
+
+TEST_F(MarkolanCups, ASerialRunReachesTheQueueAsOneJobWithTheBytesOfAFilePort) {
+    WriteSerialLabel();
+    ASSERT_EQ(Run({"TEST.LAB", "7"}).exitCode, 0);
+    const std::string filePort = Printed();
+    ASSERT_NE(filePort.find("\r\t   104\t   105\t   106\n"), std::string::npos) << filePort;
+    ASSERT_NE(filePort.find("\r\t   107"), std::string::npos) << filePort;
+
+    WriteSerialLabel();
+    auto outcome = RunOnQueue("test");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("FERTIG"), std::string::npos) << outcome.output;
+    ASSERT_TRUE(scheduler_->WaitUntilPrinted("test"));
+    EXPECT_EQ(QueuedBytes(), filePort);
+    EXPECT_EQ(scheduler_->CompletedJobs("test"), 1);
+    EXPECT_EQ(StoredSerial(), "107");
+}
+
+TEST_F(MarkolanCups, AStoppedOrRefusingQueueIsAPrinterThatIsNotReady) {
+    struct Case {
+        const char* stop;
+        const char* restart;
+    };
+    for (Case c : {Case{"cupsdisable test", "cupsenable test"}, Case{"cupsreject test", "cupsaccept test"}}) {
+        WriteSerialLabel();
+        std::string before = LabelBytes();
+        ASSERT_EQ(scheduler_->Command(c.stop), 0);
+        auto outcome = RunOnQueue("test");
+        EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << c.stop << "\n" << outcome.output;
+        EXPECT_EQ(LabelBytes(), before) << c.stop;
+        ASSERT_EQ(scheduler_->Command(c.restart), 0);
+        ASSERT_TRUE(scheduler_->WaitUntilPrinted("test"));  // nothing was held for later either
+        EXPECT_EQ(QueuedBytes(), "") << c.stop;
+    }
+    EXPECT_EQ(scheduler_->CompletedJobs("test"), 0);
+}
+
+TEST_F(MarkolanCups, AQueueThatDoesNotExistLeavesTheSerialNumberUnchanged) {
+    WriteSerialLabel();
+    const std::string before = LabelBytes();
+    auto outcome = RunOnQueue("fehlt");
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_EQ(LabelBytes(), before);
+
+    // Told that the printer is ready, the run finds out when the queue refuses its job.
+    outcome = RunOnQueue("fehlt", {{"YAL_LPT1_STATUS", "0x90"}});
+    EXPECT_EQ(outcome.exitCode, 29);
+    EXPECT_NE(outcome.output.find("Laufzeitfehler 29: Schreib-/Lesefehler (CUPS-Warteschlange fehlt nimmt den Auftrag nicht an"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("FERTIG"), std::string::npos);
+    EXPECT_EQ(LabelBytes(), before);
+    EXPECT_FALSE(fs::exists(directory_ / "LABELDAT.ALT"));
+}
+
+// Needs no scheduler of its own, so it runs everywhere.
+TEST_F(MarkolanRun, ACupsPortWithoutAReachableSchedulerIsNotReadyAndTakesNoJob) {
+    WriteLabel({{header::LastSerialNumber, "100"}}, {"~SER_NR~"});
+    const std::string before = LabelBytes();
+    std::map<std::string, std::string> environment = {{"YAL_LPT1", "cups:test"},
+                                                      {"CUPS_SERVER", (directory_ / "no-scheduler.sock").string()}};
+    auto outcome = Run({"TEST.LAB", "3"}, "", environment);
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_EQ(LabelBytes(), before);
+
+    environment.emplace("YAL_LPT1_STATUS", "0x90");
+    outcome = Run({"TEST.LAB", "3"}, "", environment);
+    EXPECT_EQ(outcome.exitCode, 29);
+    EXPECT_NE(outcome.output.find("Laufzeitfehler 29: Schreib-/Lesefehler (CUPS-Warteschlange test nicht erreichbar)"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(LabelBytes(), before);
+}
+
+}  // namespace
+}  // namespace yal::label::testing

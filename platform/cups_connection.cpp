@@ -1,0 +1,31 @@
+#include "platform/cups_connection.hpp"
+
+#include <cups/cups.h>
+
+namespace yal::platform {
+namespace {
+
+// A scheduler that does not answer makes a printer that is not ready, not a program that
+// waits for ever.
+constexpr int kConnectMilliseconds = 5000;
+constexpr double kAnswerSeconds = 30.0;
+
+// libcups would ask for a password on the terminal, which the workbench holds in raw mode
+// and which a program started from a batch file has nobody at: a queue that wants one
+// refuses the job instead.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+}  // namespace
+
+std::unique_ptr<CupsConnection> CupsConnection::Open() {
+    ::cupsSetPasswordCB2(NoPassword, nullptr);
+    http_t* http = ::httpConnect2(::cupsServer(), ::ippPort(), nullptr, AF_UNSPEC, ::cupsEncryption(), 1,
+                                  kConnectMilliseconds, nullptr);
+    if (!http) return nullptr;
+    ::httpSetTimeout(http, kAnswerSeconds, nullptr, nullptr);
+    return std::unique_ptr<CupsConnection>(new CupsConnection(http));
+}
+
+CupsConnection::~CupsConnection() { ::httpClose(http_); }
+
+}  // namespace yal::platform

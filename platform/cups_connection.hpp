@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cups/http.h>
+
+#include <memory>
+
+namespace yal::platform {
+
+// A connection of its own to the CUPS scheduler that libcups is set up for (CUPS_SERVER,
+// client.conf, else the local scheduler), closed with its owner. Each job and each status
+// question has its own, so that asking for a queue's state never cuts into a document that
+// is being sent.
+class CupsConnection {
+public:
+    // Nothing when the scheduler cannot be reached.
+    static std::unique_ptr<CupsConnection> Open();
+    ~CupsConnection();
+    CupsConnection(const CupsConnection&) = delete;
+    CupsConnection& operator=(const CupsConnection&) = delete;
+
+    http_t* get() const { return http_; }
+
+private:
+    explicit CupsConnection(http_t* http) : http_(http) {}
+    http_t* http_;
+};
+
+}  // namespace yal::platform

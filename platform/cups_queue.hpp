@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/queue_status.hpp"
+
+namespace yal::platform {
+
+// What the scheduler reports about the queue; nothing when there is no such queue or the
+// scheduler cannot be reached.
+std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue);
+
+}  // namespace yal::platform

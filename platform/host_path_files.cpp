@@ -1,0 +1,46 @@
+#include "platform/host_path_files.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/host_error.hpp"
+#include "platform/input_file.hpp"
+#include "platform/safe_file_save.hpp"
+
+namespace yal::platform {
+namespace {
+
+Result<std::string> ReadDescriptor(int fd) {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return HostError(errno);
+        }
+        if (n == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+Result<std::string> ReadHostPath(const std::string& hostPath) {
+    auto input = OpenInput(hostPath);
+    if (!input) return input.error();
+    return ReadDescriptor(input->get());
+}
+
+Result<std::string> ReadStandardInput() { return ReadDescriptor(STDIN_FILENO); }
+
+Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes) {
+    auto failure = SaveHostFileSafely(hostPath, bytes);
+    if (!failure) return {};
+    // The new file is made beside the old one, so a missing name is a missing directory.
+    if (failure->step == SaveStep::Create && failure->error.code == DosErrorFromErrno(ENOENT)) return HostError(ENOTDIR);
+    return failure->error;
+}
+
+}  // namespace yal::platform

@@ -1,0 +1,83 @@
+#pragma once
+
+// The reading machine behind InterpretEscp; its parts are in interpreter.cpp (the loop,
+// control codes, characters), escape_commands.cpp, paper_motion.cpp,
+// download_commands.cpp, bit_image_commands.cpp and skipped_commands.cpp.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "utilities/punktor/byte_cursor.hpp"
+#include "utilities/punktor/escp_interpreter.hpp"
+#include "utilities/punktor/printer_state.hpp"
+
+namespace yal::punktor {
+
+class Interpreter {
+public:
+    Interpreter(std::string_view stream, const PrinterSettings& settings);
+    PrintedPaper Run() &&;
+
+private:
+    // Each command returns false when the stream ended inside it.
+    bool Step();
+    void ControlCode(std::uint8_t code);
+    bool Escape();
+    bool SimpleEscape(std::uint8_t command, bool& known);
+    bool SkippedEscape(std::uint8_t command, bool& known);
+    void PrintCharacter(std::uint8_t code);
+    void Unknown(std::size_t bytes) { paper_.report.unknownBytes += bytes; }
+
+    // Horizontal
+    void CarriageReturn();
+    void HorizontalTab();
+    void Backspace();
+    void MoveTo(PaperLength x);
+    bool SetTabStops();
+    bool SetMargin(bool left);
+    // Vertical
+    void LineFeed();
+    void VerticalTab();
+    void FormFeed();
+    void AdvancePaper(PaperLength distance);
+    void StartPage(PaperLength length);
+    bool SetPageLength();
+    bool SetVerticalTabs();
+    // Characters
+    bool DefineCharacters();
+    bool DefineNinePinCharacter(std::uint8_t code);
+    bool DefineTwentyFourPinCharacter(std::uint8_t code);
+    bool CopyRomCharacters();
+    int DownloadSet() const;
+    PaperLength DownloadedWidth(const DownloadedCharacter& character) const;
+    // Bit images
+    struct ImageDensity {
+        int bytesPerColumn;
+        int dotsPerColumn;
+        PaperLength dotPitch;
+        PaperLength columnWidth;
+    };
+    bool BitImage(const ImageDensity& density);
+    bool EightDotImage(PaperLength columnWidth);
+    bool SelectBitImage();
+    bool NinePinGraphics();
+    // Commands that only need to be passed over
+    bool ExtendedCommand();
+    bool RasterGraphics();
+    bool SkipParameterList(std::size_t limit);
+
+    ByteCursor cursor_;
+    PrinterSettings settings_;
+    PrintedPaper paper_;
+    PrinterState state_;
+    PaperLength x_ = 0;
+    PaperLength y_ = 0;
+    PaperLength pageLength_ = 0;
+    bool pageLimitReached_ = false;
+    // The download areas: draft and letter quality (24 pins keep two; 9 pins one).
+    std::array<std::array<std::int32_t, 256>, 2> downloadSets_{};
+    std::array<bool, 2> romCopied_{};
+};
+
+}  // namespace yal::punktor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "utilities/punktor/paper_units.hpp"
+
+namespace yal::punktor {
+
+// The print attributes a character was printed with, as bits.
+enum StyleBit : std::uint8_t {
+    kBold = 1,
+    kDoubleStrike = 2,
+    kItalic = 4,
+    kUnderline = 8,
+    kLetterQuality = 16,
+};
+
+inline constexpr std::int32_t kBuiltInCharacter = -1;
+
+// One character where the head put it. x is from the paper's left edge, y from the top of
+// its page to the head's top pin; width is how far the head moved on.
+struct PrintedCharacter {
+    PaperLength x = 0;
+    PaperLength y = 0;
+    PaperLength width = 0;
+    std::uint8_t code = 0;
+    std::uint8_t style = 0;
+    // An index into PrintedPaper::downloads, or kBuiltInCharacter.
+    std::int32_t download = kBuiltInCharacter;
+};
+
+// A character as it was downloaded: one pin mask per dot column (bit 23 is the head's top
+// pin, bit 22 the one below, and so on; a 9-pin character that uses the lower eight pins
+// starts at bit 22), spread over totalColumns columns of which the first leftSpace stay
+// empty.
+struct DownloadedCharacter {
+    std::uint8_t code = 0;
+    PinCount pins = PinCount::Nine;
+    int leftSpace = 0;
+    int totalColumns = 0;
+    std::vector<std::uint32_t> columns;
+};
+
+// A bit image where the head printed it: columns columnWidth apart from x on, each of
+// bytesPerColumn bytes whose bits, the most significant first, are the dots from the head's
+// top pin down, dotPitch apart; the first dotsPerColumn bits count.
+struct PrintedImage {
+    PaperLength x = 0;
+    PaperLength y = 0;
+    PaperLength columnWidth = 0;
+    PaperLength dotPitch = 0;
+    int bytesPerColumn = 1;
+    int dotsPerColumn = 8;
+    std::string data;
+};
+
+// One sheet between two tops of form. reached is the lowest head position on it.
+struct Page {
+    PaperLength length = 0;
+    PaperLength reached = 0;
+    std::vector<PrintedCharacter> characters;
+    std::vector<PrintedImage> images;
+};
+
+// What could not be read: bytes that are no command and no character, the bytes of a
+// command the stream ended in, and whatever followed when the page limit was reached.
+struct ReadReport {
+    std::size_t unknownBytes = 0;
+    std::size_t cutBytes = 0;
+    std::size_t bytesAfterPageLimit = 0;
+    bool Clean() const { return unknownBytes == 0 && cutBytes == 0 && bytesAfterPageLimit == 0; }
+};
+
+// The paper as it comes out of the printer: at least one page.
+struct PrintedPaper {
+    PinCount pins = PinCount::Nine;
+    std::vector<Page> pages;
+    std::vector<DownloadedCharacter> downloads;
+    ReadReport report;
+};
+
+// The pages worth showing: all but the empty page a last form feed begins.
+std::size_t PagesToShow(const PrintedPaper& paper);
+
+// The height of the head's reach below a print position: the span of its pins.
+constexpr PaperLength HeadSpan(PinCount pins) { return PinsOf(pins) * PinPitch(pins); }
+
+}  // namespace yal::punktor

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "utilities/punktor/interpreter.hpp"
+
+namespace yal::punktor {
+
+void Interpreter::LineFeed() {
+    state_.doubleWidthLine = false;
+    x_ = state_.leftMargin;
+    AdvancePaper(state_.lineSpacing);
+}
+
+void Interpreter::VerticalTab() {
+    if (state_.verticalTabs.empty()) return LineFeed();
+    for (PaperLength stop : state_.verticalTabs) {
+        if (stop > y_ && stop < pageLength_) {
+            state_.doubleWidthLine = false;
+            x_ = state_.leftMargin;
+            AdvancePaper(stop - y_);
+            return;
+        }
+    }
+    FormFeed();
+}
+
+void Interpreter::FormFeed() {
+    state_.doubleWidthLine = false;
+    x_ = state_.leftMargin;
+    StartPage(pageLength_);
+    y_ = 0;
+}
+
+void Interpreter::AdvancePaper(PaperLength distance) {
+    y_ += distance;
+    // Continuous paper runs on over the perforation; each crossing starts the next page.
+    while (y_ >= paper_.pages.back().length && !pageLimitReached_) {
+        y_ -= paper_.pages.back().length;
+        StartPage(pageLength_);
+    }
+    Page& page = paper_.pages.back();
+    page.reached = std::max(page.reached, y_);
+}
+
+void Interpreter::StartPage(PaperLength length) {
+    paper_.pages.back().reached = paper_.pages.back().length;
+    if (paper_.pages.size() >= settings_.pageLimit) {
+        pageLimitReached_ = true;
+        return;
+    }
+    paper_.pages.push_back(Page{length, 0, {}, {}});
+}
+
+bool Interpreter::SetPageLength() {
+    std::uint8_t lines = 0;
+    if (!cursor_.TakeByte(lines)) return false;
+    PaperLength length = 0;
+    if (lines != 0) {
+        if (lines <= 127) length = lines * state_.lineSpacing;
+    } else {
+        std::uint8_t inches = 0;
+        if (!cursor_.TakeByte(inches)) return false;
+        if (inches >= 1 && inches <= 22) length = inches * kUnitsPerInch;
+    }
+    // Out of range, or lines of no height: the printer keeps its form length.
+    if (length <= 0) return true;
+    pageLength_ = length;
+    // The head's position becomes the top of form: the page so far ends here, and what was
+    // printed on the head's line stands at the top of the next.
+    if (y_ == 0) {
+        paper_.pages.back().length = length;
+        return true;
+    }
+    if (paper_.pages.size() >= settings_.pageLimit) {
+        pageLimitReached_ = true;
+        return true;
+    }
+    PaperLength cut = y_;
+    paper_.pages.back().length = cut;
+    StartPage(length);
+    y_ = 0;
+    Page& before = paper_.pages[paper_.pages.size() - 2];
+    auto onTheLine = std::stable_partition(before.characters.begin(), before.characters.end(),
+                                           [cut](const PrintedCharacter& character) { return character.y < cut; });
+    for (auto moved = onTheLine; moved != before.characters.end(); ++moved) {
+        moved->y -= cut;
+        paper_.pages.back().characters.push_back(*moved);
+    }
+    before.characters.erase(onTheLine, before.characters.end());
+    return true;
+}
+
+bool Interpreter::SetVerticalTabs() {
+    // Lines in the spacing of the moment, ascending, at most 16, ended by NUL.
+    std::vector<PaperLength> stops;
+    int previous = 0;
+    for (;;) {
+        std::uint8_t line = 0;
+        if (!cursor_.TakeByte(line)) return false;
+        if (line == 0 || line <= previous) break;
+        previous = line;
+        if (stops.size() < 16) stops.push_back(line * state_.lineSpacing);
+    }
+    state_.verticalTabs = std::move(stops);
+    return true;
+}
+
+}  // namespace yal::punktor

@@ -1,0 +1,52 @@
+#include "utilities/punktor/sheet_layout.hpp"
+
+#include <algorithm>
+
+namespace yal::punktor {
+namespace {
+
+PaperLength SheetWidth(const PrintedPaper& paper, PaperLength paperWidth) {
+    PaperLength width = paperWidth;
+    for (const Page& page : paper.pages)
+        for (const PrintedCharacter& character : page.characters) width = std::max(width, character.x + character.width);
+    return width;
+}
+
+// How far down the last page of a long sheet must reach: to the head's lowest position and
+// below every character printed on it.
+PaperLength UsedLength(const Page& page, PinCount pins) {
+    PaperLength used = page.reached;
+    for (const PrintedCharacter& character : page.characters) used = std::max(used, character.y + HeadSpan(pins));
+    for (const PrintedImage& image : page.images) used = std::max(used, image.y + image.dotsPerColumn * image.dotPitch);
+    return std::min(std::max(used, HeadSpan(pins)), page.length);
+}
+
+PaperLength ToEndOfLabel(PaperLength length, const std::optional<LabelOutline>& labels) {
+    if (!labels || labels->height <= 0 || length <= labels->top) return length;
+    PaperLength started = (length - labels->top + labels->height - 1) / labels->height;
+    return labels->top + started * labels->height;
+}
+
+}  // namespace
+
+std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, const DrawingOptions& options) {
+    const PaperLength width = SheetWidth(paper, options.paperWidth);
+    const std::size_t count = PagesToShow(paper);
+    std::vector<Sheet> sheets;
+    if (options.mode == SheetMode::PagePerFormFeed) {
+        for (std::size_t page = 0; page < count; ++page)
+            sheets.push_back(Sheet{width, paper.pages[page].length, {PlacedPage{page, 0}}});
+        return sheets;
+    }
+    Sheet sheet{width, 0, {}};
+    for (std::size_t page = 0; page < count; ++page) {
+        sheet.pages.push_back(PlacedPage{page, sheet.height});
+        bool last = page + 1 == count;
+        sheet.height += last ? UsedLength(paper.pages[page], paper.pins) : paper.pages[page].length;
+    }
+    sheet.height = ToEndOfLabel(sheet.height, options.labels);
+    sheets.push_back(std::move(sheet));
+    return sheets;
+}
+
+}  // namespace yal::punktor

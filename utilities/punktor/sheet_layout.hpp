@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "utilities/punktor/page_model.hpp"
+
+namespace yal::punktor {
+
+// Label stock drawn under the print: labels of this size (the step from one label to the
+// next, gap included) side by side and one below the other, the first at left/top; as many
+// across as the paper holds, or as many as across says.
+struct LabelOutline {
+    PaperLength width = 0;
+    PaperLength height = 0;
+    PaperLength left = 0;
+    PaperLength top = 0;
+    int across = 0;
+};
+
+enum class SheetMode { PagePerFormFeed, Continuous };
+
+// A page of the printed paper placed on a sheet of the output, its top that far down.
+struct PlacedPage {
+    std::size_t page = 0;
+    PaperLength top = 0;
+};
+
+// How the paper is shown: its width (fanfold of 9.5 inch by default; the head's leftmost
+// position is its left edge), a sheet per page or one long sheet, label outlines.
+struct DrawingOptions {
+    SheetMode mode = SheetMode::PagePerFormFeed;
+    std::optional<LabelOutline> labels;
+    PaperLength paperWidth = InchFraction(19, 2);
+};
+
+// One page of the PDF or one PNG picture.
+struct Sheet {
+    PaperLength width = 0;
+    PaperLength height = 0;
+    std::vector<PlacedPage> pages;
+};
+
+// A sheet per page, or all pages one below the other on one long sheet (the last one only
+// as far as the head came, or to the end of the label it came to). The sheets are as wide
+// as the paper, or wider where a character stands further out. The empty page a last form
+// feed begins is left out.
+std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, const DrawingOptions& options);
+
+}  // namespace yal::punktor

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "utilities/punktor/escp_interpreter.hpp"
+
+namespace yal::punktor {
+namespace {
+
+using namespace std::string_literals;
+
+PrintedPaper Read(const std::string& stream, PinCount pins = PinCount::Nine) {
+    PrinterSettings settings;
+    settings.pins = pins;
+    return InterpretEscp(stream, settings);
+}
+
+// Where the character X landed: page, x, y.
+struct Landing {
+    std::size_t page;
+    PaperLength x, y;
+    bool operator==(const Landing&) const = default;
+};
+
+std::optional<Landing> WhereIsX(const PrintedPaper& paper) {
+    for (std::size_t page = 0; page < paper.pages.size(); ++page)
+        for (const PrintedCharacter& character : paper.pages[page].characters)
+            if (character.code == 'X') return Landing{page, character.x, character.y};
+    return std::nullopt;
+}
+
+std::ostream& operator<<(std::ostream& out, const Landing& landing) {
+    return out << "page " << landing.page << " x " << landing.x << " y " << landing.y;
+}
+
+constexpr PaperLength kInch = kUnitsPerInch;
+
+TEST(EscpInterpreter, TheHeadGoesWhereFeedsTabsAndMarginsSendIt) {
+    const std::string labelTabs = "\x1bM\x0f\x1b" "D\x08\x2c\x00\x00\x12"s;  // 20 cpi, stops 8 and 44
+    struct Case {
+        const char* what;
+        std::string stream;
+        PinCount pins;
+        Landing landing;
+    } cases[] = {
+        {"nothing before", "X", PinCount::Nine, {0, 0, 0}},
+        {"first label tab stop", labelTabs + "\r\tX", PinCount::Nine, {0, 8 * kInch / 20, 0}},
+        {"second label tab stop", labelTabs + "\r\tA\tX", PinCount::Nine, {0, 44 * kInch / 20, 0}},
+        {"default stops every 8 pica columns", "\tX", PinCount::Nine, {0, 8 * kInch / 10, 0}},
+        {"a stop not beyond the one before ends the list", "\x1b" "D\x0a\x05\tX"s, PinCount::Nine, {0, kInch, 0}},
+        {"line spacing 36/216", "\x1b" "3\x24\nX", PinCount::Nine, {0, 0, kInch / 6}},
+        {"line spacing 30/180", "\x1b" "3\x1e\nX", PinCount::TwentyFour, {0, 0, kInch / 6}},
+        {"feed 255/216", "\x1bJ\xffX", PinCount::Nine, {0, 0, 255 * kInch / 216}},
+        {"feed 255/180", "\x1bJ\xffX", PinCount::TwentyFour, {0, 0, 255 * kInch / 180}},
+        {"ESC J keeps the column", "AB\x1bJ\x10X", PinCount::Nine, {0, 2 * kInch / 10, 16 * kInch / 216}},
+        {"spacing n/72 on 9 pins", "\x1b" "A\x0c\nX", PinCount::Nine, {0, 0, kInch / 6}},
+        {"spacing n/60 on 24 pins", "\x1b" "A\x0c\nX", PinCount::TwentyFour, {0, 0, kInch / 5}},
+        {"1/8 inch", "\x1b" "0\nX", PinCount::Nine, {0, 0, kInch / 8}},
+        {"big feed CR LF", "A\r\n\r\nX", PinCount::Nine, {0, 0, kInch / 3}},
+        {"form feed", "A\x0cX", PinCount::Nine, {1, 0, 0}},
+        {"one-inch pages crossed by feeds", "\x1b" "C\x00\x01\x1bJ\xfa\x1bJ\xfaX"s, PinCount::Nine, {2, 0, 500 * 10 - 2 * kInch}},
+        {"page length set below the top starts a page at the head", "\x1bJ\x10" "A\x1b" "C\x00\x01X"s, PinCount::Nine,
+         {1, kInch / 10, 0}},
+        {"page length in lines", "\x1b" "C\x02\x0c\x0cX", PinCount::Nine, {2, 0, 0}},
+        {"left margin in pica columns", "\x1bl\x0a\rX", PinCount::Nine, {0, kInch, 0}},
+        {"backspace", "AB\bX", PinCount::Nine, {0, kInch / 10, 0}},
+        {"absolute position in 1/60", "\x1b$\x3c\x00X"s, PinCount::Nine, {0, kInch, 0}},
+        {"double width", "\x1bW\x01" "AX", PinCount::Nine, {0, kInch / 5, 0}},
+        {"SO ends with the line", "\x0e" "A\nAX", PinCount::Nine, {0, kInch / 10, kInch / 6}},
+        {"15 cpi", "\x1bgAX", PinCount::Nine, {0, kInch / 15, 0}},
+        {"condensed pica", "\x0f" "AX", PinCount::Nine, {0, 7 * kInch / 120, 0}},
+        {"condensed elite", "\x1bM\x0f" "AX", PinCount::Nine, {0, kInch / 20, 0}},
+        {"ESC @ back to pica", "\x1bM\x1b@AX", PinCount::Nine, {0, kInch / 10, 0}},
+        {"right margin wraps", std::string(80, 'A') + "X", PinCount::Nine, {0, 0, kInch / 6}},
+        {"ESC Q narrows the line", "\x1bQ\x05" "AAAAAX", PinCount::Nine, {0, 0, kInch / 6}},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.stream, c.pins);
+        EXPECT_EQ(WhereIsX(paper), c.landing) << c.what;
+        EXPECT_TRUE(paper.report.Clean()) << c.what;
+    }
+}
+
+TEST(EscpInterpreter, DownloadedCharactersKeepTheirColumns) {
+    // 9 pins: attribute byte, 11 columns; bit 7 of the attribute chooses the upper pins.
+    std::string nine = "\x1b:\x00\x00\x00\x1b&\x00" "AB"s + "\x88\x80\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00"s +
+                       "\x08\x80\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00"s + "\x1b%\x01" "ABC"s;
+    PrintedPaper paper = Read(nine);
+    ASSERT_EQ(paper.downloads.size(), 2u);
+    EXPECT_EQ(paper.downloads[0].columns[0], 1u << 23);  // top pin
+    EXPECT_EQ(paper.downloads[0].columns[2], 1u << 16);  // 8th pin
+    EXPECT_EQ(paper.downloads[1].columns[0], 1u << 22);  // one pin lower
+    EXPECT_EQ(paper.downloads[1].columns[2], 1u << 15);  // the 9th pin
+    const auto& printed = paper.pages[0].characters;
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[0].download, 0);
+    EXPECT_EQ(printed[1].download, 1);
+    EXPECT_EQ(printed[2].download, kBuiltInCharacter);  // copied from the built-in set
+    EXPECT_EQ(printed[2].x, 2 * kInch / 10);
+
+    // 24 pins: left space, width, right space, three bytes per column; letter quality
+    // columns are 1/360 inch.
+    std::string columns(90, '\0');
+    columns[0] = '\x80';
+    columns[2] = '\x01';
+    std::string twentyFour = "\x1bx\x01\x1bM\x1b&\x00\x7f\x7f\x00\x1e\x00"s + columns + "\x1b%\x01\x7fX"s;
+    paper = Read(twentyFour, PinCount::TwentyFour);
+    ASSERT_EQ(paper.downloads.size(), 1u);
+    EXPECT_EQ(paper.downloads[0].totalColumns, 30);
+    EXPECT_EQ(paper.downloads[0].columns[0], 0x800001u);
+    ASSERT_EQ(paper.pages[0].characters.size(), 1u);  // X: nothing copied, nothing printed
+    EXPECT_EQ(paper.pages[0].characters[0].width, kInch / 12);
+    EXPECT_TRUE(paper.report.Clean());
+}
+
+TEST(EscpInterpreter, BitImagesKeepTheirDotsAndMoveTheHead) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        PinCount pins;
+        PrintedImage image;
+        PaperLength xAfter;
+    } cases[] = {
+        {"8 dots at 60 per inch, 9 pins", "\x1bK\x02\x00\x80\x01X"s, PinCount::Nine,
+         {0, 0, kInch / 60, kInch / 72, 1, 8, "\x80\x01"}, kInch / 30},
+        {"8 dots on 24 pins use every third pin", "\x1bL\x01\x00\xffX"s, PinCount::TwentyFour, {0, 0, kInch / 120, kInch / 60, 1, 8, "\xff"},
+         kInch / 120},
+        {"24 dots at 180 per inch", "AB\x1b*\x27\x01\x00\x80\x00\x01X"s, PinCount::TwentyFour,
+         {kInch / 5, 0, kInch / 180, kInch / 180, 3, 24, "\x80\x00\x01"s}, kInch / 5 + kInch / 180},
+        {"nine-pin graphics", "\x1b^\x00\x01\x00\x00\x80X"s, PinCount::Nine, {0, 0, kInch / 60, kInch / 72, 2, 9, "\x00\x80"s},
+         kInch / 60},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.stream, c.pins);
+        ASSERT_EQ(paper.pages[0].images.size(), 1u) << c.what;
+        const PrintedImage& image = paper.pages[0].images[0];
+        EXPECT_EQ(image.x, c.image.x) << c.what;
+        EXPECT_EQ(image.columnWidth, c.image.columnWidth) << c.what;
+        EXPECT_EQ(image.dotPitch, c.image.dotPitch) << c.what;
+        EXPECT_EQ(image.bytesPerColumn, c.image.bytesPerColumn) << c.what;
+        EXPECT_EQ(image.dotsPerColumn, c.image.dotsPerColumn) << c.what;
+        EXPECT_EQ(image.data, c.image.data) << c.what;
+        EXPECT_EQ(WhereIsX(paper)->x, c.xAfter) << c.what;
+        EXPECT_TRUE(paper.report.Clean()) << c.what;
+    }
+}
+
+TEST(EscpInterpreter, WhatCannotBeReadIsCountedAndTheRestStillPrints) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::size_t unknown, cut;
+        bool xPrinted;
+    } cases[] = {
+        {"stray control code", "\x01X", 1, 0, true},
+        {"unknown escape", "\x1b~X", 2, 0, true},
+        {"bit image of unknown density", "\x1b*\x09\x02\x00X"s, 5, 0, true},
+        {"cut in a feed", "X\x1bJ", 0, 2, true},
+        {"cut in a download", "X\x1b&\x00" "AA\x88\x01"s, 0, 7, true},
+        {"cut in tab stops", "X\x1b" "D\x08", 0, 3, true},
+        {"bit image longer than the stream", "X\x1bK\xff\xff\x01", 0, 5, true},
+        {"absurd page length", "\x1b" "C\x00\x63X"s, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.stream);
+        EXPECT_EQ(paper.report.unknownBytes, c.unknown) << c.what;
+        EXPECT_EQ(paper.report.cutBytes, c.cut) << c.what;
+        EXPECT_EQ(WhereIsX(paper).has_value(), c.xPrinted) << c.what;
+    }
+}
+
+TEST(EscpInterpreter, PageLimitEndsTheReading) {
+    PrinterSettings settings;
+    settings.pageLimit = 10;
+    PrintedPaper paper = InterpretEscp(std::string(1000, '\x0c'), settings);
+    EXPECT_EQ(paper.pages.size(), 10u);
+    EXPECT_EQ(paper.report.bytesAfterPageLimit, 990u);
+}
+
+}  // namespace
+}  // namespace yal::punktor
