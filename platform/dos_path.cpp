@@ -53,6 +53,26 @@ fs::path LookUpIgnoringCase(const fs::path& directory, const std::string& hostPa
     return exact;
 }
 
+bool IsRootOfSomeDrive(const fs::path& directory) {
+    std::error_code error;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        fs::path root = DriveRoot(letter);
+        if (!root.empty() && fs::equivalent(root, directory, error)) return true;
+    }
+    return directory == directory.root_path();
+}
+
+// ".." as DOS takes it: the parent of a directory, but never above the root of the drive
+// it lies on, so that a name on a mapped drive cannot reach outside the drive's directory.
+fs::path ParentWithinDrive(const fs::path& directory) {
+    std::error_code error;
+    fs::path absolute = directory.empty() ? fs::current_path(error) : fs::absolute(directory, error);
+    if (IsRootOfSomeDrive(absolute)) return absolute;
+    fs::path parent = absolute.lexically_normal();
+    if (!parent.has_filename()) parent = parent.parent_path();
+    return parent.parent_path();
+}
+
 }  // namespace
 
 std::string HostNameToDos(const std::string& hostName) { return Utf8ToCp437(hostName); }
@@ -180,17 +200,22 @@ fs::path HostPath(std::string_view dosName) {
     }
 
     fs::path result = base;
+    std::size_t partsBelowBase = 0;
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = name.find_first_of("\\/", start);
         if (end == std::string::npos) end = name.size();
         std::string part = name.substr(start, end - start);
-        if (!part.empty()) {
-            std::string hostPart = DosNameToHost(part);
-            if (part == "." || part == "..")
-                result /= part;
-            else
-                result = LookUpIgnoringCase(result, hostPart);
+        if (part == "..") {
+            if (partsBelowBase > 0) {
+                result = result.parent_path();
+                --partsBelowBase;
+            } else {
+                result = ParentWithinDrive(result);
+            }
+        } else if (!part.empty() && part != ".") {
+            result = LookUpIgnoringCase(result, DosNameToHost(part));
+            ++partsBelowBase;
         }
         start = end + 1;
     }

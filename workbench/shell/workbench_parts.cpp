@@ -4,6 +4,7 @@
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/font/font_workshop.hpp"
 #include "workbench/label/label_workshop.hpp"
+#include "workbench/files/file_manager_command.hpp"
 #include "workbench/files/open_file_command.hpp"
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
@@ -21,6 +22,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallLabelWorkshop(application);
     InstallFontWorkshop(application);
     InstallFileDialogCommands(application);
+    InstallFileManager(application);
     InstallDiskEditMode(application);
     InstallMacros(application);
     InstallTools(application);

@@ -39,6 +39,20 @@ void ScriptedTerminal::Mouse(platform::EventKind kind, int column, int row, std:
     Add({Step::Kind::Input, platform::InputEvent::Mouse(kind, column, row, buttons), {}});
 }
 
+void ScriptedTerminal::Press(int column, int row) {
+    Add({Step::Kind::Input,
+         platform::InputEvent::Mouse(platform::EventKind::MouseDown, column, row, platform::mouse_button::Left), {}});
+}
+
+void ScriptedTerminal::MoveHeld(int column, int row) {
+    Add({Step::Kind::Input,
+         platform::InputEvent::Mouse(platform::EventKind::MouseMove, column, row, platform::mouse_button::Left), {}});
+}
+
+void ScriptedTerminal::Release(int column, int row) {
+    Add({Step::Kind::Input, platform::InputEvent::Mouse(platform::EventKind::MouseUp, column, row, 0), {}});
+}
+
 void ScriptedTerminal::Then(std::function<void()> check) {
     Add({Step::Kind::Check, {}, std::move(check)});
 }

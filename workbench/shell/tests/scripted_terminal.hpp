@@ -22,6 +22,10 @@ public:
     void Keys(std::initializer_list<std::uint16_t> codes);
     void TypeText(std::string_view utf8);
     void Click(int column, int row);
+    // The left button pressed, moved while held and let go, one event each.
+    void Press(int column, int row);
+    void MoveHeld(int column, int row);
+    void Release(int column, int row);
     // The system asks the program to end (SIGTERM, SIGHUP on a real terminal).
     void EndRequest();
     // One mouse event, for drags (a press, moves with the button held, the release).

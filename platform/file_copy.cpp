@@ -1,0 +1,60 @@
+#include "platform/file_copy.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/descriptor_io.hpp"
+#include "platform/dos_path.hpp"
+#include "platform/file_replacement.hpp"
+#include "platform/host_error.hpp"
+#include "platform/input_file.hpp"
+
+namespace yal::platform {
+namespace {
+
+CopyFailure Failed(CopyStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
+
+std::optional<CopyFailure> CopyBlocks(int from, int to, std::size_t blockSize) {
+    std::vector<char> buffer(blockSize);
+    for (;;) {
+        ssize_t n = ::read(from, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Failed(CopyStep::Read, errno);
+        }
+        if (n == 0) return std::nullopt;
+        if (int error = WriteAllToDescriptor(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            return Failed(CopyStep::Write, error);
+    }
+}
+
+}  // namespace
+
+std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::string_view targetDosName,
+                                          std::size_t blockSize) {
+    Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
+    if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
+    std::string target = ReplacementTarget(targetDosName);
+    struct stat old {};
+    bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    int error = 0;
+    std::optional<TemporaryFile> copy = CreateTemporaryBeside(target, replacing ? &old : nullptr, error);
+    if (!copy) return Failed(CopyStep::CreateTarget, error);
+
+    std::optional<CopyFailure> failure = CopyBlocks(source->get(), copy->fd.get(), blockSize);
+    if (!failure && ::fsync(copy->fd.get()) != 0) failure = Failed(CopyStep::Write, errno);
+    if (::close(copy->fd.release()) != 0 && !failure) failure = Failed(CopyStep::Write, errno);
+    if (!failure && ::rename(copy->path.c_str(), target.c_str()) != 0) failure = Failed(CopyStep::CreateTarget, errno);
+    if (failure) {
+        ::unlink(copy->path.c_str());
+        return failure;
+    }
+    SyncDirectoryOf(target);
+    return std::nullopt;
+}
+
+}  // namespace yal::platform

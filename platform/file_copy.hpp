@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/result.hpp"
+
+namespace yal::platform {
+
+// Which step of a copy failed.
+enum class CopyStep { OpenSource, CreateTarget, Read, Write };
+
+struct CopyFailure {
+    CopyStep step;
+    Error error;
+};
+
+// Copies a regular file in blocks of blockSize bytes. The copy is written into a new file
+// of its own beside the target and renamed over the target only when it is complete and
+// synced, so a failed copy leaves an old target as it was and no partial file behind. A
+// source that is no regular file (a FIFO, a device) is refused at once, never waited on.
+// A target that is a symbolic link keeps the link: the file it points to is replaced.
+std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::string_view targetDosName,
+                                          std::size_t blockSize = 4096);
+
+}  // namespace yal::platform

@@ -1,0 +1,92 @@
+#include "workbench/files/file_manager_command.hpp"
+
+#include <optional>
+
+#include "platform/cp437.hpp"
+#include "platform/dos_find.hpp"
+#include "platform/host_file.hpp"
+#include "tui/view.hpp"
+#include "workbench/files/copy_file.hpp"
+#include "workbench/files/delete_file.hpp"
+#include "workbench/files/file_hand_over.hpp"
+#include "workbench/files/file_manager_commands.hpp"
+#include "workbench/files/file_manager_dialog.hpp"
+#include "workbench/files/open_file_command.hpp"
+#include "workbench/files/tree_source.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/workbench_state.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+constexpr std::uint16_t kFileManagerHelp = 29;
+// Larger files do not fit the editor.
+constexpr std::uint64_t kEditableSize = 65500;
+
+bool NamesAFile(const std::string& entry) { return !entry.empty() && !entry.ends_with('\\'); }
+
+void EditIfItFits(YalApplication& application, const std::string& entry) {
+    std::optional<platform::DirectoryEntry> found = platform::EntryOf(entry);
+    if (!found || (found->attributes & platform::attribute::Directory) || found->size >= kEditableSize) return;
+    EditChosenFile(application, entry);
+    application.Cascade();
+}
+
+// A pipe or a device would never end as a print job.
+void HandOn(YalApplication& application, std::uint16_t requested, const std::string& entry) {
+    if (requested == cmPrintSelected && !platform::IsExistingFile(entry))
+        MessageBox("\x03" + entry + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
+    else if (requested == cmPrintSelected)
+        PrintChosenFile(application, entry);
+    else if (requested != 0)
+        application.PostCommand(requested);
+}
+
+// Only what the manager or the file dialog picked is acted on; without a name nothing
+// happens.
+void CopySelectedCommand(YalApplication& application) {
+    if (SelectedFile.empty()) return;
+    CopySelectedFile(SelectedFile);
+    application.PostCommand(cmFileManager);
+}
+
+void DeleteSelectedCommand(YalApplication& application) {
+    if (SelectedFile.empty()) return;
+    DeleteSelectedFile(SelectedFile);
+    application.PostCommand(cmFileManager);
+}
+
+}  // namespace
+
+void FileManagerCommand(YalApplication& application) {
+    bool printTextEnabled = application.CommandEnabled(cmPrintText);
+    application.DisableCommands({cmPrintText});
+    application.helpCtx = kFileManagerHelp;
+    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager());
+    dialog.helpCtx = kFileManagerHelp;
+    tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);
+    std::uint16_t result = application.ExecuteDialog(dialog);
+    std::string entry = dialog.Data();
+    bool fileChosen = dialog.HasSelectedFile() && NamesAFile(entry);
+    if (result == cmOK) {
+        if (fileChosen) EditIfItFits(application, entry);
+    } else if (fileChosen) {
+        SelectedFile = entry;
+        HandOn(application, dialog.requested(), entry);
+    }
+    if (printTextEnabled) application.EnableCommands({cmPrintText});
+    application.helpCtx = 0;
+}
+
+void InstallFileManager(YalApplication& application) {
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmFileManager, FileManagerCommand);
+    dispatch.Register(cmCopySelected, CopySelectedCommand);
+    dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
+    FileActions().copy = [](YalApplication&, const std::string& fileName) { CopySelectedFile(fileName); };
+    FileActions().remove = [](YalApplication&, const std::string& fileName) { DeleteSelectedFile(fileName); };
+}
+
+}  // namespace yal::workbench

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace yal::workbench {
+
+class YalApplication;
+
+// cmFileManager: the directory and file manager; Edit opens a file below 65,500 bytes in
+// an editor window, Kopie, Lösch and Print hand the file on through SelectedFile.
+void FileManagerCommand(YalApplication& application);
+
+// Registers cmFileManager, cmCopySelected and cmDeleteSelected, and makes the file
+// dialog's Kopie and Lösch the manager's copy and delete.
+void InstallFileManager(YalApplication& application);
+
+}  // namespace yal::workbench

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace yal::workbench {
+
+// "Hilfe zum Verzeichnis-Manager": what Space and a double click do in the three lists.
+// Closed with Esc or the close box.
+void ShowManagerHelp();
+
+}  // namespace yal::workbench

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "tui/geometry.hpp"
+
+namespace yal::tui {
+class Window;
+}
+
+namespace yal::workbench {
+
+// A centred window that stands on the screen while a file operation runs and goes when
+// this object does.
+class WorkingWindow {
+public:
+    WorkingWindow(tui::Point size, std::string title, std::string text);
+    ~WorkingWindow();
+    WorkingWindow(const WorkingWindow&) = delete;
+    WorkingWindow& operator=(const WorkingWindow&) = delete;
+
+private:
+    tui::Window* window_ = nullptr;
+};
+
+}  // namespace yal::workbench
