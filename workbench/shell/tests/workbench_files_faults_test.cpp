@@ -1,5 +1,6 @@
-// The workbench's own files that a user keeps (the configuration, the desktop, a new label
-// file from the label workshop): a kill during the write, a full disk, a write-protected
+// The workbench's files that a user keeps (the configuration, the desktop, a new label
+// file from the label workshop, the file manager's copies and its tree cache): a kill
+// during the write, a full disk, a write-protected
 // directory or one that has vanished must leave the old file whole or the new one
 // complete, and a failure must be reported, never taken for a save.
 
@@ -10,9 +11,11 @@
 
 #include "label/label_file.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_copy.hpp"
 #include "platform/testing/writer_faults.hpp"
 #include "workbench/shell/config_file.hpp"
 #include "workbench/shell/desktop_file.hpp"
+#include "workbench/tree/tree_cache.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -47,6 +50,28 @@ std::array<std::string, label::kHeaderCount> SomePresets() {
     return values;
 }
 
+// The file the copies are made of, large enough for a copy to take a while.
+const fs::path& CopySource() {
+    static yal::testing::TemporaryDirectory directory;
+    static const fs::path source = [] {
+        std::string bytes(2 << 20, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 251);
+        WriteHostFile(directory / "QUELLE.DAT", bytes);
+        return directory / "QUELLE.DAT";
+    }();
+    return source;
+}
+
+// A tree of a few thousand directories, three levels deep.
+DirectoryTree SomeTree() {
+    DirectoryTree tree;
+    for (int n = 0; n < 3000; ++n)
+        tree.items.push_back({"VERZ" + std::to_string(n), static_cast<std::uint8_t>(1 + n % 3), 0, 0});
+    NumberRows(tree.items);
+    SetConnectors(tree.items);
+    return tree;
+}
+
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
 
 const Writer kWriters[] = {
@@ -67,9 +92,15 @@ const Writer kWriters[] = {
      [](const fs::path& directory) {
          return label::WriteNewLabelFile(DosDirectory(directory) + "NEU.LAB", SomePresets()).ok();
      }},
+    {"file manager copy", "KOPIE.DAT",
+     [](const fs::path& directory) {
+         return !platform::CopyFileSafely(platform::DosNameOf(CopySource()), DosDirectory(directory) + "KOPIE.DAT");
+     }},
+    {"tree cache", "WUX_TREE.INI",
+     [](const fs::path& directory) { return SaveTreeCache(DosDirectory(directory) + "WUX_TREE.INI", SomeTree()).ok(); }},
 };
 
-class SettingsFileFaults : public ::testing::TestWithParam<Writer> {
+class WorkbenchFileFaults : public ::testing::TestWithParam<Writer> {
 protected:
     static constexpr const char* kOld = "the file as it was\r\n";
 
@@ -87,7 +118,7 @@ protected:
     yal::testing::TemporaryDirectory directory_;
 };
 
-TEST_P(SettingsFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
+TEST_P(WorkbenchFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
     fs::path work = directory_ / "work";
     fs::create_directory(work);
     std::string fresh = NewContent(work);
@@ -106,7 +137,7 @@ TEST_P(SettingsFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
         });
 }
 
-TEST_P(SettingsFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
+TEST_P(WorkbenchFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
@@ -116,7 +147,7 @@ TEST_P(SettingsFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
     ExpectNothingLeftBeside(disk.path(), {"FILLER"});
 }
 
-TEST_P(SettingsFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
+TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
     if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
@@ -125,7 +156,7 @@ TEST_P(SettingsFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
-TEST_P(SettingsFileFaults, ADirectoryThatHasVanishedIsReported) {
+TEST_P(WorkbenchFileFaults, ADirectoryThatHasVanishedIsReported) {
     fs::path work = directory_ / "work";
     fs::create_directory(work);
     yal::testing::WorkingDirectory here(work);
@@ -134,7 +165,7 @@ TEST_P(SettingsFileFaults, ADirectoryThatHasVanishedIsReported) {
     EXPECT_FALSE(fs::exists(work));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, SettingsFileFaults, ::testing::ValuesIn(kWriters),
+INSTANTIATE_TEST_SUITE_P(Writers, WorkbenchFileFaults, ::testing::ValuesIn(kWriters),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
