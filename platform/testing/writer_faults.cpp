@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,30 @@ pid_t StartProgram(const ProgramCall& call) {
     return child;
 }
 
+pid_t StartChild(const std::function<void()>& work) {
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork");
+    if (child == 0) {
+        // The child must never return into the test: whatever ends the work ends it.
+        try {
+            work();
+        } catch (const std::exception& exception) {
+            std::fprintf(stderr, "child: %s\n", exception.what());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    return child;
+}
+
+int DisturbAndWait(pid_t child, std::chrono::microseconds delay, const std::function<void()>& disturb) {
+    SleepFor(delay);
+    disturb();
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
 }  // namespace
 
 RunEnd RunProgramKilledAfter(const ProgramCall& call, std::chrono::microseconds delay) {
@@ -81,22 +106,16 @@ RunEnd RunProgramKilledAfter(const ProgramCall& call, std::chrono::microseconds 
 
 int RunProgramDisturbedAfter(const ProgramCall& call, std::chrono::microseconds delay,
                              const std::function<void()>& disturb) {
-    pid_t child = StartProgram(call);
-    SleepFor(delay);
-    disturb();
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    return DisturbAndWait(StartProgram(call), delay, disturb);
 }
 
 RunEnd RunKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay) {
-    pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("fork");
-    if (child == 0) {
-        work();
-        ::_exit(0);
-    }
-    return KillAfter(child, delay);
+    return KillAfter(StartChild(work), delay);
+}
+
+int RunDisturbedAfter(const std::function<void()>& work, std::chrono::microseconds delay,
+                      const std::function<void()>& disturb) {
+    return DisturbAndWait(StartChild(work), delay, disturb);
 }
 
 std::chrono::microseconds TimeOf(const std::function<void()>& run) {

@@ -27,6 +27,10 @@ int RunProgramDisturbedAfter(const ProgramCall& call, std::chrono::microseconds 
 
 // Runs work in a child process of the test and kills that the same way.
 RunEnd RunKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay);
+// Runs work in a child process, calls disturb after delay and waits for the child's end:
+// its exit code, or 128 + the signal that ended it.
+int RunDisturbedAfter(const std::function<void()>& work, std::chrono::microseconds delay,
+                      const std::function<void()>& disturb);
 
 // How long a complete run takes, so that the kills can be spread over all of it.
 std::chrono::microseconds TimeOf(const std::function<void()>& run);

@@ -156,6 +156,35 @@ TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
+TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole) {
+    fs::path work = directory_ / "work";
+    fs::path away = directory_ / "away";
+    fs::create_directory(work);
+    std::string fresh = NewContent(work);
+    WriteHostFile(File(work), kOld);
+    auto write = [&] { GetParam().write(work); };
+    auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(write, std::chrono::seconds(10)); });
+    WriteHostFile(File(work), kOld);
+    yal::testing::KillLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunDisturbedAfter(write, delay, [&] { fs::rename(work, away); });
+            EXPECT_EQ(exitCode, 0) << "the writer crashed";
+            fs::rename(away, work);
+            return yal::testing::RunEnd::Finished;
+        },
+        [&] {
+            EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
+            // A save whose directory moved between its steps cannot remove its temporary
+            // file by name any more; as after a kill, it stays beside the whole old file.
+            for (const std::string& name : LeftoverNames(work, {GetParam().fileName})) {
+                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
+                fs::remove(work / name);
+            }
+            WriteHostFile(File(work), kOld);
+        });
+}
+
 TEST_P(WorkbenchFileFaults, ADirectoryThatHasVanishedIsReported) {
     fs::path work = directory_ / "work";
     fs::create_directory(work);
