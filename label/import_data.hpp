@@ -30,23 +30,32 @@ struct DataSetLookup {
 // reading the file again. A lookup gives exactly what reading the file from its start up
 // to the data set would: the first "DATA SET  #" line with that number is the data set,
 // and every "END IMPORT " line before it counts.
+//
+// The index keeps the file's bytes and, per data set number, where its field lines begin:
+// an import of a million data sets is indexed in one pass over its lines, without a copy
+// of each line.
 class ImportIndex {
 public:
     // False when the first line is not exactly the identification line.
     static bool HasIdentification(std::string_view bytes);
     // Indexes the bytes of a file that has the identification line.
-    explicit ImportIndex(std::string_view bytes);
+    explicit ImportIndex(std::string_view bytes) : ImportIndex(std::string(bytes)) {}
+    explicit ImportIndex(std::string&& bytes);
 
     // Fills dataSet (its fields emptied first) as the search for that number would.
     void Lookup(std::int32_t dataSetNumber, DataSetLookup& dataSet) const;
 
 private:
     struct Entry {
-        std::size_t line;  // the "DATA SET  #" line
-        int endLinesBefore;
+        std::uint32_t fieldsPlusOne = 0;  // where the field lines begin, plus one; 0: no such data set
+        std::int32_t endLinesBefore = 0;
     };
-    std::vector<std::string> lines_;
-    std::map<std::int32_t, Entry> dataSets_;  // first occurrence of each number
+    void Add(std::int32_t number, std::size_t fieldsStart);
+    const Entry* Find(std::int32_t number) const;
+
+    std::string bytes_;
+    std::vector<Entry> byNumber_;              // data sets 0 to the highest number seen
+    std::map<std::int32_t, Entry> otherNumbers_;  // negative ones and hexadecimal ones past the range
     int endLines_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/console.hpp"
 #include "label/command_line.hpp"
@@ -33,6 +34,7 @@ struct LabelJob {
     bool importEnded = false;
     std::string importName;
     std::optional<ImportIndex> importIndex;  // read at the first data set asked for
+    std::vector<DataSetLookup> blockDataSets;  // the data sets of the block being printed, by label
 
     bool bigFeedOn = false;
     std::string bigFeedText;

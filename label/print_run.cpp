@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
@@ -18,6 +19,14 @@ struct Block {
     std::int64_t firstDataSet;  // the data set of the block's first label
     int labels;                 // copies of each line
 };
+
+// Each end line the search for a data set passed ends the import and sounds the alarm.
+void PassEndLines(LabelJob& job, const DataSetLookup& dataSet) {
+    for (int i = 0; i < dataSet.endLinesPassed; ++i) {
+        job.importEnded = true;
+        Beep3();
+    }
+}
 
 Status OpenImport(LabelJob& job) {
     if (!InputFileExists(job.importName)) {
@@ -36,7 +45,7 @@ Status OpenImport(LabelJob& job) {
         ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.runReady);
         return EndOfRun();
     }
-    job.importIndex.emplace(*bytes);
+    job.importIndex.emplace(std::move(*bytes));
     return {};
 }
 
@@ -44,15 +53,21 @@ Status OpenImport(LabelJob& job) {
 Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& pass, const Block& block) {
     // A remainder block of no labels sends no lines, only its feeds.
     if (block.labels == 0) return {};
-    DataSetLookup dataSet;
+    // Each line of a label asks for the label's data set anew; the index gives the same
+    // answer each time, so it is looked up for the first line and its end lines are passed
+    // again for the others.
+    if (job.importOn && job.blockDataSets.size() < static_cast<std::size_t>(block.labels))
+        job.blockDataSets.resize(static_cast<std::size_t>(block.labels));
     const std::vector<std::string>& lines = pass.textLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         std::string joined;
         for (int j = 1; j <= block.labels; ++j) {
-            if (job.importOn)
-                if (auto loaded = LoadDataSet(job, block.firstDataSet + j, dataSet); !loaded) return loaded;
+            DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
+            if (dataSet && index == 0)
+                if (auto loaded = LoadDataSet(job, block.firstDataSet + j, *dataSet); !loaded) return loaded;
+            if (dataSet && index > 0) PassEndLines(job, *dataSet);
             if (j > 1) joined += '\t';
-            joined += job.expander->Expand(lines[index], job.importOn ? &dataSet : nullptr);
+            joined += job.expander->Expand(lines[index], dataSet);
         }
         if (auto sent = printer.LabelLine(joined, index + 1 == lines.size()); !sent) return sent;
     }
@@ -160,10 +175,7 @@ Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dat
     constexpr std::int64_t kNowhere = std::numeric_limits<std::int32_t>::min();
     bool representable = dataSetNumber >= -99'999 && dataSetNumber <= kMaxDataSetNumber;
     job.importIndex->Lookup(static_cast<std::int32_t>(representable ? dataSetNumber : kNowhere), dataSet);
-    for (int i = 0; i < dataSet.endLinesPassed; ++i) {
-        job.importEnded = true;
-        Beep3();
-    }
+    PassEndLines(job, dataSet);
     return {};
 }
 

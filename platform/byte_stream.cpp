@@ -100,7 +100,11 @@ Status ByteWriter::Buffer(std::string_view bytes) {
     if (buffer_.size() + bytes.size() > kWriteBuffer) {
         if (auto drained = Drain(); !drained) return drained;
         // A piece as large as the buffer goes out as it is, without a copy.
-        if (bytes.size() >= kWriteBuffer) return WriteAll(bytes);
+        if (bytes.size() >= kWriteBuffer) {
+            Status written = WriteAll(bytes);
+            if (written.ok()) StartWriteback(bytes.size());
+            return written;
+        }
     }
     buffer_.append(bytes);
     return {};
@@ -111,8 +115,18 @@ Status ByteWriter::WriteAll(std::string_view bytes) {
     return {};
 }
 
+// A replacement is synced before it is renamed into place. Its pages are sent to the disk
+// while the writing goes on, so that the sync at the end waits only for the last of them,
+// not for a whole dump of hundreds of megabytes.
+void ByteWriter::StartWriteback(std::size_t bytes) {
+    if (temporary_.empty()) return;
+    (void)::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(bytes), SYNC_FILE_RANGE_WRITE);
+    written_ += bytes;
+}
+
 Status ByteWriter::Drain() {
     Status written = WriteAll(buffer_);
+    if (written.ok()) StartWriteback(buffer_.size());
     buffer_.clear();
     return written;
 }

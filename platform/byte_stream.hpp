@@ -57,6 +57,7 @@ private:
     Status Buffer(std::string_view bytes);
     Status Drain();
     Status WriteAll(std::string_view bytes);
+    void StartWriteback(std::size_t bytes);
     Status PutInPlace(Status written);
 
     int fd_;
@@ -64,6 +65,7 @@ private:
     std::string buffer_;
     bool toUtf8_ = false;
     std::string temporary_;  // a replacing writer's file until Close renames it
+    std::size_t written_ = 0;  // what reached the file, for the early writeback
     std::string target_;
 };
 

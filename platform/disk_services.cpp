@@ -90,6 +90,7 @@ struct VolumeLayout {
     // gives no allocation information, but its sectors can still be read as 512-byte ones,
     // so that a program can look at sector 0 and say what is wrong with it.
     bool fat = true;
+    std::string path;  // the image or device, as YAL_DISK_<letter> named it at the first use
 };
 
 constexpr std::uint16_t kRawSectorSize = 512;
@@ -159,6 +160,12 @@ public:
         return place && WritePlace(*place, buffer);
     }
 
+    bool WriteBiosSectors(int biosDrive, int cylinder, int head, int sector, int count,
+                          std::span<const std::uint8_t> buffer) override {
+        auto place = BiosPlace(biosDrive, cylinder, head, sector, buffer.size(), count);
+        return place && WritePlace(*place, buffer);
+    }
+
     AllocationInformation GetAllocationInformation(int driveIndex) override {
         AllocationInformation info;
         const VolumeLayout* layout = Layout(driveIndex);
@@ -198,7 +205,7 @@ public:
 
 private:
     struct Place {
-        std::string path;
+        const std::string* path;  // owned by the drive's entry, which lives for the run
         std::uint64_t offset;
         std::size_t length;
     };
@@ -226,10 +233,13 @@ private:
     // Sectors are read through a window of the image: a run reads sector after sector, and
     // one call to the host per window costs far less than one per sector.
     bool ReadPlace(const Place& place, std::span<std::uint8_t> buffer) {
-        int fd = Reader(place.path);
+        int fd = Reader(*place.path);
         if (fd < 0) return false;
-        ReadWindow& window = windows_[place.path];
+        ReadWindow& window = windows_[*place.path];
         bool inside = place.offset >= window.start && place.offset + place.length <= window.start + window.bytes.size();
+        // A cluster of a scan is as large as a good part of the window: it is read straight
+        // into the caller's buffer, without a copy through the window.
+        if (!inside && place.length >= kDirectRead) return ReadAt(fd, place.offset, buffer.first(place.length));
         if (!inside) {
             window.start = place.offset;
             window.bytes.resize(std::max(kReadWindow, place.length));
@@ -244,7 +254,7 @@ private:
 
     // A write also goes into the read window, so that a later read sees it.
     void UpdateWindow(const Place& place, std::span<const std::uint8_t> buffer) {
-        auto found = windows_.find(place.path);
+        auto found = windows_.find(*place.path);
         if (found == windows_.end()) return;
         ReadWindow& window = found->second;
         std::uint64_t end = window.start + window.bytes.size();
@@ -257,12 +267,12 @@ private:
     // An image is opened read-write only when the first sector is written to it; it stays
     // open for the rest of the write-back and is synced and closed by Flush.
     bool WritePlace(const Place& place, std::span<const std::uint8_t> buffer) {
-        auto found = writers_.find(place.path);
+        auto found = writers_.find(*place.path);
         if (found == writers_.end()) {
-            if (Reader(place.path) < 0) return false;  // only an image or a block device
-            int fd = ::open(place.path.c_str(), O_RDWR | O_CLOEXEC);
+            if (Reader(*place.path) < 0) return false;  // only an image or a block device
+            int fd = ::open(place.path->c_str(), O_RDWR | O_CLOEXEC);
             if (fd < 0) return false;
-            found = writers_.emplace(place.path, Writer{fd, SizeOf(fd)}).first;
+            found = writers_.emplace(*place.path, Writer{fd, SizeOf(fd)}).first;
         }
         if (place.offset + place.length > found->second.size) return false;
         if (!WriteAt(found->second.fd, place.offset, buffer.first(place.length))) return false;
@@ -280,7 +290,9 @@ private:
         std::array<std::uint8_t, 512> boot{};
         if (!ReadAt(fd, 0, boot)) return nullptr;
         auto layout = LayoutFromBootSector(boot);
-        return &layouts_.emplace(driveIndex, layout ? *layout : RawLayout(SizeOf(fd))).first->second;
+        VolumeLayout& added = layouts_.emplace(driveIndex, layout ? *layout : RawLayout(SizeOf(fd))).first->second;
+        added.path = std::move(path);
+        return &added;
     }
 
     // The sectors a call names must lie inside the volume, as DOS refuses a sector beyond
@@ -293,7 +305,7 @@ private:
         if (static_cast<std::uint64_t>(firstSector) + count > layout->totalSectors) return std::nullopt;
         std::size_t length = static_cast<std::size_t>(count) * layout->bytesPerSector;
         if (bufferSize < length) return std::nullopt;
-        return Place{VolumePath(driveIndex), static_cast<std::uint64_t>(firstSector) * layout->bytesPerSector, length};
+        return Place{&layout->path, static_cast<std::uint64_t>(firstSector) * layout->bytesPerSector, length};
     }
 
     struct GivenGeometry {
@@ -356,18 +368,20 @@ private:
 
     // Only what the BIOS registers can name is reachable: cylinders beyond the 10-bit field
     // are refused rather than folded onto low ones.
-    std::optional<Place> BiosPlace(int biosDrive, int cylinder, int head, int sector, std::size_t bufferSize) {
+    // count sectors of one track; the last of them must lie on it.
+    std::optional<Place> BiosPlace(int biosDrive, int cylinder, int head, int sector, std::size_t bufferSize,
+                                   int count = 1) {
         const BiosDisk* disk = OpenBiosDisk(biosDrive);
-        if (!disk || bufferSize < kBiosSectorSize) return std::nullopt;
+        if (!disk || count < 1 || bufferSize < static_cast<std::size_t>(count) * kBiosSectorSize) return std::nullopt;
         const DiskGeometry& g = disk->geometry;
         int cylinders = std::min(g.cylinders, kBiosCylinderLimit);
         if (cylinder < 0 || cylinder >= cylinders || head < 0 || head >= g.heads || sector < 1 ||
-            sector > g.sectorsPerTrack)
+            sector > g.sectorsPerTrack - (count - 1))
             return std::nullopt;
         std::uint64_t lba = (static_cast<std::uint64_t>(cylinder) * static_cast<std::uint64_t>(g.heads) +
                              static_cast<std::uint64_t>(head)) * static_cast<std::uint64_t>(g.sectorsPerTrack) +
                             static_cast<std::uint64_t>(sector - 1);
-        return Place{disk->path, lba * kBiosSectorSize, kBiosSectorSize};
+        return Place{&disk->path, lba * kBiosSectorSize, static_cast<std::size_t>(count) * kBiosSectorSize};
     }
 
     struct ReadWindow {
@@ -375,6 +389,7 @@ private:
         std::vector<std::uint8_t> bytes;
     };
     static constexpr std::size_t kReadWindow = 64 * 1024;
+    static constexpr std::size_t kDirectRead = 16 * 1024;
 
     std::map<std::string, int> readers_;
     std::map<std::string, ReadWindow> windows_;

@@ -43,6 +43,15 @@ public:
     virtual bool ReadBiosSector(int biosDrive, int cylinder, int head, int sector, std::span<std::uint8_t> buffer) = 0;
     virtual bool WriteBiosSector(int biosDrive, int cylinder, int head, int sector,
                                  std::span<const std::uint8_t> buffer) = 0;
+    // count sectors of one track from `sector` on, in one call as the BIOS took them; the
+    // last of them must lie on the track. Without a faster way, one sector after another.
+    virtual bool WriteBiosSectors(int biosDrive, int cylinder, int head, int sector, int count,
+                                  std::span<const std::uint8_t> buffer) {
+        for (int i = 0; i < count; ++i)
+            if (!WriteBiosSector(biosDrive, cylinder, head, sector + i, buffer.subspan(static_cast<std::size_t>(i) * 512)))
+                return false;
+        return true;
+    }
 
     // Logical drives by index, 0 = A.
     virtual AllocationInformation GetAllocationInformation(int driveIndex) = 0;

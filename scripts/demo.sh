@@ -6,8 +6,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${YAL_BUILD_DIR:-$top/build}
 demo=${YAL_DEMO_DIR:-$top/demo-home}
 
-mkdir -p "$demo"
+mkdir -p "$demo/TREIBER"
 cp -rn "$top/demo/." "$demo/" 2>/dev/null || true
+# The printer drivers that come with the workbench; a driver the user changed stays.
+cp -n "$top/print/drivers/"*.DRV "$demo/TREIBER/" 2>/dev/null || true
 # The printer codes of Ctrl-F9 live in the program directory; a changed copy is kept.
 cp -n "$top/workbench/font/PRNTCODE.MAK" "$demo/" 2>/dev/null || true
 export YAL_HOME="$demo/"

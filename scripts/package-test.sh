@@ -71,9 +71,12 @@ done
 check "yal draws its workbench in tmux" test "$shown" = yes
 check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
 check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
+check "the printer drivers are seeded into the user's TREIBER" test -f "$home/.local/share/yal/TREIBER/DEUTSCH.DRV"
 check "the shipped printer codes are seeded into the user's directory" test -f "$home/.local/share/yal/PRNTCODE.MAK"
 # The About box and the printer-type note of the first start go with Esc.
 for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
+# The printer presets come after the start-up notices.
+check "the first start writes the printer presets" test -f "$home/.local/share/yal/YAL_PRN.CFG"
 as_user tmux -L "$socket" send-keys -t yal M-x
 for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
 check "yal ends with Alt-X and exit code 0" grep -q "EXIT:0" "$home/exit.txt"

@@ -125,6 +125,23 @@ void Program::GetEvent(Event& event) {
 
 void Program::PutEvent(const Event& event) { pending_ = event; }
 
+std::optional<std::uint16_t> Program::ReadWaitingKey() {
+    auto input = terminal_.Poll(0);
+    if (!input) return std::nullopt;
+    switch (input->kind) {
+        case platform::EventKind::Key: return input->keyCode;
+        // A new size and an end request are taken as the event loop takes them.
+        case platform::EventKind::Resize:
+        case platform::EventKind::EndRequest: {
+            Event taken;
+            ConvertInput(*input, taken);
+            break;
+        }
+        default: break;
+    }
+    return std::nullopt;
+}
+
 void Program::FetchInput(Event& event) {
     event = Event{};
     int timeout = mouseButtons_ == 0 ? kIdleTimeoutMs : autoRepeats_ == 0 ? kAutoRepeatDelayMs : kAutoRepeatMs;
@@ -264,6 +281,12 @@ std::uint16_t Program::WaitForKey() {
         }
         if (input->kind == platform::EventKind::Key) return input->keyCode;
         if (input->kind == platform::EventKind::Resize) FollowTerminalSize();
+        if (input->kind == platform::EventKind::EndRequest) {
+            // The request stands until the program ends: waiting on would never end.
+            Event taken;
+            ConvertInput(*input, taken);
+            return platform::key::Esc;
+        }
     }
 }
 

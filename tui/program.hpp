@@ -66,11 +66,16 @@ public:
     // The help context of the focused view, or of the highlighted menu item.
     virtual std::uint16_t CurrentHelpCtx() const;
 
+    // A key that has been typed, taken without waiting (work that runs for a while looks
+    // for Esc this way); nothing when none is waiting. A new size or an end request is
+    // taken as the event loop takes it; mouse input is passed over.
+    std::optional<std::uint16_t> ReadWaitingKey();
+
     // Brings the screen up to date if anything changed.
     void Redraw();
     // Draws the screen and waits for one key straight from the keyboard, past the event
-    // queue and the pending event; mouse events are dropped. An input that has ended
-    // answers Esc.
+    // queue and the pending event; mouse events are dropped. An input that has ended, or
+    // the system's request to end, answers Esc.
     std::uint16_t WaitForKey();
     void Invalidate() { needsRedraw_ = true; }
     // Gives the terminal back (around a child program) and takes it again.

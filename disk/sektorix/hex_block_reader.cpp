@@ -1,5 +1,7 @@
 #include "disk/sektorix/hex_block_reader.hpp"
 
+#include <array>
+
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/line_scanner.hpp"
 #include "disk/sektorix/messages.hpp"
@@ -14,6 +16,23 @@ Error Failure(const char* text) { return Error{Cp437(text)}; }
 // whatever it holds.
 constexpr std::size_t kTextColumnStart = 3;
 
+// The value of two hexadecimal digits by the pair of characters (first << 8 | second),
+// kNoPair where either is no digit: a row's 16 numbers are 16 lookups.
+constexpr std::uint16_t kNoPair = 0x100;
+const std::array<std::uint16_t, 65536> kHexPairs = [] {
+    std::array<std::uint16_t, 65536> table{};
+    for (std::size_t pair = 0; pair < table.size(); ++pair) {
+        int high = HexDigitValue(static_cast<char>(pair >> 8));
+        int low = HexDigitValue(static_cast<char>(pair & 0xFF));
+        table[pair] = high < 0 || low < 0 ? kNoPair : static_cast<std::uint16_t>(high << 4 | low);
+    }
+    return table;
+}();
+
+std::uint16_t HexPairValue(const char* at) {
+    return kHexPairs[static_cast<std::size_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1])];
+}
+
 // The 16 numbers as SEKTORIX writes them, " XX" each: taken in one go, with the same result
 // as 16 hex scans, since every number is two digits between blanks. False (and nothing
 // taken) for a row that was edited into another shape; the scanners take that one.
@@ -21,12 +40,14 @@ bool TakeRowAsWritten(std::string_view& line, std::uint8_t (&bytes)[16]) {
     constexpr std::size_t kLength = 16 * 3;
     if (line.size() < kLength) return false;
     if (line.size() > kLength && HexDigitValue(line[kLength]) >= 0) return false;
+    // Every fault of the shape is gathered into one value and tested once, after the row.
+    unsigned faults = 0;
     for (std::size_t i = 0; i < 16; ++i) {
-        int high = HexDigitValue(line[3 * i + 1]);
-        int low = HexDigitValue(line[3 * i + 2]);
-        if (line[3 * i] != ' ' || high < 0 || low < 0) return false;
-        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+        std::uint16_t value = HexPairValue(line.data() + 3 * i + 1);
+        faults |= (value & kNoPair) | static_cast<unsigned>(line[3 * i] != ' ');
+        bytes[i] = static_cast<std::uint8_t>(value);
     }
+    if (faults != 0) return false;
     line.remove_prefix(kLength);
     return true;
 }

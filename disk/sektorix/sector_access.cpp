@@ -86,6 +86,28 @@ Status SectorAccess::Write(std::int32_t sector, std::span<const std::uint8_t> bu
     return ok ? Status() : Status(Failure(message::kDriveError));
 }
 
+int SectorAccess::RunRoom(std::int32_t sector) const {
+    if (!HasGeometry() || sector < 0) return 1;
+    if (access_ == Access::Absolute) return geometry_.sectorsPerTrack - ToCylinderHeadSector(sector).sector + 1;
+    return 0xFFFF;  // the count register
+}
+
+Status SectorAccess::WriteRun(std::int32_t first, int count, std::span<const std::uint8_t> buffer) {
+    if (count == 1) return Write(first, buffer);
+    bool ok = false;
+    if (HasGeometry() && first >= 0 && count >= 1 && count <= RunRoom(first)) {
+        auto bytes = buffer.first(static_cast<std::size_t>(geometry_.sectorSize) * static_cast<std::size_t>(count));
+        if (access_ == Access::Absolute) {
+            Address a = ToCylinderHeadSector(first);
+            ok = disks_.WriteBiosSectors(drive_, a.cylinder, a.head, a.sector, count, bytes);
+        } else {
+            ok = disks_.WriteLogicalSectors(drive_, FormFor(first), static_cast<std::uint32_t>(first),
+                                            static_cast<std::uint16_t>(count), bytes);
+        }
+    }
+    return ok ? Status() : Status(Failure(message::kDriveError));
+}
+
 Status SectorAccess::FinishWrites() {
     return disks_.Flush() ? Status() : Status(Failure(message::kDriveError));
 }

@@ -37,6 +37,11 @@ public:
     // buffer holds at least the sector size. Fail with "Laufwerksfehler oder nicht bereit".
     Status Read(std::int32_t sector, std::span<std::uint8_t> buffer);
     Status Write(std::int32_t sector, std::span<const std::uint8_t> buffer);
+    // How many sectors from this one on one write can take: to the end of the track on a
+    // BIOS drive; 1 for a sector number no drive has.
+    int RunRoom(std::int32_t sector) const;
+    // count sectors from `first` on (count within RunRoom(first)); buffer holds them all.
+    Status WriteRun(std::int32_t first, int count, std::span<const std::uint8_t> buffer);
     // Makes the writes so far durable; fails like a write.
     Status FinishWrites();
 

@@ -6,6 +6,7 @@
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
+#include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/work_file_lines.hpp"
 #include "platform/byte_stream.hpp"
 #include "platform/cp437.hpp"
@@ -111,21 +112,30 @@ Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& ac
 
 namespace {
 
+// A message that stops the write-back comes after the sectors before it are written; a
+// failure to write them is the message then, as it would have come first.
+Status Stop(SectorWriteRun& run, Status message) {
+    if (auto written = run.Write(); !written) return written;
+    return message;
+}
+
 Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     WorkFileLines lines(**file);
     HexBlockReader reader(lines);
+    SectorWriteRun run(access);
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         auto label = reader.ReadBlock(sector, settings.hexOnly);
         progress.lineNumber = reader.LineNumber();
-        if (!lines.ReadStatus().ok()) return lines.ReadStatus();
-        if (!label) return label.error();
+        if (!lines.ReadStatus().ok()) return Stop(run, lines.ReadStatus());
+        if (!label) return Stop(run, label.error());
         ShowProgress(console, settings, kWriteLead, *label);
-        if (auto written = access.Write(number, sector); !written) return written;
+        if (auto written = run.Add(number, sector); !written) return written;
     }
+    if (auto written = run.Write(); !written) return written;
     return access.FinishWrites();
 }
 
@@ -136,14 +146,16 @@ Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& con
     auto header = (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength));
     if (!header) return header.error();
     if (*header < kHeaderLength) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
+    SectorWriteRun run(access);
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         auto got = (*file)->Read(sector);
-        if (!got) return got.error();
-        if (*got < sector.size()) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
+        if (!got) return Stop(run, got.error());
+        if (*got < sector.size()) return Stop(run, Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd});
         ShowProgress(console, settings, kWriteLead, number);
-        if (auto written = access.Write(number, sector); !written) return written;
+        if (auto written = run.Add(number, sector); !written) return written;
     }
+    if (auto written = run.Write(); !written) return written;
     return access.FinishWrites();
 }
 

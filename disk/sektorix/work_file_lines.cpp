@@ -6,7 +6,7 @@
 namespace yal::sektorix {
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kChunk = 1 << 17;
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # A run of 10,000 labels (5-line label text, 3 labels per block) with an import file of
-# 10,000 data sets, and the same run without import, timed with hyperfine.
+# 10,000 data sets, and the same run without import, timed side by side with hyperfine;
+# then 10,000 labels from data set 990,000 on of an import file of 1,000,000 data sets
+# (about 135 MB in a temporary directory), beside the run without import.
 # markolan_run.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-markolan=${1:-$top/build}/bin/markolan
+build=$(cd "${1:-$top/build}" && pwd)
+markolan=$build/bin/markolan
 command -v hyperfine >/dev/null || { echo "hyperfine is not installed" >&2; exit 1; }
 [ -x "$markolan" ] || { echo "build markolan first: $markolan" >&2; exit 1; }
 
@@ -43,8 +46,8 @@ label_file() {  # label_file NAME IMPORTFILE
 }
 
 # The import text file as the converter writes it: 3 fields per data set.
-awk 'BEGIN {
-  n = 10000
+import_file() {  # import_file DATASETS
+  awk -v n="$1" 'BEGIN {
   z = sprintf("%c", 0)
   printf "TABLEXOR TEXT EXPORT  FORMAT A 12/1992\r\nCONVERT KUNDEN.DBF TO KUNDEN.TXT\r\nBEGIN KUNDEN.DBF\r\n"
   for (m = 1; m <= n; m++) {
@@ -54,12 +57,19 @@ awk 'BEGIN {
     printf "ORT%s%s%s%s%s%s%s: %-15s\r\n", z, z, z, z, z, z, z, "12345 Musterstadt"
   }
   printf "\r\nEND IMPORT KUNDEN.DBF\r\n"
-}' > KUNDEN.TXT
+}'
+}
+import_file 10000 > KUNDEN.TXT
+import_file 1000000 > MILLION.TXT
 
 label_file MIT.LAB KUNDEN.TXT
+label_file MILLION.LAB MILLION.TXT
 label_file OHNE.LAB ""
 
 export YAL_LPT1=/dev/null
 hyperfine --warmup 1 --runs 10 \
   -n "10000 labels with import" "$markolan MIT.LAB 10000 </dev/null >/dev/null" \
+  -n "10000 labels without import" "$markolan OHNE.LAB 10000 </dev/null >/dev/null"
+hyperfine --warmup 1 --runs 10 \
+  -n "10000 labels from data set 990000 of 1000000" "$markolan MILLION.LAB 10000 /d990000 </dev/null >/dev/null" \
   -n "10000 labels without import" "$markolan OHNE.LAB 10000 </dev/null >/dev/null"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "label/tests/import_reference.hpp"
 
 namespace yal::label {
@@ -78,6 +80,31 @@ TEST(ImportIndex, OddFilesGiveWhatRereadingGives) {
     EXPECT_EQ(Lookup(index, 2).fields[0].size(), 80u);
     EXPECT_EQ(Lookup(index, 0).fields[0], "");  // its "field" is the next END IMPORT line, cut to nothing
     ExpectSameAsReference(bytes, -2, 5);
+}
+
+// Numbers outside the table of data sets (negative ones, hexadecimal ones, the highest
+// ones), the same number written two ways, lines ended by a lone LF, lines of more than
+// 255 characters, a last line without its end.
+TEST(ImportIndex, NumbersOfEveryFormAndEveryLineEnd) {
+    std::string bytes = kHead + "DATA SET  #    -5\r\n" + Field("A", "minus") + "\r\n\r\n" +
+                        "DATA SET  # $FFFFF\r\n" + Field("A", "hex") + "\r\n\r\n" +
+                        "DATA SET  #   $10\n" + Field("A", "sechzehn") + "\n\n" +
+                        "DATA SET  #    16\r\n" + Field("A", "zweimal") + "\r\n\r\n" +
+                        "END IMPORT \n" +
+                        "DATA SET  #999999" + std::string(300, ' ') + "\r\n" + Field("A", std::string(300, 'x')) + "\n" +
+                        "DATA SET  #    -5\r\nEND IMPORT K.DBF\r\nDATA SET  #     7\r\n" + Field("A", "ohne Ende");
+    ImportIndex index(bytes);
+    EXPECT_EQ(Lookup(index, -5).fields[0], " minus");
+    EXPECT_EQ(Lookup(index, 16).fields[0], " sechzehn");
+    EXPECT_EQ(Lookup(index, 999999).endLinesPassed, 1);
+    EXPECT_EQ(Lookup(index, 7).fields[0], " ohne Ende");
+    ExpectSameAsReference(bytes, -7, 20);
+    for (std::int32_t n : {999998, 999999, 1000000, 1048575, -99999, std::numeric_limits<std::int32_t>::min()}) {
+        DataSetLookup indexed = Lookup(index, n);
+        DataSetLookup reread = reference::ReadDataSet(bytes, n);
+        EXPECT_EQ(indexed.fields, reread.fields) << n;
+        EXPECT_EQ(indexed.endLinesPassed, reread.endLinesPassed) << n;
+    }
 }
 
 TEST(ImportIndex, IdentificationLineMustBeExact) {

@@ -70,6 +70,23 @@ TEST_F(DiskServicesTest, WritesChangeOnlyTheirSectorAndNeverGrowTheImage) {
     EXPECT_FALSE(disks->WriteLogicalSectors(1, AbsoluteForm::Small, 2880, 1, sector));  // never grows the image
 }
 
+TEST_F(DiskServicesTest, SectorsOfOneTrackWrittenInOneCall) {
+    std::string image = Diskette("t.img", "-F 12 -I");
+    testing::EnvironmentVariable bios("YAL_BIOSDISK_1", image);
+    auto disks = MakeHostDiskServices();
+    std::string before = testing::ReadHostFile(image);
+    std::vector<std::uint8_t> sectors(3 * 512);
+    for (std::size_t i = 0; i < sectors.size(); ++i) sectors[i] = static_cast<std::uint8_t>(i / 512 + 1);
+    // Cylinder 2, head 1, sectors 16 to 18: the last three of the track, 2 × 36 + 18 + 15 = 105.
+    ASSERT_TRUE(disks->WriteBiosSectors(1, 2, 1, 16, 3, sectors));
+    std::string after = testing::ReadHostFile(image);
+    EXPECT_EQ(after.substr(105 * 512, 3 * 512), std::string(sectors.begin(), sectors.end()));
+    EXPECT_EQ(after.substr(0, 105 * 512), before.substr(0, 105 * 512));
+    EXPECT_EQ(after.substr(108 * 512), before.substr(108 * 512));
+    EXPECT_FALSE(disks->WriteBiosSectors(1, 2, 1, 17, 3, sectors));  // past the end of the track
+    EXPECT_FALSE(disks->WriteBiosSectors(1, 2, 1, 1, 3, std::span(sectors).first(1024)));  // buffer too small
+}
+
 TEST_F(DiskServicesTest, WriteBackKeepsTheImageOpenUntilFlushAndRefusesReadOnlyImages) {
     std::string image = Diskette("c.img", "-F 12 -I");
     testing::EnvironmentVariable logical("YAL_DISK_C", image);

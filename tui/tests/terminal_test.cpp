@@ -33,6 +33,19 @@ TEST(ChangedCells, OneTypedCharacterSendsOnlyAFewBytes) {
     EXPECT_GT(terminal.sent.back(), 0u);
 }
 
+TEST(KeyWaits, AnEndRequestAnswersLikeAnEndedInputAndStays) {
+    platform::HeadlessTerminal terminal;
+    Program program(terminal);
+    platform::InputEvent end;
+    end.kind = platform::EventKind::EndRequest;
+    terminal.PushEvent(end);
+    terminal.PushKey('a');
+    EXPECT_EQ(program.WaitForKey(), key::Esc);
+    EXPECT_TRUE(program.endRequested());
+    EXPECT_EQ(program.WaitForKey(), key::Esc);
+    EXPECT_EQ(program.ReadWaitingKey(), 'a') << "the key after the request is still there";
+}
+
 class ResizeTest : public DemoTest {};
 
 TEST_F(ResizeTest, FollowsALargerTerminal) {

@@ -47,7 +47,7 @@ const fs::path& ManyFiles() {
 }
 
 double SecondsOfLsLa(const fs::path& directory) {
-    yal::platform::ChildProgram ls{"ls", {"-la", directory.string()}, "/dev/null", {}};
+    yal::platform::ChildProgram ls{"ls", {"-la", directory.string()}, "/dev/null", {}, {}};
     Clock::time_point start = Clock::now();
     (void)yal::platform::RunChild(ls);
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,6 +1,7 @@
 #include "workbench/shell/config_commands.hpp"
 
 #include "tui/message_box.hpp"
+#include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/menu_path.hpp"
 #include "workbench/shell/program_dir.hpp"
@@ -48,9 +49,8 @@ void EditFileMask(YalApplication& application) {
 
 void EditPrinterPort(YalApplication& application) {
     application.helpCtx = kPrinterPortHelp;
-    // The print jobs' port of the printer presets stands here once they exist; until then
-    // the port in use, so that a cancel changes nothing.
-    SetInputBuffer(PrinterPort);
+    // The print jobs' port stands preset: after a cancel the printer port is that port.
+    SetInputBuffer(Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
     PrinterPort = InputBuffer;
     if (PrinterPort.empty()) PrinterPort = "PRN";

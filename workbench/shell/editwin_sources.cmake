@@ -9,4 +9,4 @@ target_sources(yal_workbench_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/text_viewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wait_window.cpp
 )
-target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config yal_workbench_editor)
+target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config yal_workbench_editor yal_workbench_print)

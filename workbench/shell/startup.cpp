@@ -58,6 +58,7 @@ void SetDefaults(YalApplication& application) {
     InputBuffer.clear();
     RunStep(application.startupHooks().setDefaults, application);
     SetInitialFlags();
+    RunStep(application.startupHooks().loadPrinterPresets, application);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ struct StartupHooks {
     std::function<void(YalApplication&)> keepUnsavedTexts;
     // Fills the settings the configuration left empty and sets the printing defaults.
     std::function<void(YalApplication&)> setDefaults;
+    // Sets the printer presets' defaults and reads the presets file.
+    std::function<void(YalApplication&)> loadPrinterPresets;
 };
 
 }  // namespace yal::workbench

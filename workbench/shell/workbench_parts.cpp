@@ -2,11 +2,12 @@
 
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
-#include "workbench/font/font_workshop.hpp"
-#include "workbench/label/label_workshop.hpp"
 #include "workbench/files/file_manager_command.hpp"
 #include "workbench/files/open_file_command.hpp"
+#include "workbench/font/font_workshop.hpp"
+#include "workbench/label/label_workshop.hpp"
 #include "workbench/macros/macro_commands.hpp"
+#include "workbench/print/print_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/shell_commands.hpp"
@@ -19,6 +20,7 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);
+    InstallPrinterOutput(application);
     InstallLabelWorkshop(application);
     InstallFontWorkshop(application);
     InstallFileDialogCommands(application);

@@ -76,22 +76,31 @@ TEST(PatternMatcher, FindsOverlappingHits) {
 // bytes come in two pieces with the automaton's state carried over.
 TEST(PatternMatcher, AgreesWithTheNaiveSearchOnRandomBytes) {
     std::mt19937 random(7);
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 4000; ++round) {
+        // Short texts through the automaton, long ones (and long patterns) also through the
+        // sixteen-place test inside.
+        bool large = round % 4 >= 2;
         std::uniform_int_distribution<int> letter(0, round % 3 == 0 ? 1 : 3);
-        std::string pattern(1 + random() % 6, 'a');
+        std::string pattern(1 + random() % (large ? 40 : 6), 'a');
         for (char& c : pattern) c = static_cast<char>('a' + letter(random));
-        std::string text(random() % 60, 'a');
+        std::string text(random() % (large ? 400 : 60), 'a');
         for (char& c : text) c = static_cast<char>('a' + letter(random));
+        std::size_t split = text.empty() ? 0 : random() % text.size();
+        // Occurrences planted at random, at the very end and across the split.
+        if (large && pattern.size() <= text.size()) {
+            std::size_t room = text.size() - pattern.size();
+            for (std::size_t at : {random() % (room + 1), room, std::min(room, split - std::min(split, random() % pattern.size()))})
+                text.replace(at, pattern.size(), pattern);
+        }
         std::vector<std::size_t> expected;
         for (std::size_t at = 0; at + pattern.size() <= text.size(); ++at)
             if (text.compare(at, pattern.size(), pattern) == 0) expected.push_back(at + pattern.size());
         PatternMatcher matcher(pattern);
-        if (round % 2 == 1) {  // skip to a byte other than the first
+        if (round % 2 == 1) {  // the rarest bytes of the text: common ones here, so tested sixteen at a time
             matcher.ChooseRareByte(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         }
         ASSERT_EQ(Ends(matcher, text), expected) << pattern << " in " << text;
 
-        std::size_t split = text.empty() ? 0 : random() % text.size();
         std::vector<std::size_t> found;
         std::span all(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         auto end = matcher.Scan(all.first(split), 0, [&](std::size_t e) { found.push_back(e); return true; });

@@ -5,6 +5,7 @@
 #include "common/console.hpp"
 #include "disk/sektorix/sector_access.hpp"
 #include "disk/sektorix/sector_loops.hpp"
+#include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/tests/fake_disks.hpp"
 #include "platform/cp437.hpp"
 #include "platform/testing/program_run.hpp"
@@ -76,6 +77,45 @@ TEST(SectorAccess, DrivesThatGiveNoSectorsAreRefused) {
     ASSERT_TRUE(failing.DetermineGeometry().ok());
     std::vector<std::uint8_t> buffer(512);
     EXPECT_EQ(Message(failing.Read(0, buffer)), "Laufwerksfehler oder nicht bereit");
+}
+
+// Gathered sectors reach the drive as the single writes would have: each sector once, in
+// order, at its own place, never a run across a track's end or a gap; what was gathered
+// before a stop is written by Write.
+TEST(SectorWriteRun, SectorsReachTheDriveAsSingleWritesWould) {
+    FakeDisks disks;
+    disks.AddBiosDrive(128, 2, 5, 10);
+    SectorAccess access(disks, Access::Absolute, 128);
+    ASSERT_TRUE(access.DetermineGeometry().ok());
+    std::vector<std::uint8_t> sector(512);
+    std::vector<std::int32_t> numbers = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 2, 97};
+    SectorWriteRun run(access);
+    for (std::int32_t number : numbers) ASSERT_TRUE(run.Add(number, sector).ok()) << number;
+    std::vector<FakeDisks::BiosCall> expected;
+    for (std::int32_t number : numbers) {
+        if (number == 97) break;  // the last run is still gathered
+        expected.push_back({number / 10, number / 5 % 2, number % 5 + 1});
+    }
+    EXPECT_EQ(disks.biosCalls, expected);
+    ASSERT_TRUE(run.Write().ok());
+    expected.push_back({9, 1, 3});
+    EXPECT_EQ(disks.biosCalls, expected);
+    EXPECT_EQ(Message(run.Add(-1, sector)), "Laufwerksfehler oder nicht bereit");
+
+    disks.AddLogicalDrive(2, 512, 1, 300);
+    SectorAccess logical(disks, Access::Logical, 2);
+    ASSERT_TRUE(logical.DetermineGeometry().ok());
+    SectorWriteRun logicalRun(logical);
+    for (std::int32_t number = 0; number < 200; ++number) {
+        std::fill(sector.begin(), sector.end(), static_cast<std::uint8_t>(number));
+        ASSERT_TRUE(logicalRun.Add(number, sector).ok());
+    }
+    ASSERT_TRUE(logicalRun.Write().ok());
+    // Runs of at most 64 KB: 128 sectors, then the other 72.
+    ASSERT_EQ(disks.written.size(), 2u);
+    EXPECT_EQ(disks.written[0].size(), 128u * 512);
+    EXPECT_EQ(disks.written[128].size(), 72u * 512);
+    EXPECT_EQ(disks.written[128][71 * 512], 199);
 }
 
 // The write-back's own checks, before any sector is touched.

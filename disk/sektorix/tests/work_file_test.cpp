@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,41 @@ TEST(HexBlockFormat, LabelAndRowLinesAsUsersSeeThem) {
     EXPECT_EQ(lines[16].substr(61, 4), "\xF0\xF1\xF2\xF3");
 }
 
+// The row lines character by character, as plainly as they can be written: what the
+// table-driven formatter must give for every sector size and every byte.
+std::string PlainSectorBlock(std::int32_t number, std::span<const std::uint8_t> bytes) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%08X = %d hex / dez \r\n", static_cast<unsigned>(number), number);
+    std::string block = text;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += 16) {
+        std::snprintf(text, sizeof text, "     %03X :", static_cast<unsigned>(offset & 0xFFF));
+        block += text;
+        std::string column;
+        for (std::size_t i = 0; i < 16; ++i) {
+            std::uint8_t byte = offset + i < bytes.size() ? bytes[offset + i] : 0;
+            std::snprintf(text, sizeof text, " %02X", byte);
+            block += text;
+            column += static_cast<char>(byte < 32 ? kMiddleDot : byte);
+        }
+        block += " " + std::string(1, static_cast<char>(kBoxVertical)) + " " + column + "\r\n";
+    }
+    return block;
+}
+
+TEST(HexBlockFormat, EqualsThePlainFormattingOnRandomSectors) {
+    std::mt19937 random(27);
+    for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 128u, 512u, 1000u, 4096u}) {
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::uint8_t> sector(size);
+            for (std::uint8_t& byte : sector) byte = static_cast<std::uint8_t>(random());
+            auto number = static_cast<std::int32_t>(random());
+            std::string block = "kept ";
+            AppendSectorBlock(block, number, sector);
+            ASSERT_EQ(block, "kept " + PlainSectorBlock(number, sector)) << size << " bytes, number " << number;
+        }
+    }
+}
+
 // A hex work file of the given sectors, as SEKTORIX writes it.
 std::string HexFile(const std::vector<std::vector<std::uint8_t>>& sectors) {
     std::string text = "sektorix,RH,02,00000000," + std::string("0000000") + std::to_string(sectors.size()) + "\r\n\r\n";
@@ -230,6 +267,33 @@ TEST(HexBlockReader, EveryMessageWithTheLineItStoppedAt) {
         ReadOutcome outcome = ReadFirstBlock(c.text, HexOnly::Off, c.blocks);
         EXPECT_EQ(outcome.error, c.message) << c.what;
         EXPECT_EQ(outcome.line, c.line) << c.what;
+    }
+}
+
+// A row taken in one go must give what the number scanners give. A second blank after
+// each colon sends the same rows through the scanners; edits of the numbers' characters
+// then show any difference, in bytes taken or in the message.
+TEST(HexBlockReader, RowsAsWrittenReadAsTheScannersReadThem) {
+    std::mt19937 random(8);
+    const std::string alphabet = " 0123456789abcdefABCDEFgG:\t-";
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> sector(512);
+        for (std::uint8_t& byte : sector) byte = static_cast<std::uint8_t>(random());
+        std::string text = HexFile({sector});
+        int edits = static_cast<int>(random() % 4);
+        const std::size_t firstRow = text.find(" dez \r\n") + 7;
+        auto rowStart = [&](std::size_t row) { return firstRow + row * (kRowLineLength + 2); };
+        for (int e = 0; e < edits; ++e)
+            text[rowStart(random() % 32) + 10 + random() % 49] = alphabet[random() % alphabet.size()];
+        std::string scanned = text;
+        for (std::size_t row = 32; row-- > 0;) scanned.insert(rowStart(row) + 10, " ");  // after the colon
+        for (HexOnly hexOnly : {HexOnly::Off, HexOnly::On}) {
+            ReadOutcome fast = ReadFirstBlock(text, hexOnly);
+            ReadOutcome plain = ReadFirstBlock(scanned, hexOnly);
+            ASSERT_EQ(fast.error, plain.error) << "round " << round;
+            ASSERT_EQ(fast.line, plain.line) << "round " << round;
+            ASSERT_EQ(fast.bytes, plain.bytes) << "round " << round;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless_terminal.hpp"
+#include "platform/terminal_renderer.hpp"
 #include "tui/desktop.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_commands.hpp"
@@ -63,5 +64,26 @@ void TypingAtTheStartOfTheWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(TypingAtTheStartOfTheWindow);
+
+// What the terminal gets for one cursor move in the text: the cursor itself and the
+// position indicator, as the renderer sends the changed cells (the counter "bytes", the
+// largest of the moves right, left, down and up through the window).
+void CursorMoveToTerminalBytes(benchmark::State& state) {
+    Screen screen;
+    yal::platform::TerminalRenderer renderer;
+    renderer.Render(screen.terminal.picture());
+    const std::uint16_t moves[] = {0x4D00, 0x4B00, 0x5000, 0x4800};  // right, left, down, up
+    std::size_t largest = 0;
+    int step = 0;
+    for (auto _ : state) {
+        std::uint16_t key = moves[(step++ / 7) % 4];
+        screen.Send(Event::Key(key));
+        std::size_t bytes = renderer.Render(screen.terminal.picture()).size();
+        largest = std::max(largest, bytes);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(largest);
+}
+BENCHMARK(CursorMoveToTerminalBytes);
 
 }  // namespace

@@ -192,9 +192,9 @@ TEST_F(FileDialogTest, HiddenFilesAreListedHiddenDirectoriesAndTheRootsParentAre
     terminal.Then([this] {
         // Files first (sorted), then directories; at the drive root no "..".
         std::vector<std::string> column;
-        for (int row = 6; row < 12; ++row) column.push_back(At(4, row, 12));
-        EXPECT_EQ(column, (std::vector<std::string>{".versteckt  ", "YAL_CONF.CFG", "YAL_EDIT.DSK", "Z.TXT       ",
-                                                    "UNTER\\      ", "            "}));
+        for (int row = 6; row < 13; ++row) column.push_back(At(4, row, 12));
+        EXPECT_EQ(column, (std::vector<std::string>{".versteckt  ", "YAL_CONF.CFG", "YAL_EDIT.DSK", "YAL_PRN.CFG ",
+                                                    "Z.TXT       ", "UNTER\\      ", "            "}));
     });
     terminal.TypeText("UNTER");
     terminal.Key(key::Enter);

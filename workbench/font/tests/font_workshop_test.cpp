@@ -109,7 +109,7 @@ TEST_F(FontWorkshop, CodesAndStylesThatNameNoMaskAreRefused) {
     Run();
     EXPECT_TRUE(fs::exists(HostFile("FNTD#63.FNT")));
     std::size_t files = static_cast<std::size_t>(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()));
-    EXPECT_EQ(files, 3u) << "configuration, desktop file and the one mask";
+    EXPECT_EQ(files, 4u) << "configuration, desktop file, printer presets and the one mask";
 }
 
 TEST_F(FontWorkshop, AnExistingMaskIsReplacedOnlyAfterTheQuestion) {

@@ -213,7 +213,8 @@ TEST_F(NewLabel, AFailedWriteKeepsTheOldFileAndTheWorkbenchWithItsTexts) {
     terminal.Key(key::Enter);
     terminal.Then([this, old] {
         EXPECT_EQ(ReadFile("ALT.LAB"), old);
-        EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 3)
+        // ALT.LAB, TEXT.TXT, YAL_CONF.CFG and the printer presets of the first start.
+        EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 4)
             << "no file left beside it";
         ASSERT_NE(Focused(), nullptr);
         EXPECT_EQ(Focused()->editor().Text(), "ungesichert Text\r\n");

@@ -79,18 +79,20 @@ TEST_F(Settings, FileMaskAndPrinterPortAreAsked) {
     terminal.Then([this] {
         EXPECT_NE(FindText("Druckerport angeben (PRN/LPT1, LPT2, LPT3)").y, -1);
         EXPECT_EQ(app->helpCtx, 22);
+        EXPECT_EQ(InputBuffer, "LPT1");  // the print jobs' port of the printer presets
     });
     terminal.Key(key::End);
-    terminal.Keys({key::Backspace, key::Backspace, key::Backspace});
+    terminal.Keys({key::Backspace, key::Backspace, key::Backspace, key::Backspace});
     terminal.TypeText("LPT2");
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_EQ(PrinterPort, "LPT2");
         EXPECT_EQ(app->helpCtx, 0);
     });
+    // A cancel leaves the preset in the buffer: the printer port becomes the presets' port.
     Command(cmPrinterPort);
     terminal.Key(key::Esc);
-    terminal.Then([this] { EXPECT_EQ(PrinterPort, "LPT2"); });
+    terminal.Then([this] { EXPECT_EQ(PrinterPort, "LPT1"); });
     Run();
 }
 

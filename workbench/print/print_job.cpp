@@ -1,0 +1,146 @@
+#include "workbench/print/print_job.hpp"
+
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+#include "common/hex_text.hpp"
+#include "common/port_routines.hpp"
+#include "platform/dos_path.hpp"
+#include "platform/host_file.hpp"
+#include "platform/machine.hpp"
+#include "platform/memory_info.hpp"
+#include "print/driver_copy.hpp"
+#include "print/page_layout.hpp"
+#include "print/printer_driver.hpp"
+#include "tui/message_box.hpp"
+#include "workbench/print/escape_watch.hpp"
+#include "workbench/print/print_job_messages.hpp"
+#include "workbench/print/print_job_window.hpp"
+#include "workbench/print/printer_presets_state.hpp"
+#include "workbench/shell/commands.hpp"
+#include "workbench/shell/yal_application.hpp"
+
+namespace yal::workbench {
+namespace {
+
+bool IsPort(const std::string& destination) { return platform::PrinterNumber(destination) >= 0; }
+
+// A file destination is created anew when the copy starts (and by the reset before it), and
+// a port mapped to a file is added to: the text, its driver or the presets file would be
+// destroyed or spoilt.
+bool DestinationIsRefused(const std::string& destination, const std::string& fileName) {
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, DriverPath) ||
+           printers.WritesInto(destination, PresetsFilePath());
+}
+
+// The text and its layout are held in memory together; a file they would not fit in is
+// refused before it is read.
+bool FitsInMemory(const std::string& fileName) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(platform::HostPath(fileName), error);
+    std::uint64_t available = platform::AvailableMemoryBytes();
+    if (error || available == 0) return true;  // unknown: the read itself will tell
+    constexpr std::uintmax_t kLayoutFactor = 4;
+    return size < available / kLayoutFactor;
+}
+
+enum class TextRead { Read, NotOpened, TooLarge };
+
+// Only a regular file is read: a device or a pipe listed under the name would hang the job.
+TextRead ReadText(const std::string& fileName, std::string& text) {
+    if (!platform::IsExistingFile(fileName)) return TextRead::NotOpened;
+    if (!FitsInMemory(fileName)) return TextRead::TooLarge;
+    auto bytes = platform::ReadFileBytes(fileName);
+    if (!bytes) return TextRead::NotOpened;
+    text = std::move(*bytes);
+    return TextRead::Read;
+}
+
+bool ConfirmPrinting(const std::string& fileName) {
+    return tui::MessageBox("\x03" + fileName + "\r\r\x03 drucken ?", tui::mfWarning | tui::mfOKCancel) == cmOK;
+}
+
+// The copy pass: the driver, the destination created, every line through the driver.
+void CopyToDestination(const print::PrintLayout& layout, const std::string& destination, EscapeWatch& escape) {
+    auto driver = print::LoadDriver(DriverPath);
+    if (!driver) {
+        ShowDriverNotLoaded();
+        return;
+    }
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    auto output = printers.Open(destination);
+    if (!output) {
+        ShowPrinterNotFound();
+        return;
+    }
+    platform::PrinterOutput& printer = **output;
+    print::CopyResult copied = print::CopyThroughDriver(
+        layout, *driver, [&printer](std::string_view bytes) { return printer.Write(bytes); },
+        [&escape] { return escape.Pressed(); });
+    Status closed = printer.Close();
+    // The job is printed only once a print queue behind the port has taken it.
+    Status finished = printers.FinishJobs();
+    if (copied.end == print::CopyEnd::WriteFailed)
+        ShowPrintFailed(destination, copied.error);
+    else if (!closed)
+        ShowPrintFailed(destination, closed.error());
+    else if (!finished)
+        ShowPrintFailed(destination, finished.error());
+}
+
+void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text) {
+    PrintJobWindow window(&application, fileName);
+    EscapeWatch escape(&application);
+    print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
+    const std::string& destination = Presets.PresetPort;
+    if (IsPort(destination) && !PrinterReady(destination)) {
+        ShowPortNotReady(destination);
+        return;
+    }
+    CopyToDestination(layout, destination, escape);
+}
+
+}  // namespace
+
+void PrintJob(YalApplication& application, const std::string& fileName) {
+    if (!ConfirmPrinting(fileName)) return;
+    if (DestinationIsRefused(Presets.PresetPort, fileName)) {
+        ShowDestinationRefused(Presets.PresetPort);
+        return;
+    }
+    try {
+        std::string text;
+        switch (ReadText(fileName, text)) {
+            case TextRead::NotOpened: ShowFileNotOpened(fileName); return;
+            case TextRead::TooLarge: application.OutOfMemory(); return;
+            case TextRead::Read: break;
+        }
+        LayOutAndPrint(application, fileName, text);
+    } catch (const std::bad_alloc&) {
+        application.OutOfMemory();
+    }
+}
+
+void PrintFileWithReset(YalApplication& application, const std::string& fileName) {
+    Presets.PresetPort = UpperCase(Presets.PresetPort);
+    const std::string& port = Presets.PresetPort;
+    if (PresetPageSettings().Has(print::option::ResetFirst)) {
+        if (DestinationIsRefused(port, fileName)) {
+            ShowDestinationRefused(port);
+            return;
+        }
+        if (!PrinterReady(port)) {
+            ShowPrinterNotReady();
+            return;
+        }
+        if (!ResetPrinter(port)) {
+            ShowPrinterNotFound();
+            return;
+        }
+    }
+    PrintJob(application, fileName);
+}
+
+}  // namespace yal::workbench

@@ -1,0 +1,41 @@
+#include "workbench/print/print_job_messages.hpp"
+
+#include "platform/cp437.hpp"
+#include "tui/message_box.hpp"
+
+namespace yal::workbench {
+namespace {
+
+void ShowError(const std::string& text) { tui::MessageBox(text, tui::mfError | tui::mfOKButton); }
+
+}  // namespace
+
+void ShowPrinterNotReady() { ShowError("\x03" "Der Drucker ist nicht bereit\r"); }
+
+void ShowPortNotReady(const std::string& port) {
+    ShowError("\r\x03" "Der Drucker an " + port + " ist nicht bereit !\r\r");
+}
+
+void ShowDriverNotLoaded() {
+    ShowError(Cp437("\x03Kann den Druckertreiber nicht laden !\r\x03"
+                    "Der Treiber muß sich im\r\x03Unterverzeichnis \\TREIBER befinden."));
+}
+
+void ShowPrinterNotFound() { ShowError("\x03Kann den Drucker nicht finden\r"); }
+
+void ShowFileNotOpened(const std::string& fileName) {
+    ShowError(Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + fileName);
+}
+
+// Printing into the text itself, its driver or the presets file would destroy it before
+// or while it is read.
+void ShowDestinationRefused(const std::string& destination) {
+    ShowError(Cp437("\x03In diese Datei wird nicht gedruckt:\r\x03") + destination +
+              Cp437("\r\x03Sie ist der Text, der Treiber oder YAL_PRN.CFG."));
+}
+
+void ShowPrintFailed(const std::string& destination, const Error& error) {
+    ShowError(Cp437("\x03" "Druckfehler an ") + destination + " !\r\r\x03" + error.message);
+}
+
+}  // namespace yal::workbench
