@@ -14,7 +14,9 @@
 #include "platform/file_copy.hpp"
 #include "platform/testing/writer_faults.hpp"
 #include "workbench/shell/config_file.hpp"
+#include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/desktop_file.hpp"
+#include "workbench/shell/workbench_state.hpp"
 #include "workbench/tree/tree_cache.hpp"
 
 namespace yal::workbench {
@@ -28,11 +30,13 @@ using yal::testing::ScratchDisk;
 using yal::testing::WriteHostFile;
 
 // One writer: the file it writes in a directory, and the write itself (true when it
-// reported success).
+// reported success). The printer presets are saved without a word, as the presets dialog
+// always did: for them only the file is checked.
 struct Writer {
     const char* name;
     const char* fileName;
     std::function<bool(const fs::path& directory)> write;
+    bool reportsFailure = true;
 };
 
 std::string DosDirectory(const fs::path& directory) { return platform::DosNameOf(directory) + "\\"; }
@@ -98,6 +102,15 @@ const Writer kWriters[] = {
      }},
     {"tree cache", "WUX_TREE.INI",
      [](const fs::path& directory) { return SaveTreeCache(DosDirectory(directory) + "WUX_TREE.INI", SomeTree()).ok(); }},
+    {"printer presets", "YAL_PRN.CFG",
+     [](const fs::path& directory) {
+         ProgramDir = DosDirectory(directory);
+         Presets.DriverName = "DEUTSCH.DRV";
+         Presets.PresetPort = "LPT2";
+         SavePrinterPresets();
+         return true;
+     },
+     false},
 };
 
 class WorkbenchFileFaults : public ::testing::TestWithParam<Writer> {
@@ -142,7 +155,7 @@ TEST_P(WorkbenchFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
     if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
     disk.Fill();
-    EXPECT_FALSE(GetParam().write(disk.path()));
+    EXPECT_TRUE(!GetParam().write(disk.path()) || !GetParam().reportsFailure);
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
     ExpectNothingLeftBeside(disk.path(), {"FILLER"});
 }
@@ -152,7 +165,7 @@ TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
     if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_FALSE(GetParam().write(disk.path()));
+    EXPECT_TRUE(!GetParam().write(disk.path()) || !GetParam().reportsFailure);
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
@@ -190,7 +203,7 @@ TEST_P(WorkbenchFileFaults, ADirectoryThatHasVanishedIsReported) {
     fs::create_directory(work);
     yal::testing::WorkingDirectory here(work);
     fs::remove(work);
-    EXPECT_FALSE(GetParam().write(work));
+    EXPECT_TRUE(!GetParam().write(work) || !GetParam().reportsFailure);
     EXPECT_FALSE(fs::exists(work));
 }
 
