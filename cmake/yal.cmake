@@ -40,3 +40,33 @@ function(yal_ship folder)
   endforeach()
   install(FILES ${ARG_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/yal/${folder})
 endfunction()
+
+# yal_fuzz_target(<name> SOURCES ... DEPENDS ... [SMOKE_COUNT n]): a fuzz target for a parser
+# of outside input, built on platform/testing/fuzz_driver.hpp. It runs a short, repeatable
+# smoke pass of n mutated inputs in CTest, and replays the inputs of earlier findings kept in
+# regressions/<name>/ beside it; with YAL_LIBFUZZER (clang) it is a libFuzzer target
+# instead, run by hand for as long as wanted.
+function(yal_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SMOKE_COUNT" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT YAL_BUILD_TESTS AND NOT YAL_LIBFUZZER)
+    return()
+  endif()
+  if(NOT ARG_SMOKE_COUNT)
+    set(ARG_SMOKE_COUNT 20000)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  if(YAL_LIBFUZZER)
+    target_compile_definitions(${name} PRIVATE YAL_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_test(NAME ${name}_smoke COMMAND ${name} --smoke ${ARG_SMOKE_COUNT})
+    set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 60)
+    # The inputs of earlier findings, replayed as they are.
+    file(GLOB regressions ${CMAKE_CURRENT_SOURCE_DIR}/regressions/${name}/*)
+    if(regressions)
+      add_test(NAME ${name}_regressions COMMAND ${name} ${regressions})
+    endif()
+  endif()
+endfunction()

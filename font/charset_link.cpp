@@ -24,12 +24,6 @@ LinkFault Fault(Kind kind, std::string name, std::string reason = {}) {
     return {kind, std::move(name), std::move(reason)};
 }
 
-std::vector<std::string> ListEntries(std::string_view listText) {
-    std::vector<std::string> entries;
-    for (std::string& line : SplitTextLines(listText))
-        if (!line.empty()) entries.push_back(line.substr(0, kListEntryLength));
-    return entries;
-}
 
 LinkFault CheckEntry(const std::string& entry, std::string_view setFile, std::string_view listFile) {
     if (!platform::IsExistingFile(entry)) return Fault(Kind::EntryMissing, entry);
@@ -46,6 +40,13 @@ std::string BackupName(std::string_view setFile) {
     return std::string(setFile.substr(0, dot)) + std::string(kBackupExtension);
 }
 
+std::vector<std::string> CharacterListEntries(std::string_view listText) {
+    std::vector<std::string> entries;
+    for (std::string& line : SplitTextLines(listText))
+        if (!line.empty()) entries.push_back(line.substr(0, kListEntryLength));
+    return entries;
+}
+
 LinkFault LinkCharacterSet(std::string_view setFile, std::string_view listFile,
                            const std::function<void(const std::string& entry)>& onEntry) {
     std::string backup = BackupName(setFile);
@@ -55,7 +56,7 @@ LinkFault LinkCharacterSet(std::string_view setFile, std::string_view listFile,
     auto listText = platform::ReadFileBytes(listFile);
     if (!listText) return Fault(Kind::ReadFailed, std::string(listFile), listText.error().message);
 
-    std::vector<std::string> entries = ListEntries(*listText);
+    std::vector<std::string> entries = CharacterListEntries(*listText);
     for (const std::string& entry : entries)
         if (LinkFault fault = CheckEntry(entry, setFile, listFile); fault.kind != Kind::None) return fault;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yal::font {
 
@@ -12,6 +13,9 @@ namespace yal::font {
 // file. Joined font data files make a font data file again that defines all their
 // characters.
 inline constexpr std::size_t kListEntryLength = 79;
+
+// The file names a character list's text gives, in list order.
+std::vector<std::string> CharacterListEntries(std::string_view listText);
 
 // The set file's directory and name with the extension ".SIK": C:\FONTS\SET1.SIK for
 // C:\FONTS\SET1.DAT.

@@ -131,20 +131,35 @@ HoldingDrive DriveHolding(const std::string& path) {
     return best;
 }
 
+std::string BackslashSeparated(std::string name) {
+    for (char& c : name)
+        if (c == '/') c = '\\';
+    return name;
+}
+
+// A directory that vanishes while it is resolved (or a current directory that is gone)
+// leaves the name as it is written, made absolute where that still works, so that every
+// name has a DOS name.
 std::string CanonicalText(const fs::path& hostPath) {
     std::error_code error;
-    return fs::weakly_canonical(fs::absolute(hostPath, error), error).string();
+    fs::path absolute = fs::absolute(hostPath, error);
+    if (error) absolute = hostPath;
+    fs::path canonical = fs::weakly_canonical(absolute, error);
+    if (error || canonical.empty()) return absolute.lexically_normal().string();
+    return canonical.string();
 }
 
 }  // namespace
 
 std::string DosNameOf(const fs::path& hostPath) {
     std::string text = CanonicalText(hostPath);
+    // Without an absolute form (the current directory is gone) the name stays relative, as
+    // it was given, so that it still means the current directory and never the root.
+    if (!text.starts_with('/')) return HostNameToDos(BackslashSeparated(text));
     HoldingDrive drive = DriveHolding(text);
     if (drive.letter == 0) drive = {'C', "/"};
-    std::string rest = drive.root == "/" ? text.substr(1) : text.substr(std::min(text.size(), drive.root.size() + 1));
-    for (char& c : rest)
-        if (c == '/') c = '\\';
+    std::string rest = BackslashSeparated(drive.root == "/" ? text.substr(1)
+                                                            : text.substr(std::min(text.size(), drive.root.size() + 1)));
     std::string dosName(1, drive.letter);
     dosName += ":\\";
     dosName += HostNameToDos(rest);

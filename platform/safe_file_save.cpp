@@ -18,12 +18,27 @@ namespace {
 
 SaveFailure Failed(SaveStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
 
+// A second link to the file under a new name beside another: the name is taken with
+// mkostemp, so it is one no one else uses, and freed again just before the link is made.
+std::optional<std::string> LinkBeside(const std::string& file, const std::string& beside) {
+    int error = 0;
+    std::optional<TemporaryFile> name = CreateTemporaryBeside(beside, nullptr, error);
+    if (!name) return std::nullopt;
+    ::unlink(name->path.c_str());
+    if (::link(file.c_str(), name->path.c_str()) != 0) return std::nullopt;
+    return name->path;
+}
+
 // Keeps the old file under the backup name: as a second link while the new file is renamed
-// over the old name, so the old name never goes missing. Returns whether the old file was
-// moved (the link was not possible) and must come back if the save fails.
+// over the old name, so the old name never goes missing. The link is made beside the
+// backup and renamed over it, so that a kill at any moment leaves the earlier backup or
+// the new one, never none. Returns whether the old file was moved (the file system has no
+// links) and must come back if the save fails.
 bool KeepBackup(const std::string& target, const std::string& backup) {
-    ::unlink(backup.c_str());
-    if (::link(target.c_str(), backup.c_str()) == 0) return false;
+    if (std::optional<std::string> linked = LinkBeside(target, backup)) {
+        if (::rename(linked->c_str(), backup.c_str()) == 0) return false;
+        ::unlink(linked->c_str());
+    }
     return ::rename(target.c_str(), backup.c_str()) == 0;
 }
 

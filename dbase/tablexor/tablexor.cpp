@@ -84,7 +84,7 @@ void WriteProgressLine(Console& console, std::uint32_t row, std::uint32_t rowCou
 }
 
 int ConvertToFile(Console& console, Conversion& conversion) {
-    Result<std::unique_ptr<platform::ByteWriter>> created = platform::ByteWriter::Create(conversion.textName);
+    Result<std::unique_ptr<platform::ByteWriter>> created = platform::ByteWriter::CreateReplacing(conversion.textName);
     if (!created) return ReportFailure(console, created.error(), conversion.textName, created.error().message);
     platform::ByteWriter& text = **created;
     platform::BreakKeyOff breakKeyOff;

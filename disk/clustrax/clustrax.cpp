@@ -110,6 +110,9 @@ private:
 
     int EndByUser() {
         screen_.ClearBelowTitle();
+        if (reports_) {
+            if (Status written = reports_->Close(); !written) return Fail(written.error());
+        }
         WriteReportFileNames();
         return 0;
     }
@@ -119,8 +122,9 @@ private:
         console_.WriteLine();
         console_.WriteLine(timing);
         if (reports_) {
-            if (Status written = reports_->AppendToResult({"Gesucht wurde : " + line.searchText, timing}); !written)
-                return Fail(written.error());
+            Status written = reports_->AppendToResult({"Gesucht wurde : " + line.searchText, timing});
+            if (written) written = reports_->Close();
+            if (!written) return Fail(written.error());
         }
         WriteReportFileNames();
         screen_.ShowEndPrompt(!settings_.noWait);

@@ -2,12 +2,9 @@
 
 #include <utility>
 
-#include "platform/host_file.hpp"
 
 namespace yal::clustrax {
 namespace {
-
-constexpr std::size_t kClusterListPiece = 64 * 1024;
 
 std::string TextLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -23,38 +20,47 @@ std::string WithSeparator(std::string directory) {
     return directory;
 }
 
+Status Begin(std::unique_ptr<platform::ByteWriter>& writer, const std::string& name, const std::string& firstLines) {
+    auto created = platform::ByteWriter::CreateReplacing(name);
+    if (!created) return created.error();
+    writer = std::move(*created);
+    return writer->Write(firstLines);
+}
+
 }  // namespace
 
 ReportFiles::ReportFiles(std::string directory)
     : directory_(WithSeparator(std::move(directory))),
-      clusterList_(directory_ + "CLUSTRAX.cls"),
-      result_(directory_ + "CLUSTRAX.fnd") {}
+      clusterListName_(directory_ + "CLUSTRAX.cls"),
+      resultName_(directory_ + "CLUSTRAX.fnd") {}
 
 Status ReportFiles::Create(char drive) {
     std::string listHead = TextLines({"CLUSTRAX - Clusterliste", std::string("Disk ") + drive + "  Clusterliste:"});
-    if (!platform::WriteFileBytes(clusterList_, listHead).ok())
+    if (!Begin(clusterList_, clusterListName_, listHead).ok())
         return Error{"Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."};
-    if (!platform::WriteFileBytes(result_, TextLines({"CLUSTRAX - Suchergebnis"})).ok())
+    if (!Begin(result_, resultName_, TextLines({"CLUSTRAX - Suchergebnis"})).ok())
         return Error{"Ergebnisdatei CLUSTRAX.FND kann nicht angelegt werden."};
     return {};
 }
 
 Status ReportFiles::AddToClusterList(const std::vector<std::string>& lines) {
-    pendingClusterList_ += TextLines(lines);
-    if (pendingClusterList_.size() < kClusterListPiece) return {};
-    return FinishClusterList();
+    if (!clusterList_ || !clusterList_->Write(TextLines(lines)).ok()) return WriteError("CLUSTRAX.CLS");
+    return {};
 }
 
 Status ReportFiles::FinishClusterList() {
-    if (pendingClusterList_.empty()) return {};
-    Status written = platform::AppendFileBytes(clusterList_, pendingClusterList_);
-    pendingClusterList_.clear();
-    if (!written.ok()) return WriteError("CLUSTRAX.CLS");
+    if (!clusterList_ || !clusterList_->Close().ok()) return WriteError("CLUSTRAX.CLS");
     return {};
 }
 
 Status ReportFiles::AppendToResult(const std::vector<std::string>& lines) {
-    if (!platform::AppendFileBytes(result_, TextLines(lines)).ok()) return WriteError("CLUSTRAX.FND");
+    if (!result_ || !result_->Write(TextLines(lines)).ok()) return WriteError("CLUSTRAX.FND");
+    return {};
+}
+
+Status ReportFiles::Close() {
+    if (Status list = FinishClusterList(); !list) return list;
+    if (!result_ || !result_->Close().ok()) return WriteError("CLUSTRAX.FND");
     return {};
 }
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "label/fuzz/fuzz_driver.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 #include "label/import_data.hpp"
 #include "label/tests/import_reference.hpp"
 

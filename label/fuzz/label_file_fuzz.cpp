@@ -2,7 +2,7 @@
 // their text must take any bytes.
 
 #include "common/text_lines.hpp"
-#include "label/fuzz/fuzz_driver.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
 

@@ -50,6 +50,17 @@ TEST_F(DosFiles, RelativeNamesAndCurrentDirectory) {
     EXPECT_TRUE(IsExistingDirectory("\\LABELS\\SUB"));
 }
 
+// A current directory that was removed made the DOS name of a relative name throw
+// out of range (the canonical form came back empty), and so did a directory that vanished
+// while it was resolved; the workbench then ended with an uncaught exception.
+TEST_F(DosFiles, ANameInADirectoryThatIsGoneStillHasADosName) {
+    fs::create_directory(directory_ / "gone");
+    testing::WorkingDirectory here(directory_ / "gone");
+    fs::remove(directory_ / "gone");
+    EXPECT_EQ(DosNameOf("TEXT.TXT"), "TEXT.TXT") << "relative, never the root";
+    EXPECT_EQ(DosNameOf(directory_ / "gone" / "TEXT.TXT"), DosNameOf(directory_.path()) + "\\gone\\TEXT.TXT");
+}
+
 TEST_F(DosFiles, FindHonoursPatternAndAttributeMask) {
     std::string dir = (directory_ / "Labels").string() + "/";
     auto names = [](const std::vector<DirectoryEntry>& entries) {

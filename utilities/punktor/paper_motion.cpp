@@ -1,8 +1,24 @@
 #include <algorithm>
+#include <vector>
 
 #include "utilities/punktor/interpreter.hpp"
 
 namespace yal::punktor {
+namespace {
+
+// What was printed on the head's line or below it (characters and bit images alike) moves
+// to the top of the page that begins at the cut.
+template <typename Printed>
+void MoveFromTheCut(std::vector<Printed>& from, std::vector<Printed>& to, PaperLength cut) {
+    auto onTheLine = std::stable_partition(from.begin(), from.end(), [cut](const Printed& printed) { return printed.y < cut; });
+    for (auto moved = onTheLine; moved != from.end(); ++moved) {
+        moved->y -= cut;
+        to.push_back(*moved);
+    }
+    from.erase(onTheLine, from.end());
+}
+
+}  // namespace
 
 void Interpreter::LineFeed() {
     state_.doubleWidthLine = false;
@@ -79,13 +95,8 @@ bool Interpreter::SetPageLength() {
     StartPage(length);
     y_ = 0;
     Page& before = paper_.pages[paper_.pages.size() - 2];
-    auto onTheLine = std::stable_partition(before.characters.begin(), before.characters.end(),
-                                           [cut](const PrintedCharacter& character) { return character.y < cut; });
-    for (auto moved = onTheLine; moved != before.characters.end(); ++moved) {
-        moved->y -= cut;
-        paper_.pages.back().characters.push_back(*moved);
-    }
-    before.characters.erase(onTheLine, before.characters.end());
+    MoveFromTheCut(before.characters, paper_.pages.back().characters, cut);
+    MoveFromTheCut(before.images, paper_.pages.back().images, cut);
     return true;
 }
 

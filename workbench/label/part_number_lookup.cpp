@@ -1,6 +1,5 @@
 #include "workbench/label/part_number_lookup.hpp"
 
-#include "common/text_lines.hpp"
 #include "platform/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/shell/message_boxes.hpp"
@@ -34,17 +33,6 @@ void OpenLabelFor(YalApplication& application, const std::string& listName, cons
 }
 
 }  // namespace
-
-std::optional<std::string> FindLabelForPartNumber(std::string_view listBytes, std::string_view partNumber) {
-    TextLineReader reader(listBytes);
-    std::string line;
-    while (reader.Next(line)) {
-        if (line != partNumber) continue;
-        if (!reader.Next(line)) line.clear();
-        return line;
-    }
-    return std::nullopt;
-}
 
 void LookUpPartNumber(YalApplication& application) {
     application.helpCtx = 4;

@@ -5,17 +5,21 @@
 
 namespace yal::workbench {
 
-std::vector<std::string> LoadDesktopNames() {
+std::vector<std::string> ParseDesktopNames(std::string_view bytes) {
     std::vector<std::string> names;
-    if (!platform::IsExistingFile(kDesktopFileName)) {
-        if (!platform::IsExistingDirectory(kDesktopFileName)) (void)platform::WriteFileBytes(kDesktopFileName, "");
-        return names;
-    }
-    auto bytes = platform::ReadFileBytes(kDesktopFileName);
-    if (!bytes) return names;
-    for (std::string& line : SplitTextLines(*bytes, kDesktopLineLength))
+    for (std::string& line : SplitTextLines(bytes, kDesktopLineLength))
         if (!line.empty()) names.push_back(std::move(line));
     return names;
+}
+
+std::vector<std::string> LoadDesktopNames() {
+    if (!platform::IsExistingFile(kDesktopFileName)) {
+        if (!platform::IsExistingDirectory(kDesktopFileName)) (void)platform::WriteFileBytes(kDesktopFileName, "");
+        return {};
+    }
+    auto bytes = platform::ReadFileBytes(kDesktopFileName);
+    if (!bytes) return {};
+    return ParseDesktopNames(*bytes);
 }
 
 Status SaveDesktop(const std::vector<std::string>& entries) {

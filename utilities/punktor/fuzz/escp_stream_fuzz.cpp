@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "label/fuzz/fuzz_driver.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 #include "utilities/punktor/cairo_output.hpp"
 #include "utilities/punktor/escp_interpreter.hpp"
 #include "utilities/punktor/text_view.hpp"

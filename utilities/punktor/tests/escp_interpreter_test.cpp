@@ -145,6 +145,20 @@ TEST(EscpInterpreter, BitImagesKeepTheirDotsAndMoveTheHead) {
     }
 }
 
+// A bit image on the head's line stayed on the page that a new page length cut short,
+// below that page's end.
+TEST(EscpInterpreter, ABitImageOnTheHeadsLineMovesToThePageThatANewLengthStarts) {
+    PrintedPaper paper = Read("\x1bJ\x10\x1bK\x01\x00\xff" "A\x1b" "C\x00\x01"s, PinCount::Nine);
+    ASSERT_EQ(paper.pages.size(), 2u);
+    EXPECT_TRUE(paper.pages[0].images.empty());
+    EXPECT_TRUE(paper.pages[0].characters.empty());
+    ASSERT_EQ(paper.pages[1].images.size(), 1u);
+    EXPECT_EQ(paper.pages[1].images[0].y, 0);
+    EXPECT_EQ(paper.pages[1].images[0].data, "\xff");
+    ASSERT_EQ(paper.pages[1].characters.size(), 1u);
+    EXPECT_EQ(paper.pages[1].characters[0].y, 0);
+}
+
 TEST(EscpInterpreter, WhatCannotBeReadIsCountedAndTheRestStillPrints) {
     struct Case {
         const char* what;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "label/fuzz/fuzz_driver.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 #include "workbench/tree/tree_cache.hpp"
 #include "workbench/tree/tree_navigation.hpp"
 #include "workbench/tree/tree_rows.hpp"

@@ -3,12 +3,14 @@
 // A fuzz target runs as an ordinary program: "--smoke N" feeds N inputs made by mutating
 // the seeds with a fixed random sequence, so that a CTest run is short and repeatable;
 // file arguments are fed as they are (to replay a finding). Built with YAL_LIBFUZZER the
-// same target is a libFuzzer entry point instead.
+// same target is a libFuzzer entry point instead; an empty corpus directory given to it is
+// first filled with the target's seeds, so that a long run starts from well-formed files.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -64,6 +66,18 @@ inline int RunFuzzMain(int argc, char** argv, Target target, const std::vector<s
     return 0;
 }
 
+// Writes the seeds into the first argument that is an empty directory (a new corpus).
+inline void SeedEmptyCorpus(int argc, char** argv, const std::vector<std::string>& seeds) {
+    for (int i = 1; i < argc; ++i) {
+        std::error_code error;
+        if (argv[i][0] == '-' || !std::filesystem::is_directory(argv[i], error)) continue;
+        if (!std::filesystem::is_empty(argv[i], error)) return;
+        for (std::size_t n = 0; n < seeds.size(); ++n)
+            std::ofstream(std::filesystem::path(argv[i]) / ("seed-" + std::to_string(n)), std::ios::binary) << seeds[n];
+        return;
+    }
+}
+
 // A finding: the property that failed, then abort so that the fuzzer or CTest sees it.
 [[noreturn]] inline void Finding(const char* what) {
     std::fprintf(stderr, "finding: %s\n", what);
@@ -73,7 +87,13 @@ inline int RunFuzzMain(int argc, char** argv, Target target, const std::vector<s
 }  // namespace yal::fuzz
 
 #ifdef YAL_LIBFUZZER
+// The tokens serve the smoke pass's mutator; libFuzzer finds its own (or takes -dict=).
 #define YAL_FUZZ_MAIN(target, seeds, tokens)                                            \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {                      \
+        (void)tokens;                                                                    \
+        yal::fuzz::SeedEmptyCorpus(*argc, *argv, seeds());                               \
+        return 0;                                                                        \
+    }                                                                                    \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
         target(std::string(reinterpret_cast<const char*>(data), size));                  \
         return 0;                                                                        \

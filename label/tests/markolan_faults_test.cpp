@@ -1,0 +1,108 @@
+// The label file and LABELDAT.ALT are the only record of which serial numbers are used: a
+// kill, a full disk, a write-protected directory or a directory that vanishes during a
+// serial print must leave each of them either as it was or as the run made it, whole.
+
+#include <filesystem>
+
+#include "label/tests/markolan_fixture.hpp"
+#include "platform/testing/writer_faults.hpp"
+
+namespace yal::label::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using yal::testing::HoldsOneOf;
+using yal::testing::LeftoverNames;
+using yal::testing::ProgramCall;
+using yal::testing::ScratchDisk;
+
+constexpr const char* kEarlierBackup = "LABELDAT.ALT of an earlier run\r\n";
+
+class MarkolanFaults : public MarkolanRun {
+protected:
+    // A run of a few hundred labels, long enough for kills to land in every part of it.
+    ProgramCall SerialPrint(const fs::path& directory) const {
+        return {"markolan", {"TEST.LAB", "300"}, {{"YAL_LPT1", Printer().string()}}, "", directory};
+    }
+    void PrepareIn(const fs::path& directory) {
+        WriteLabel({}, {"Nr ~SER_NR~"});
+        old_ = LabelBytes();
+        if (directory != directory_.path()) fs::copy_file(directory_ / "TEST.LAB", directory / "TEST.LAB");
+        yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
+    }
+    // After a kill the new file may be left under its temporary name; everything else must be whole.
+    void ExpectOldOrNewAndReset(const fs::path& directory) {
+        EXPECT_TRUE(HoldsOneOf(directory / "TEST.LAB", old_, new_)) << yal::testing::ReadHostFile(directory / "TEST.LAB");
+        EXPECT_TRUE(HoldsOneOf(directory / "LABELDAT.ALT", kEarlierBackup, old_));
+        for (const std::string& name : LeftoverNames(directory, {"TEST.LAB", "LABELDAT.ALT", "lpt1.prn"})) {
+            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
+            fs::remove(directory / name);
+        }
+        yal::testing::WriteHostFile(directory / "TEST.LAB", old_);
+        yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
+    }
+
+    std::string old_;
+    std::string new_;
+};
+
+TEST_F(MarkolanFaults, AKilledSerialPrintLeavesOldOrNewLabelFileAndBackup) {
+    PrepareIn(directory_.path());
+    auto span = yal::testing::TimeOf([&] { ASSERT_EQ(yal::testing::RunProgram(SerialPrint(directory_.path())).exitCode, 0); });
+    new_ = LabelBytes();
+    ASSERT_NE(new_, old_);
+    ExpectOldOrNewAndReset(directory_.path());
+    int killed = yal::testing::KillLoop(
+        250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(SerialPrint(directory_.path()), delay); },
+        [&] { ExpectOldOrNewAndReset(directory_.path()); });
+    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+}
+
+TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {
+    PrepareIn(directory_.path());
+    auto span = yal::testing::TimeOf([&] { ASSERT_EQ(yal::testing::RunProgram(SerialPrint(directory_.path())).exitCode, 0); });
+    new_ = LabelBytes();
+    ExpectOldOrNewAndReset(directory_.path());
+    fs::path work = directory_ / "work";
+    fs::path away = directory_ / "away";
+    fs::create_directory(work);
+    PrepareIn(work);
+    // The label file is named by its full path, so that the program finds the directory
+    // gone; LABELDAT.ALT goes into the working directory, which moves with it.
+    ProgramCall call = SerialPrint(work);
+    call.arguments[0] = (work / "TEST.LAB").string();
+    yal::testing::KillLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunProgramDisturbedAfter(call, delay, [&] { fs::rename(work, away); });
+            EXPECT_LT(exitCode, 128) << "ended by a signal";
+            fs::rename(away, work);
+            return yal::testing::RunEnd::Finished;
+        },
+        [&] { ExpectOldOrNewAndReset(work); });
+}
+
+TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {
+    ScratchDisk disk(64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
+    PrepareIn(disk.path());
+    disk.Fill();
+    auto outcome = yal::testing::RunProgram(SerialPrint(disk.path()));
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("Laufzeitfehler"), std::string::npos) << outcome.output;
+    EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);
+    EXPECT_TRUE(HoldsOneOf(disk / "LABELDAT.ALT", kEarlierBackup, old_));
+    EXPECT_TRUE(LeftoverNames(disk.path(), {"TEST.LAB", "LABELDAT.ALT", "FILLER"}).empty());
+}
+
+TEST_F(MarkolanFaults, AReadOnlyDirectoryIsFoundBeforeAnythingIsPrinted) {
+    ScratchDisk disk(64 * 1024);
+    if (!disk.mounted() || (PrepareIn(disk.path()), !disk.MakeReadOnly())) GTEST_SKIP() << "no right to mount a small tmpfs";
+    auto outcome = yal::testing::RunProgram(SerialPrint(disk.path()));
+    EXPECT_NE(outcome.output.find("Die Labeldatei kann nicht neu geschrieben werden"), std::string::npos) << outcome.output;
+    EXPECT_EQ(Printed(), "");
+    EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);
+}
+
+}  // namespace
+}  // namespace yal::label::testing

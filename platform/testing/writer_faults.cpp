@@ -1,0 +1,178 @@
+#include "platform/testing/writer_faults.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace yal::testing {
+namespace {
+
+void SleepFor(std::chrono::microseconds delay) {
+    timespec time{static_cast<time_t>(delay.count() / 1000000), static_cast<long>(delay.count() % 1000000) * 1000};
+    while (::nanosleep(&time, &time) != 0 && errno == EINTR) {
+    }
+}
+
+// Waits until the child ends or the delay is over, then kills it if it still runs.
+RunEnd KillAfter(pid_t child, std::chrono::microseconds delay) {
+    auto deadline = std::chrono::steady_clock::now() + delay;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(child, &status, WNOHANG) == child) return RunEnd::Finished;
+        SleepFor(std::min(std::chrono::microseconds(50), delay));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? RunEnd::Killed : RunEnd::Finished;
+}
+
+void InputFrom(const std::string& text) {
+    int in[2];
+    if (::pipe(in) != 0) ::_exit(126);
+    // A short answer fits in the pipe at once, so the child needs no writer of its own.
+    (void)!::write(in[1], text.data(), text.size());
+    ::close(in[1]);
+    ::dup2(in[0], 0);
+    ::close(in[0]);
+}
+
+void OutputDropped() {
+    int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::close(null);
+}
+
+pid_t StartProgram(const ProgramCall& call) {
+    std::string path = BuiltProgram(call.program);
+    std::vector<std::string> arguments = call.arguments;
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork");
+    if (child == 0) {
+        InputFrom(call.input);
+        OutputDropped();
+        if (!call.directory.empty() && ::chdir(call.directory.c_str()) != 0) ::_exit(126);
+        for (const auto& [name, value] : call.environment) ::setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> argv{path.data()};
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execv(path.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+pid_t StartChild(const std::function<void()>& work) {
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork");
+    if (child == 0) {
+        // The child must never return into the test: whatever ends the work ends it.
+        try {
+            work();
+        } catch (const std::exception& exception) {
+            std::fprintf(stderr, "child: %s\n", exception.what());
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    return child;
+}
+
+int DisturbAndWait(pid_t child, std::chrono::microseconds delay, const std::function<void()>& disturb) {
+    SleepFor(delay);
+    disturb();
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+}  // namespace
+
+RunEnd RunProgramKilledAfter(const ProgramCall& call, std::chrono::microseconds delay) {
+    return KillAfter(StartProgram(call), delay);
+}
+
+int RunProgramDisturbedAfter(const ProgramCall& call, std::chrono::microseconds delay,
+                             const std::function<void()>& disturb) {
+    return DisturbAndWait(StartProgram(call), delay, disturb);
+}
+
+RunEnd RunKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay) {
+    return KillAfter(StartChild(work), delay);
+}
+
+int RunDisturbedAfter(const std::function<void()>& work, std::chrono::microseconds delay,
+                      const std::function<void()>& disturb) {
+    return DisturbAndWait(StartChild(work), delay, disturb);
+}
+
+std::chrono::microseconds TimeOf(const std::function<void()>& run) {
+    auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+}
+
+int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
+             const std::function<void()>& check) {
+    std::mt19937 random(27);
+    std::uniform_int_distribution<long> moment(0, std::max<long>(1, span.count()));
+    int killed = 0;
+    for (int run = 0; run < runs; ++run) {
+        if (killOnce(std::chrono::microseconds(moment(random))) == RunEnd::Killed) ++killed;
+        check();
+    }
+    return killed;
+}
+
+ScratchDisk::ScratchDisk(std::size_t bytes) {
+    std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+    mounted_ = ::mount("tmpfs", path().c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+ScratchDisk::~ScratchDisk() {
+    if (mounted_) ::umount2(path().c_str(), MNT_DETACH);
+}
+
+void ScratchDisk::Fill() {
+    int fd = ::open((path() / "FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string block(4096, 'F');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    // The last partial page, byte by byte.
+    while (::write(fd, "F", 1) > 0) {
+    }
+    ::close(fd);
+}
+
+bool ScratchDisk::MakeReadOnly() {
+    return mounted_ && ::mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool HoldsOneOf(const fs::path& file, const std::string& old, const std::string& replacement) {
+    if (!fs::is_regular_file(file)) return false;
+    std::string bytes = ReadHostFile(file);
+    return bytes == old || bytes == replacement;
+}
+
+std::vector<std::string> LeftoverNames(const fs::path& directory, const std::vector<std::string>& expected) {
+    std::vector<std::string> leftovers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        std::string name = entry.path().filename().string();
+        if (std::find(expected.begin(), expected.end(), name) == expected.end()) leftovers.push_back(name);
+    }
+    return leftovers;
+}
+
+}  // namespace yal::testing

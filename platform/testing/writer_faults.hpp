@@ -1,0 +1,72 @@
+#pragma once
+
+// What a writer of a user's file must survive: a kill at any moment, a full disk, a
+// directory it may not write into. The kills use real processes, so that nothing of the
+// writer's own clean-up runs; the disks are small tmpfs mounts where the test may mount.
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "platform/testing/program_run.hpp"
+
+namespace yal::testing {
+
+enum class RunEnd { Finished, Killed };
+
+// Starts a built program as the call says (its input from the call's text, its output
+// dropped) and kills it with SIGKILL after delay, unless it has ended before.
+RunEnd RunProgramKilledAfter(const ProgramCall& call, std::chrono::microseconds delay);
+
+// Starts a built program the same way, calls disturb after delay (while it runs, or after
+// it has ended) and waits for its end: its exit code, or 128 + the signal that ended it.
+int RunProgramDisturbedAfter(const ProgramCall& call, std::chrono::microseconds delay,
+                             const std::function<void()>& disturb);
+
+// Runs work in a child process of the test and kills that the same way.
+RunEnd RunKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay);
+// Runs work in a child process, calls disturb after delay and waits for the child's end:
+// its exit code, or 128 + the signal that ended it.
+int RunDisturbedAfter(const std::function<void()>& work, std::chrono::microseconds delay,
+                      const std::function<void()>& disturb);
+
+// How long a complete run takes, so that the kills can be spread over all of it.
+std::chrono::microseconds TimeOf(const std::function<void()>& run);
+
+// Calls killOnce with runs delays drawn from [0, span) in a fixed random order (repeatable
+// in CI) and check after each; returns how many runs the kill ended early.
+int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
+             const std::function<void()>& check);
+
+// A small tmpfs on a fresh directory for its lifetime. Mounting needs the right to
+// (root, in a container too); mounted() says whether it worked, so that a test can fall
+// back to a file size limit or skip.
+class ScratchDisk {
+public:
+    explicit ScratchDisk(std::size_t bytes);
+    ~ScratchDisk();
+    ScratchDisk(const ScratchDisk&) = delete;
+    ScratchDisk& operator=(const ScratchDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::filesystem::path& path() const { return directory_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return directory_ / name; }
+
+    // Takes up every byte still free, so that the next write finds the disk full.
+    void Fill();
+    // Mounts it again read-only: nothing in it can be created, changed or removed.
+    bool MakeReadOnly();
+
+private:
+    TemporaryDirectory directory_;
+    bool mounted_ = false;
+};
+
+// Whether a file holds exactly one of the two contents (missing counts as neither).
+bool HoldsOneOf(const std::filesystem::path& file, const std::string& old, const std::string& replacement);
+// Names in a directory beside the expected ones: temporary files a failed write left.
+std::vector<std::string> LeftoverNames(const std::filesystem::path& directory, const std::vector<std::string>& expected);
+
+}  // namespace yal::testing

@@ -1,0 +1,80 @@
+// The preview's picture replaces one of an earlier run: a kill, a full disk or a
+// write-protected directory must leave the earlier picture or the whole new one.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/testing/writer_faults.hpp"
+
+namespace yal::punktor {
+namespace {
+
+namespace fs = std::filesystem;
+using yal::testing::HoldsOneOf;
+using yal::testing::LeftoverNames;
+using yal::testing::ProgramCall;
+using yal::testing::ReadHostFile;
+using yal::testing::ScratchDisk;
+using yal::testing::WriteHostFile;
+
+constexpr const char* kOldPicture = "the picture of an earlier run";
+
+// A full page of text: a picture of some size.
+std::string Stream() {
+    std::string stream;
+    for (int line = 0; line < 60; ++line) stream += "Typenschild Nr. " + std::to_string(4711 + line) + "\r\n";
+    return stream;
+}
+
+ProgramCall Preview(const fs::path& directory) {
+    return {"punktor", {"--png", "lauf.png", "--dpi", "60", "run.prn"}, {}, "", directory};
+}
+
+class PunktorFaults : public ::testing::Test {
+protected:
+    void PutFiles(const fs::path& directory) {
+        WriteHostFile(directory / "run.prn", Stream());
+        WriteHostFile(directory / "lauf.png", kOldPicture);
+    }
+    yal::testing::TemporaryDirectory directory_;
+};
+
+TEST_F(PunktorFaults, AKilledPreviewLeavesTheOldPictureOrTheWholeNewOne) {
+    PutFiles(directory_.path());
+    auto span = yal::testing::TimeOf([&] {
+        auto outcome = yal::testing::RunProgram(Preview(directory_.path()));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    });
+    std::string fresh = ReadHostFile(directory_ / "lauf.png");
+    ASSERT_NE(fresh, kOldPicture);
+    PutFiles(directory_.path());
+    int killed = yal::testing::KillLoop(
+        200, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Preview(directory_.path()), delay); },
+        [&] {
+            EXPECT_TRUE(HoldsOneOf(directory_ / "lauf.png", kOldPicture, fresh));
+            for (const std::string& name : LeftoverNames(directory_.path(), {"run.prn", "lauf.png"})) {
+                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
+                fs::remove(directory_ / name);
+            }
+            PutFiles(directory_.path());
+        });
+    EXPECT_GT(killed, 20) << "the kills came too late to test anything";
+}
+
+TEST_F(PunktorFaults, AFullDiskOrAReadOnlyDirectoryKeepsTheOldPictureAndSaysSo) {
+    for (bool readOnly : {false, true}) {
+        ScratchDisk disk(64 * 1024);
+        if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
+        PutFiles(disk.path());
+        if (readOnly ? !disk.MakeReadOnly() : (disk.Fill(), false)) GTEST_SKIP() << "no right to remount read-only";
+        auto outcome = yal::testing::RunProgram(Preview(disk.path()));
+        EXPECT_EQ(outcome.exitCode, 1) << readOnly;
+        EXPECT_NE(outcome.errors.find("punktor: lauf.png: "), std::string::npos) << outcome.errors;
+        EXPECT_EQ(ReadHostFile(disk / "lauf.png"), kOldPicture) << readOnly;
+        EXPECT_TRUE(LeftoverNames(disk.path(), {"run.prn", "lauf.png", "FILLER"}).empty()) << readOnly;
+    }
+}
+
+}  // namespace
+}  // namespace yal::punktor
