@@ -1,6 +1,6 @@
 // Help files come from the installation and may be damaged or not help files at all: the
 // reader and the layout must take any bytes without reading outside them.
-#include "label/fuzz/fuzz_driver.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 #include "tui/help_file.hpp"
 #include "tui/help_file_writer.hpp"
 #include "tui/help_layout.hpp"
