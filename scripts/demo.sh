@@ -12,6 +12,8 @@ cp -rn "$top/demo/." "$demo/" 2>/dev/null || true
 cp -n "$top/print/drivers/"*.DRV "$demo/TREIBER/" 2>/dev/null || true
 # The printer codes of Ctrl-F9 live in the program directory; a changed copy is kept.
 cp -n "$top/workbench/font/PRNTCODE.MAK" "$demo/" 2>/dev/null || true
+# The help file is the build's, not the user's: the demo always gets the one just built.
+cp "$build/bin/YAL_HELP.HLP" "$demo/"
 export YAL_HOME="$demo/"
 export YAL_LPT1="$demo/LPT1.PRN"
 export YAL_DRIVE_C="$demo"

@@ -63,20 +63,29 @@ check "punktor writes the PDF" grep -q "^%PDF-" "$home/arbeit/lauf.pdf"
 
 # yal starts in tmux and makes its program directory below the user's home.
 as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
-shown=no
-for _ in $(seq 1 200); do
-  if as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "F10"; then shown=yes; break; fi
-  sleep 0.1
-done
-check "yal draws its workbench in tmux" test "$shown" = yes
+# Waits up to twenty seconds for a text on yal's screen.
+screen_shows() {
+  for _ in $(seq 1 200); do
+    as_user tmux -L "$socket" capture-pane -p -t yal 2>/dev/null | grep -q "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+check "yal draws its workbench in tmux" screen_shows "F10"
 check "yal writes its configuration into ~/.local/share/yal" test -f "$home/.local/share/yal/YAL_CONF.CFG"
 check "the shipped demo label file is seeded into the user's directory" test -f "$home/.local/share/yal/DEMO.LAB"
 check "the printer drivers are seeded into the user's TREIBER" test -f "$home/.local/share/yal/TREIBER/DEUTSCH.DRV"
 check "the shipped printer codes are seeded into the user's directory" test -f "$home/.local/share/yal/PRNTCODE.MAK"
+check "the help file is seeded into the user's directory" test -f "$home/.local/share/yal/YAL_HELP.HLP"
 # The About box and the printer-type note of the first start go with Esc.
 for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
 # The printer presets come after the start-up notices.
 check "the first start writes the printer presets" test -f "$home/.local/share/yal/YAL_PRN.CFG"
+# F1 shows the installed help, Esc closes it.
+as_user tmux -L "$socket" send-keys -t yal F1
+check "F1 shows the installed help" screen_shows "YAL - die Werkbank"
+as_user tmux -L "$socket" send-keys -t yal Escape
+sleep 0.3
 as_user tmux -L "$socket" send-keys -t yal M-x
 for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
 check "yal ends with Alt-X and exit code 0" grep -q "EXIT:0" "$home/exit.txt"

@@ -265,6 +265,11 @@ std::uint16_t Program::ExecuteDialog(View& dialog) {
     return where->ExecView(dialog);
 }
 
+std::uint16_t Program::ExecuteInFront(View& view) {
+    if (modalStack_.empty()) inputEnded_ = false;
+    return ExecView(view);
+}
+
 std::uint16_t Program::CurrentHelpCtx() const {
     const View* top = TopView() != nullptr ? TopView() : this;
     std::uint16_t h = top->GetHelpCtx();

@@ -63,6 +63,8 @@ public:
     Window* InsertWindow(std::unique_ptr<Window> window);
     // Runs a dialog modally on the desktop; the caller keeps it to read its controls.
     std::uint16_t ExecuteDialog(View& dialog);
+    // Runs a view modally in the program itself, in front of everything, an open menu too.
+    std::uint16_t ExecuteInFront(View& view);
     // The help context of the focused view, or of the highlighted menu item.
     virtual std::uint16_t CurrentHelpCtx() const;
 

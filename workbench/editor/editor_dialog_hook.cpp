@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/cp437.hpp"
 #include "tui/file_names.hpp"
 #include "tui/message_box.hpp"
 #include "workbench/editor/editor_messages.hpp"
@@ -10,8 +9,6 @@
 #include "workbench/files/choose_file.hpp"
 #include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/help_file.hpp"
-#include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
@@ -53,19 +50,6 @@ std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& da
     return cmOK;
 }
 
-void ShowTextHelp(YalApplication& application, const std::string& word) {
-    std::uint16_t topic = KeywordHelpTopic(word);
-    std::string helpFile = LocateHelpFile();
-    if (!helpFile.empty() && application.helpViewer) {
-        HelpActive = true;
-        bool shown = application.helpViewer(application, helpFile, topic);
-        HelpActive = false;
-        if (shown) return;
-    }
-    tui::MessageBox(Cp437("\x03Hilfe-Datei nicht gefunden.\r\x03" "Bitte prüfen Sie die Installation"),
-                    tui::mfError | tui::mfOKButton);
-}
-
 }  // namespace
 
 std::uint16_t WorkbenchEditorDialog(YalApplication& application, tui::EditorDialogCode code,
@@ -73,7 +57,7 @@ std::uint16_t WorkbenchEditorDialog(YalApplication& application, tui::EditorDial
     if (auto message = EditorMessageFor(code, data.fileName)) return ShowMessage(*message);
     switch (code) {
         case tui::EditorDialogCode::SaveAs: return AskFileName(application, data);
-        case tui::EditorDialogCode::TextHelp: ShowTextHelp(application, data.word); return cmCancel;
+        case tui::EditorDialogCode::TextHelp: application.ShowHelpTopic(KeywordHelpTopic(data.word)); return cmCancel;
         default: return tui::DefaultEditorDialog(code, data);
     }
 }

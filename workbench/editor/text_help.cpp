@@ -32,4 +32,6 @@ std::uint16_t KeywordHelpTopic(std::string_view searchText) {
     return kGeneralTextHelpTopic;
 }
 
+std::span<const std::pair<std::string_view, std::uint16_t>> KeywordHelpTopics() { return kKeywordTopics; }
+
 }  // namespace yal::workbench

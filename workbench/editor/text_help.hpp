@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace yal::workbench {
 
@@ -11,5 +13,8 @@ inline constexpr std::uint16_t kGeneralTextHelpTopic = 94;
 
 // The topic for a search text: upper-cased (a..z only) and compared exactly.
 std::uint16_t KeywordHelpTopic(std::string_view searchText);
+
+// The keywords with their topics.
+std::span<const std::pair<std::string_view, std::uint16_t>> KeywordHelpTopics();
 
 }  // namespace yal::workbench

@@ -19,6 +19,12 @@
 namespace yal::workbench {
 namespace {
 
+constexpr std::uint16_t kSerialPrintHelp = 5;
+constexpr std::uint16_t kReprintHelp = 6;
+constexpr std::uint16_t kTestPrintHelp = 7;
+// The conversion has no topic of its own: it shows the label menu's.
+constexpr std::uint16_t kDbaseConvertHelp = 3;
+
 struct LabelRunTexts {
     std::uint16_t helpContext;
     std::string_view title;
@@ -27,11 +33,11 @@ struct LabelRunTexts {
 };
 
 const LabelRunTexts& TextsOf(LabelRun run) {
-    static const LabelRunTexts serial{5, "SERIENDRUCK / Labeldatei und Stückzahl eingeben", "",
+    static const LabelRunTexts serial{kSerialPrintHelp, "SERIENDRUCK / Labeldatei und Stückzahl eingeben", "",
                                       "F E R T I G  mit Seriendruck"};
-    static const LabelRunTexts reprint{6, "NACHDRUCK / Labeldatei und Stückzahl eingeben", " /N",
+    static const LabelRunTexts reprint{kReprintHelp, "NACHDRUCK / Labeldatei und Stückzahl eingeben", " /N",
                                        "F E R T I G  mit Nachdrucken"};
-    static const LabelRunTexts test{7, "PROBEDRUCK / Labeldatei eingeben", " 1 /P", "F E R T I G  mit Probedruck"};
+    static const LabelRunTexts test{kTestPrintHelp, "PROBEDRUCK / Labeldatei eingeben", " 1 /P", "F E R T I G  mit Probedruck"};
     switch (run) {
         case LabelRun::Serial: return serial;
         case LabelRun::Reprint: return reprint;
@@ -110,7 +116,7 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
 }
 
 void ConvertDbaseTable(YalApplication& application) {
-    application.helpCtx = 3;
+    application.helpCtx = kDbaseConvertHelp;
     InputBuffer.clear();
     application.InputDialog("Namen der DBase-Datei eingeben...");
     if (InputAccepted) RunAndReport(application, kConverterProgram, InputBuffer + " /F", "F E R T I G  mit konvetieren");

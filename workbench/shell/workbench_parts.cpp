@@ -10,6 +10,7 @@
 #include "workbench/print/print_commands.hpp"
 #include "workbench/shell/config_commands.hpp"
 #include "workbench/shell/external_programs.hpp"
+#include "workbench/shell/help_viewer.hpp"
 #include "workbench/shell/shell_commands.hpp"
 #include "workbench/tools/tools_commands.hpp"
 
@@ -17,6 +18,7 @@ namespace yal::workbench {
 
 void InstallWorkbenchParts(YalApplication& application) {
     InstallShellCommands(application);
+    InstallHelpViewer(application);
     InstallConfigurationCommands(application);
     InstallExternalPrograms(application);
     InstallEditorWindows(application);

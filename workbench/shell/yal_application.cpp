@@ -80,14 +80,13 @@ void YalApplication::GetEvent(tui::Event& event) {
     if (auto queued = EventQueue.Take()) PutEvent(*queued);
     tui::Application::GetEvent(event);
     if (event.what == tui::evCommand && event.command == cmHelpIndex && !HelpActive) {
-        ShowHelp();
+        ShowHelpTopic(CurrentHelpCtx());
         ClearEvent(event);
     }
 }
 
-void YalApplication::ShowHelp() {
+void YalApplication::ShowHelpTopic(std::uint16_t context) {
     std::string helpFile = LocateHelpFile();
-    std::uint16_t context = CurrentHelpCtx();
     if (!helpFile.empty() && helpViewer) {
         HelpActive = true;
         bool shown = helpViewer(*this, helpFile, context);

@@ -57,12 +57,14 @@ public:
     void PostCommand(std::uint16_t command);
 
     // Shows the help window for a help file and a help context; returns false when the
-    // file could not be read. Installed by the help viewer; until then every help request
-    // ends in the help-file error box.
+    // file could not be read. InstallHelpViewer puts the framework's help window here; tests
+    // put their own.
     std::function<bool(YalApplication&, const std::string& helpFile, std::uint16_t context)> helpViewer;
+    // Locates the help file and shows the topic of a help context while HelpActive is set;
+    // without a help file that the viewer can read, the box "Hilfe-Datei nicht gefunden.".
+    void ShowHelpTopic(std::uint16_t context);
 
 private:
-    void ShowHelp();
     void EnableWindowArranging();
 
     platform::Clock& clockSource_;

@@ -87,6 +87,7 @@ AsciiTableWindow::AsciiTableWindow() : tui::Window(kTableBounds, "ASCII-Tabelle"
     flags = tui::wfMove | tui::wfClose;
     options &= static_cast<std::uint16_t>(~tui::ofTileable);
     palette = tui::WindowPalette::Gray;
+    helpCtx = kAsciiTableHelp;
     growMode = 0;
     tui::Rect inner = GetExtent();
     inner.Grow(-1, -1);

@@ -7,6 +7,9 @@
 
 namespace yal::workbench {
 
+// F1 in the ASCII table: the workbench help's topic on it (its menu item has none of its own).
+inline constexpr std::uint16_t kAsciiTableHelp = 101;
+
 // The broadcast by which the grid tells the report line its new code (infoInt).
 inline constexpr std::uint16_t cmAsciiCodeChanged = 910;
 

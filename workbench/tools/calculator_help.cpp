@@ -74,6 +74,7 @@ void CalculatorHelpView::Draw() {
 CalculatorHelpWindow::CalculatorHelpWindow()
     : tui::Window(kHelpBounds, Cp437("Hilfe zum Rechner ══ alles zeigen mit F5"), tui::wnNoNumber) {
     palette = tui::WindowPalette::Cyan;
+    helpCtx = kCalculatorHelp;
     tui::ScrollBar* horizontal = StandardScrollBar(tui::sbHorizontal | tui::sbHandleKeyboard);
     tui::ScrollBar* vertical = StandardScrollBar(tui::sbVertical | tui::sbHandleKeyboard);
     tui::Rect inner = GetExtent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ class Desktop;
 }
 
 namespace yal::workbench {
+
+// F1 in the calculator and in its help window: the workbench help's topic on the calculator
+// (its menu item has none of its own).
+inline constexpr std::uint16_t kCalculatorHelp = 100;
 
 // The help text's 21 lines (CP437), each padded to 75 characters.
 const std::vector<std::string>& CalculatorHelpLines();

@@ -63,6 +63,7 @@ void CalculatorButton::Press() { display_.Key(title.front()); }
 
 CalculatorWindow::CalculatorWindow() : tui::Dialog(kCalculatorBounds, Cp437("Rechner ══ H = Hilfe")) {
     options |= tui::ofFirstClick;
+    helpCtx = kCalculatorHelp;
     display_ = Insert(std::make_unique<CalculatorDisplay>(kDisplayBounds, state_));
     AddButtons(kFunctionLabels, static_cast<int>(std::size(kFunctionLabels)), {2, 2}, {9, 2});
     AddButtons(kNumberLabels, static_cast<int>(std::size(kNumberLabels)), {42, 4}, {5, 2});

@@ -12,8 +12,9 @@ namespace yal::workbench::testing {
 
 // The real yal in a real terminal: a detached tmux session of 80 × 25 on a socket of its own,
 // started in home (its program directory and drive C:) with the given arguments. When yal
-// ends, its exit code goes to exit.txt in home. The shell runs `before` ahead of yal and
-// `after` once exit.txt is written.
+// ends, its exit code goes to exit.txt in home, which appears only with its content (a test
+// waiting for the file never reads it half written). The shell runs `before` ahead of yal
+// and `after` once exit.txt is written.
 class TmuxSession {
 public:
     explicit TmuxSession(const std::filesystem::path& home, const std::string& arguments = {},
@@ -22,7 +23,7 @@ public:
         : socket_("yal-test-" + home.filename().string() + socketSuffix) {
         std::string command = "cd '" + home.string() + "' && " + before + " YAL_HOME='" + home.string() +
                               "/' YAL_DRIVE_C='" + home.string() + "' '" + yal::testing::BuiltProgram("yal") + "' " +
-                              arguments + "; echo \"EXIT:$?\" > exit.txt" + after;
+                              arguments + "; echo \"EXIT:$?\" > exit.part; mv exit.part exit.txt" + after;
         Tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-s", "yal", command});
     }
     ~TmuxSession() { Tmux({"kill-server"}); }
