@@ -100,11 +100,11 @@ void FileManagerDialog::InsertButtons(std::uint8_t options) {
     int row = 16;
     for (const std::vector<ButtonSpec>& buttons : {FirstRow(), SecondRow()}) {
         int column = 2;
-        for (const ButtonSpec& spec : buttons) {
-            if (spec.option != 0 && (options & spec.option) == 0) continue;
-            Insert(std::make_unique<tui::Button>(tui::Rect(column, row, column + spec.width, row + 2), spec.title,
-                                                 spec.command, spec.flags));
-            column += spec.width + 2;
+        for (const ButtonSpec& button : buttons) {
+            if (button.option != 0 && (options & button.option) == 0) continue;
+            Insert(std::make_unique<tui::Button>(tui::Rect(column, row, column + button.width, row + 2), button.title,
+                                                 button.command, button.flags));
+            column += button.width + 2;
         }
         row += 2;
     }
