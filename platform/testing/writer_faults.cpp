@@ -127,10 +127,18 @@ std::chrono::microseconds TimeOf(const std::function<void()>& run) {
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
              const std::function<void()>& check) {
     std::mt19937 random(27);
-    std::uniform_int_distribution<long> moment(0, std::max<long>(1, span.count()));
+    std::uniform_real_distribution<double> part(0.0, 1.0);
+    long limit = std::max<long>(1, span.count());
     int killed = 0;
     for (int run = 0; run < runs; ++run) {
-        if (killOnce(std::chrono::microseconds(moment(random))) == RunEnd::Killed) ++killed;
+        long moment = static_cast<long>(part(random) * static_cast<double>(limit));
+        if (killOnce(std::chrono::microseconds(moment)) == RunEnd::Killed) {
+            ++killed;
+        } else {
+            // The run was over before this moment: one measured on a busier machine (a
+            // sanitizer build, a full CI) would put most kills after the end.
+            limit = std::max<long>(1, (limit + moment) / 2);
+        }
         check();
     }
     return killed;

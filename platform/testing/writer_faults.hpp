@@ -36,7 +36,8 @@ int RunDisturbedAfter(const std::function<void()>& work, std::chrono::microsecon
 std::chrono::microseconds TimeOf(const std::function<void()>& run);
 
 // Calls killOnce with runs delays drawn from [0, span) in a fixed random order (repeatable
-// in CI) and check after each; returns how many runs the kill ended early.
+// in CI) and check after each; returns how many runs the kill ended early. A run that ends
+// before its kill narrows the span towards that moment, so the kills stay inside the runs.
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
              const std::function<void()>& check);
 
