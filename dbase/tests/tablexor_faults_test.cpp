@@ -71,19 +71,11 @@ TEST_F(TablexorFaults, AKilledConversionLeavesTheOldTextOrTheWholeNewOne) {
 
 TEST_F(TablexorFaults, ADirectoryThatVanishesDuringTheConversionLeavesTheTextWhole) {
     fs::path work = directory_ / "work";
-    fs::path away = directory_ / "away";
     fs::create_directory(work);
     ProgramCall call = Conversion(directory_.path(), (work / "KUNDEN.DBF").string());
     auto span = ConvertOnce(call, work);
-    yal::testing::KillLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = yal::testing::RunProgramDisturbedAfter(call, delay, [&] { fs::rename(work, away); });
-            EXPECT_LT(exitCode, 128) << "ended by a signal";
-            fs::rename(away, work);
-            return yal::testing::RunEnd::Finished;
-        },
-        [&] { ExpectOldOrNewAndReset(work); });
+    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
+        << "runs ended by a signal";
 }
 
 TEST_F(TablexorFaults, AFullDiskKeepsTheOldTextAndSaysSo) {

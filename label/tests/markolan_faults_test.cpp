@@ -64,22 +64,14 @@ TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {
     new_ = LabelBytes();
     ExpectOldOrNewAndReset(directory_.path());
     fs::path work = directory_ / "work";
-    fs::path away = directory_ / "away";
     fs::create_directory(work);
     PrepareIn(work);
     // The label file is named by its full path, so that the program finds the directory
     // gone; LABELDAT.ALT goes into the working directory, which moves with it.
     ProgramCall call = SerialPrint(work);
     call.arguments[0] = (work / "TEST.LAB").string();
-    yal::testing::KillLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = yal::testing::RunProgramDisturbedAfter(call, delay, [&] { fs::rename(work, away); });
-            EXPECT_LT(exitCode, 128) << "ended by a signal";
-            fs::rename(away, work);
-            return yal::testing::RunEnd::Finished;
-        },
-        [&] { ExpectOldOrNewAndReset(work); });
+    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
+        << "runs ended by a signal";
 }
 
 TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {

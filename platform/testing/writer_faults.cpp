@@ -124,6 +124,30 @@ std::chrono::microseconds TimeOf(const std::function<void()>& run) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 }
 
+void DisturbLoop(int runs, std::chrono::microseconds span,
+                 const std::function<void(std::chrono::microseconds)>& disturbOnce, const std::function<void()>& check) {
+    std::mt19937 random(27);
+    std::uniform_int_distribution<long> moment(0, std::max<long>(1, span.count()));
+    for (int run = 0; run < runs; ++run) {
+        disturbOnce(std::chrono::microseconds(moment(random)));
+        check();
+    }
+}
+
+int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
+                       const fs::path& directory, const std::function<void()>& check) {
+    fs::path away = directory.string() + ".away";
+    int signalled = 0;
+    DisturbLoop(
+        runs, span,
+        [&](std::chrono::microseconds delay) {
+            if (RunProgramDisturbedAfter(call, delay, [&] { fs::rename(directory, away); }) >= 128) ++signalled;
+            fs::rename(away, directory);
+        },
+        check);
+    return signalled;
+}
+
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
              const std::function<void()>& check) {
     std::mt19937 random(27);

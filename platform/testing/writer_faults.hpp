@@ -41,6 +41,18 @@ std::chrono::microseconds TimeOf(const std::function<void()>& run);
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
              const std::function<void()>& check);
 
+// Calls disturbOnce with runs delays drawn from [0, span) in a fixed random order and check
+// after each. Unlike a kill, a disturbance tells nothing of the run's length, so the span
+// stays as measured.
+void DisturbLoop(int runs, std::chrono::microseconds span,
+                 const std::function<void(std::chrono::microseconds)>& disturbOnce, const std::function<void()>& check);
+
+// Runs the program runs times; at a moment of each run its directory is moved away (to
+// "<directory>.away") and after the run back again; check after each. Returns how many runs
+// a signal ended.
+int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
+                       const std::filesystem::path& directory, const std::function<void()>& check);
+
 // A small tmpfs on a fresh directory for its lifetime. Mounting needs the right to
 // (root, in a container too); mounted() says whether it worked, so that a test can fall
 // back to a file size limit or skip.

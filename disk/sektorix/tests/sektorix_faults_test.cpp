@@ -103,7 +103,6 @@ TEST_F(SektorixFaults, AKilledDriveReportLeavesTheOldReportOrTheWholeNewOne) {
 
 TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
     fs::path work = directory_ / "work";
-    fs::path away = directory_ / "away";
     fs::create_directory(work);
     WriteHostFile(work / "W.HEX", kOldWorkFile);
     // A "/" in the name would begin an option: the work file is named the DOS way, below
@@ -112,15 +111,10 @@ TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
     auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(read).exitCode, 0); });
     std::string fresh = ReadHostFile(work / "W.HEX");
     ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh);
-    yal::testing::KillLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = yal::testing::RunProgramDisturbedAfter(read, delay, [&] { fs::rename(work, away); });
-            EXPECT_LT(exitCode, 128) << "ended by a signal";
-            fs::rename(away, work);
-            return yal::testing::RunEnd::Finished;
-        },
-        [&] { ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh); });
+    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(
+                  60, span, read, work, [&] { ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh); }),
+              0)
+        << "runs ended by a signal";
 }
 
 TEST_F(SektorixFaults, AFullDiskKeepsTheOldWorkFileAndReport) {

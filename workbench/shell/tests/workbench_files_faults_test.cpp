@@ -178,13 +178,12 @@ TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole)
     auto write = [&] { GetParam().write(work); };
     auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(write, std::chrono::seconds(10)); });
     WriteHostFile(File(work), kOld);
-    yal::testing::KillLoop(
+    yal::testing::DisturbLoop(
         60, span,
         [&](auto delay) {
             int exitCode = yal::testing::RunDisturbedAfter(write, delay, [&] { fs::rename(work, away); });
             EXPECT_EQ(exitCode, 0) << "the writer crashed";
             fs::rename(away, work);
-            return yal::testing::RunEnd::Finished;
         },
         [&] {
             EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
