@@ -75,7 +75,7 @@ TEST_F(TablexorFaults, ADirectoryThatVanishesDuringTheConversionLeavesTheTextWho
     ProgramCall call = Conversion(directory_.path(), (work / "KUNDEN.DBF").string());
     auto span = ConvertOnce(call, work);
     EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
-        << "runs ended by a signal";
+        << "runs ended by a signal or left a temporary file";
 }
 
 TEST_F(TablexorFaults, AFullDiskKeepsTheOldTextAndSaysSo) {

@@ -71,7 +71,7 @@ TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {
     ProgramCall call = SerialPrint(work);
     call.arguments[0] = (work / "TEST.LAB").string();
     EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
-        << "runs ended by a signal";
+        << "runs ended by a signal or left a temporary file";
 }
 
 TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {

@@ -137,15 +137,16 @@ void DisturbLoop(int runs, std::chrono::microseconds span,
 int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
                        const fs::path& directory, const std::function<void()>& check) {
     fs::path away = directory.string() + ".away";
-    int signalled = 0;
+    int wrong = 0;
     DisturbLoop(
         runs, span,
         [&](std::chrono::microseconds delay) {
-            if (RunProgramDisturbedAfter(call, delay, [&] { fs::rename(directory, away); }) >= 128) ++signalled;
+            bool signalled = RunProgramDisturbedAfter(call, delay, [&] { fs::rename(directory, away); }) >= 128;
+            if (signalled || fs::exists(directory) || !TemporaryNames(away).empty()) ++wrong;
             fs::rename(away, directory);
         },
         check);
-    return signalled;
+    return wrong;
 }
 
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
@@ -205,6 +206,15 @@ std::vector<std::string> LeftoverNames(const fs::path& directory, const std::vec
         if (std::find(expected.begin(), expected.end(), name) == expected.end()) leftovers.push_back(name);
     }
     return leftovers;
+}
+
+std::vector<std::string> TemporaryNames(const fs::path& directory) {
+    std::vector<std::string> temporaries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        std::string name = entry.path().filename().string();
+        if (name.find(".yal-") != std::string::npos) temporaries.push_back(name);
+    }
+    return temporaries;
 }
 
 }  // namespace yal::testing

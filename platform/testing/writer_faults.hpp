@@ -49,7 +49,8 @@ void DisturbLoop(int runs, std::chrono::microseconds span,
 
 // Runs the program runs times; at a moment of each run its directory is moved away (to
 // "<directory>.away") and after the run back again; check after each. Returns how many runs
-// a signal ended.
+// went wrong: a signal ended them, or they left a temporary file (NAME.yal-*) in the moved
+// directory or made anything under its old name.
 int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
                        const std::filesystem::path& directory, const std::function<void()>& check);
 
@@ -81,5 +82,7 @@ private:
 bool HoldsOneOf(const std::filesystem::path& file, const std::string& old, const std::string& replacement);
 // Names in a directory beside the expected ones: temporary files a failed write left.
 std::vector<std::string> LeftoverNames(const std::filesystem::path& directory, const std::vector<std::string>& expected);
+// The temporary files of replacements (NAME.yal-XXXXXX) in a directory.
+std::vector<std::string> TemporaryNames(const std::filesystem::path& directory);
 
 }  // namespace yal::testing

@@ -114,7 +114,7 @@ TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
     EXPECT_EQ(yal::testing::MoveAwayDuringRuns(
                   60, span, read, work, [&] { ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh); }),
               0)
-        << "runs ended by a signal";
+        << "runs ended by a signal or left a temporary file";
 }
 
 TEST_F(SektorixFaults, AFullDiskKeepsTheOldWorkFileAndReport) {

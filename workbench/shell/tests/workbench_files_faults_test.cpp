@@ -187,12 +187,8 @@ TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole)
         },
         [&] {
             EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
-            // A save whose directory moved between its steps cannot remove its temporary
-            // file by name any more; as after a kill, it stays beside the whole old file.
-            for (const std::string& name : LeftoverNames(work, {GetParam().fileName})) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(work / name);
-            }
+            // A save whose directory moved between its steps finishes or cleans up in it.
+            EXPECT_EQ(LeftoverNames(work, {GetParam().fileName}), std::vector<std::string>{});
             WriteHostFile(File(work), kOld);
         });
 }
