@@ -72,10 +72,9 @@ TEST_F(CharsetLinkFaults, AKilledLinkLeavesSetAndBackupOldOrNew) {
 
 TEST_F(CharsetLinkFaults, AFullDiskIsAWriteFaultThatLosesNothing) {
     ScratchDisk disk(600 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutFiles(disk.path());
     disk.Fill();
-    EXPECT_EQ(LinkIn(disk.path()).kind, Kind::WriteFailed);
+    EXPECT_EQ(disk.Writing([&] { return LinkIn(disk.path()); }).kind, Kind::WriteFailed);
     EXPECT_EQ(ReadHostFile(disk / "SET1.DAT"), kOldSet);
     EXPECT_EQ(ReadHostFile(disk / "SET1.SIK"), kOldBackup);
     std::vector<std::string> expected = kFiles;
@@ -85,10 +84,9 @@ TEST_F(CharsetLinkFaults, AFullDiskIsAWriteFaultThatLosesNothing) {
 
 TEST_F(CharsetLinkFaults, AReadOnlyDirectoryIsAWriteFaultThatLosesNothing) {
     ScratchDisk disk(1024 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutFiles(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_EQ(LinkIn(disk.path()).kind, Kind::WriteFailed);
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    EXPECT_EQ(disk.Writing([&] { return LinkIn(disk.path()); }).kind, Kind::WriteFailed);
     EXPECT_EQ(ReadHostFile(disk / "SET1.DAT"), kOldSet);
     EXPECT_EQ(ReadHostFile(disk / "SET1.SIK"), kOldBackup);
 }

@@ -63,6 +63,7 @@ TEST_F(SafeFileSave, AWriteErrorLeavesTheOldFileAndNoLeftovers) {
     ::sigaction(SIGXFSZ, &previous, nullptr);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->step, SaveStep::Write);
+    EXPECT_EQ(failure->error.code, 101);  // no room for the file: a full disk to DOS
     EXPECT_EQ(testing::ReadHostFile(directory_ / "W.TXT"), "old");
     EXPECT_FALSE(fs::exists(directory_ / "W.BAK"));
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);

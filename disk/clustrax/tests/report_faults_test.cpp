@@ -82,10 +82,9 @@ TEST_F(ReportFaults, AKilledSearchLeavesEachReportOldOrWhole) {
 
 TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutOldReports(disk.path());
     disk.Fill();
-    auto outcome = yal::testing::RunProgram(Search(disk.path()));
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Search(disk.path())); });
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.output.find("kann nicht geschrieben werden."), std::string::npos) << outcome.output;
     EXPECT_EQ(ReadHostFile(disk / "CLUSTRAX.cls"), kOldList);
@@ -95,8 +94,9 @@ TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {
 
 TEST_F(ReportFaults, AReadOnlyDirectoryIsReportedBeforeTheSearch) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted() || (PutOldReports(disk.path()), !disk.MakeReadOnly())) GTEST_SKIP() << "no right to mount a small tmpfs";
-    auto outcome = yal::testing::RunProgram(Search(disk.path()));
+    PutOldReports(disk.path());
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Search(disk.path())); });
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.output.find("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."), std::string::npos)
         << outcome.output;

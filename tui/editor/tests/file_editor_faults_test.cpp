@@ -84,10 +84,9 @@ TEST_F(FileEditorFaults, AKilledSaveLeavesTextAndBackupOldOrNew) {
 
 TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {
     ScratchDisk disk(128 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutOldFiles(disk.path());
     disk.Fill();
-    EXPECT_FALSE(Save(disk.path()));
+    EXPECT_FALSE(disk.Writing([&] { return Save(disk.path()); }));
     EXPECT_EQ(dialogs_.codes(), std::vector<Code>{Code::WriteError});
     EXPECT_TRUE(modifiedAfterSave_);
     EXPECT_EQ(ReadHostFile(disk / "TEXT.TXT"), kOld);
@@ -97,10 +96,9 @@ TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {
 
 TEST_F(FileEditorFaults, AReadOnlyDirectoryIsACreateErrorThatLosesNothing) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutOldFiles(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_FALSE(Save(disk.path()));
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    EXPECT_FALSE(disk.Writing([&] { return Save(disk.path()); }));
     EXPECT_EQ(dialogs_.codes(), std::vector<Code>{Code::CreateError});
     EXPECT_TRUE(modifiedAfterSave_);
     EXPECT_EQ(ReadHostFile(disk / "TEXT.TXT"), kOld);

@@ -65,10 +65,9 @@ TEST_F(PunktorFaults, AKilledPreviewLeavesTheOldPictureOrTheWholeNewOne) {
 TEST_F(PunktorFaults, AFullDiskOrAReadOnlyDirectoryKeepsTheOldPictureAndSaysSo) {
     for (bool readOnly : {false, true}) {
         ScratchDisk disk(64 * 1024);
-        if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
         PutFiles(disk.path());
-        if (readOnly ? !disk.MakeReadOnly() : (disk.Fill(), false)) GTEST_SKIP() << "no right to remount read-only";
-        auto outcome = yal::testing::RunProgram(Preview(disk.path()));
+        if (readOnly ? !disk.MakeReadOnly() : (disk.Fill(), false)) GTEST_SKIP() << "no right to make a directory read-only";
+        auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Preview(disk.path())); });
         EXPECT_EQ(outcome.exitCode, 1) << readOnly;
         EXPECT_NE(outcome.errors.find("punktor: lauf.png: "), std::string::npos) << outcome.errors;
         EXPECT_EQ(ReadHostFile(disk / "lauf.png"), kOldPicture) << readOnly;

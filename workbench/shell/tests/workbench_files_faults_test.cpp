@@ -152,20 +152,19 @@ TEST_P(WorkbenchFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
 
 TEST_P(WorkbenchFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
+    (void)CopySource();  // made before the disk is full
     disk.Fill();
-    EXPECT_TRUE(!GetParam().write(disk.path()) || !GetParam().reportsFailure);
+    EXPECT_TRUE(!disk.Writing([&] { return GetParam().write(disk.path()); }) || !GetParam().reportsFailure);
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
     ExpectNothingLeftBeside(disk.path(), {"FILLER"});
 }
 
 TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_TRUE(!GetParam().write(disk.path()) || !GetParam().reportsFailure);
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    EXPECT_TRUE(!disk.Writing([&] { return GetParam().write(disk.path()); }) || !GetParam().reportsFailure);
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
