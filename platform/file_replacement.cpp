@@ -75,7 +75,11 @@ std::optional<ReplacementDirectory> ReplacementDirectory::Of(const std::string& 
         return std::nullopt;
     }
     std::string directory = file.parent_path().string();
-    FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const char* opened = directory.empty() ? "." : directory.c_str();
+    FileDescriptor fd(::open(opened, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A directory one may write into but not list still takes the file; only its sync,
+    // which needs it open for reading, is then left out.
+    if (!fd.valid() && errno == EACCES) fd = FileDescriptor(::open(opened, O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
         error = errno;
         return std::nullopt;
