@@ -1,5 +1,6 @@
-// The report files of a run take the place of an earlier run's: a kill, a full disk or a
-// write-protected directory must leave each of them as it was or complete, never half.
+// The report files of a run take the place of an earlier run's: a kill, a full disk, a
+// write-protected directory or one that vanishes must leave each of them as it was or
+// complete, never half, and a report that cannot be written must be said.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,34 @@ TEST_F(ReportFaults, AKilledSearchLeavesEachReportOldOrWhole) {
         250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Search(out), delay); },
         [&] { ExpectOldOrNewAndReset(out); });
     EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+}
+
+TEST_F(ReportFaults, AReportDirectoryMovedAwayDuringTheSearchLeavesEachReportOldOrWhole) {
+    fs::path out = directory_ / "out";
+    fs::create_directory(out);
+    PutOldReports(out);
+    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(Search(out)).exitCode, 0); });
+    newList_ = ReadHostFile(out / "CLUSTRAX.cls");
+    newResult_ = WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd"));
+    ExpectOldOrNewAndReset(out);
+    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, Search(out), out,
+                                               [&] {
+                                                   ExpectOldOrNewAndReset(out);
+                                                   EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img", "out"}),
+                                                             std::vector<std::string>{});
+                                               }),
+              0)
+        << "runs ended by a signal";
+}
+
+TEST_F(ReportFaults, AReportDirectoryRemovedBeforeTheSearchIsReported) {
+    fs::path out = directory_ / "out";
+    auto outcome = yal::testing::RunProgram(Search(out));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.output.find("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."), std::string::npos)
+        << outcome.output;
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img"}), std::vector<std::string>{}) << "reports written elsewhere";
 }
 
 TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {
