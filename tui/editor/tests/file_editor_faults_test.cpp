@@ -55,6 +55,17 @@ protected:
         return saved;
     }
     std::string NewContent() const { return NewText() + kOld; }
+    // After a save that may not have finished: text and backup each old or new, beside them
+    // at most the temporary file of the unfinished save (removed for the next run).
+    void ExpectOldOrNewAndReset(const fs::path& directory) {
+        EXPECT_TRUE(HoldsOneOf(directory / "TEXT.TXT", kOld, NewContent()));
+        EXPECT_TRUE(HoldsOneOf(directory / "TEXT.BAK", kOlder, kOld));
+        for (const std::string& name : LeftoverNames(directory, {"TEXT.TXT", "TEXT.BAK"})) {
+            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
+            fs::remove(directory / name);
+        }
+        PutOldFiles(directory);
+    }
 
     DialogRecorder dialogs_;
     bool modifiedAfterSave_ = false;
@@ -70,16 +81,29 @@ TEST_F(FileEditorFaults, AKilledSaveLeavesTextAndBackupOldOrNew) {
     PutOldFiles(directory_.path());
     int killed = yal::testing::KillLoop(
         250, span, [&](auto delay) { return yal::testing::RunKilledAfter(save, delay); },
-        [&] {
-            EXPECT_TRUE(HoldsOneOf(directory_ / "TEXT.TXT", kOld, NewContent()));
-            EXPECT_TRUE(HoldsOneOf(directory_ / "TEXT.BAK", kOlder, kOld));
-            for (const std::string& name : LeftoverNames(directory_.path(), {"TEXT.TXT", "TEXT.BAK"})) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(directory_ / name);
-            }
-            PutOldFiles(directory_.path());
-        });
+        [&] { ExpectOldOrNewAndReset(directory_.path()); });
     EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+}
+
+TEST_F(FileEditorFaults, ADirectoryMovedAwayDuringTheSaveLeavesTextAndBackupOldOrNew) {
+    fs::path work = directory_ / "work";
+    fs::path away = directory_ / "away";
+    fs::create_directory(work);
+    PutOldFiles(work);
+    auto save = [&] { (void)Save(work); };
+    auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(save, std::chrono::seconds(10)); });
+    PutOldFiles(work);
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            EXPECT_EQ(yal::testing::RunDisturbedAfter(save, delay, [&] { fs::rename(work, away); }), 0)
+                << "the editor crashed";
+            fs::rename(away, work);
+        },
+        [&] {
+            ExpectOldOrNewAndReset(work);
+            EXPECT_EQ(LeftoverNames(directory_.path(), {"work"}), std::vector<std::string>{}) << "a file elsewhere";
+        });
 }
 
 TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {
