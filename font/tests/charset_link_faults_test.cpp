@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "font/charset_link.hpp"
@@ -79,8 +80,11 @@ TEST_F(CharsetLinkFaults, ADirectoryMovedAwayDuringTheLinkLeavesSetAndBackupOldO
     // The set and the list by their full names, the entries as the list names them, in the
     // working directory: that moves with them.
     yal::testing::WorkingDirectory here(work);
+    // The child tells by its exit code whether the link said it succeeded.
     auto link = [&] {
-        (void)LinkCharacterSet(platform::DosNameOf(work / "SET1.DAT"), platform::DosNameOf(work / "LISTE.TXT"));
+        LinkFault fault =
+            LinkCharacterSet(platform::DosNameOf(work / "SET1.DAT"), platform::DosNameOf(work / "LISTE.TXT"));
+        std::_Exit(fault.kind == Kind::None ? 0 : 1);
     };
     auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(link, std::chrono::seconds(10)); });
     const std::string newSet = Entry('a') + Entry('b');
@@ -89,9 +93,12 @@ TEST_F(CharsetLinkFaults, ADirectoryMovedAwayDuringTheLinkLeavesSetAndBackupOldO
     yal::testing::DisturbLoop(
         60, span,
         [&](auto delay) {
-            EXPECT_EQ(yal::testing::RunDisturbedAfter(link, delay, [&] { fs::rename(work, away); }), 0)
-                << "the link crashed";
+            int exitCode = yal::testing::RunDisturbedAfter(link, delay, [&] { fs::rename(work, away); });
             fs::rename(away, work);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the link crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(work / "SET1.DAT"), newSet) << "a link without the new set";
+            }
         },
         [&] {
             EXPECT_TRUE(HoldsOneOf(work / "SET1.DAT", kOldSet, newSet));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -145,9 +146,14 @@ TEST_P(WorkshopFileFaults, AWorkingDirectoryMovedAwayDuringTheWriteLeavesTheFile
     yal::testing::DisturbLoop(
         60, span_,
         [&](auto delay) {
-            int exitCode = yal::testing::RunDisturbedAfter(writeOnce_, delay, [&] { fs::rename(work_, away); });
-            EXPECT_EQ(exitCode, 0) << "the writer crashed";
+            // The child tells by its exit code whether the write said it succeeded.
+            auto writeAndTell = [&] { std::_Exit(Write() ? 0 : 1); };
+            int exitCode = yal::testing::RunDisturbedAfter(writeAndTell, delay, [&] { fs::rename(work_, away); });
             fs::rename(away, work_);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the writer crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(File(work_)), fresh) << "a success without the new file";
+            }
         },
         [&] {
             ExpectOldOrNewAndReset(work_, fresh);

@@ -89,14 +89,22 @@ TEST_F(ReportFaults, AReportDirectoryMovedAwayDuringTheSearchLeavesEachReportOld
     newList_ = ReadHostFile(out / "CLUSTRAX.cls");
     newResult_ = WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd"));
     ExpectOldOrNewAndReset(out);
-    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, Search(out), out,
-                                               [&] {
-                                                   ExpectOldOrNewAndReset(out);
-                                                   EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img", "out"}),
-                                                             std::vector<std::string>{});
-                                               }),
-              0)
-        << "runs ended by a signal";
+    fs::path away = directory_ / "out.away";
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunProgramDisturbedAfter(Search(out), delay, [&] { fs::rename(out, away); });
+            fs::rename(away, out);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "clustrax crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(out / "CLUSTRAX.cls"), newList_) << "a success without the new list";
+                EXPECT_EQ(WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd")), newResult_) << "... without the new result";
+            }
+        },
+        [&] {
+            ExpectOldOrNewAndReset(out);
+            EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img", "out"}), std::vector<std::string>{});
+        });
 }
 
 TEST_F(ReportFaults, AReportDirectoryRemovedBeforeTheSearchIsReported) {

@@ -160,6 +160,9 @@ TEST_F(SektorixFaults, AnImageMovedAwayDuringTheWriteBackIsNeverMadeAnew) {
             EXPECT_TRUE(exitCode == 0 || exitCode == 1) << exitCode;
             EXPECT_FALSE(fs::exists(image_)) << "a new image where the old one was";
             fs::rename(away, image_);
+            if (exitCode == 0) {
+                EXPECT_TRUE(ReadHostFile(image_) == changed) << "a success without every sector written";
+            }
         },
         [&] { ExpectEverySectorOldOrNewAndReset(image_, old, changed); });
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor_test_support.hpp"
@@ -96,9 +97,14 @@ TEST_F(FileEditorFaults, ADirectoryMovedAwayDuringTheSaveLeavesTextAndBackupOldO
     yal::testing::DisturbLoop(
         60, span,
         [&](auto delay) {
-            EXPECT_EQ(yal::testing::RunDisturbedAfter(save, delay, [&] { fs::rename(work, away); }), 0)
-                << "the editor crashed";
+            // The child tells by its exit code whether the save said it succeeded.
+            auto saveAndTell = [&] { std::_Exit(Save(work) ? 0 : 1); };
+            int exitCode = yal::testing::RunDisturbedAfter(saveAndTell, delay, [&] { fs::rename(work, away); });
             fs::rename(away, work);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the editor crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(work / "TEXT.TXT"), NewContent()) << "a save without the new text";
+            }
         },
         [&] {
             ExpectOldOrNewAndReset(work);

@@ -77,14 +77,21 @@ TEST_F(PunktorFaults, APictureDirectoryMovedAwayDuringThePreviewLeavesTheOldPict
     std::string fresh = ReadHostFile(pictures / "lauf.png");
     ASSERT_NE(fresh, kOldPicture);
     PutFiles(pictures);
-    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, preview, pictures,
-                                               [&] {
-                                                   ExpectOldOrNewAndReset(pictures, fresh);
-                                                   EXPECT_EQ(LeftoverNames(directory_.path(), {"run.prn", "bilder"}),
-                                                             std::vector<std::string>{});
-                                               }),
-              0)
-        << "runs ended by a signal";
+    fs::path away = directory_ / "bilder.away";
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunProgramDisturbedAfter(preview, delay, [&] { fs::rename(pictures, away); });
+            fs::rename(away, pictures);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "punktor crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(pictures / "lauf.png"), fresh) << "a success without the new picture";
+            }
+        },
+        [&] {
+            ExpectOldOrNewAndReset(pictures, fresh);
+            EXPECT_EQ(LeftoverNames(directory_.path(), {"run.prn", "bilder"}), std::vector<std::string>{});
+        });
 }
 
 TEST_F(PunktorFaults, APictureDirectoryRemovedBeforeThePreviewIsReported) {
