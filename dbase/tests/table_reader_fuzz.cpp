@@ -1,7 +1,8 @@
 // Feeds damaged and random tables to the reader. Every input must end in rows or a clear
 // error, never in a crash or a hang, and the text must not depend on the read buffer's
 // size. Without arguments it runs a short deterministic pass over mutated tables; with
-// file arguments it replays those files.
+// file arguments it replays those files. Built with YAL_LIBFUZZER it is a libFuzzer target
+// whose empty corpus starts from the same seed tables.
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "dbase/row_text.hpp"
 #include "dbase/table_header.hpp"
 #include "dbase/tests/table_builder.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 
 namespace {
 
@@ -126,6 +128,20 @@ int SmokeRun() {
 
 }  // namespace
 
+#ifdef YAL_LIBFUZZER
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    yal::fuzz::SeedEmptyCorpus(*argc, *argv, Seeds());
+    return 0;
+}
+
+// The first byte picks the small buffer's size, so that refills land everywhere.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string table(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (!CheckOne(table, 1 + data[0] % 17)) yal::fuzz::Finding("buffer size changes the result");
+    return 0;
+}
+#else
 int main(int argc, char** argv) {
     if (argc < 2) return SmokeRun();
     int failures = 0;
@@ -136,3 +152,4 @@ int main(int argc, char** argv) {
     }
     return failures == 0 ? 0 : 1;
 }
+#endif
