@@ -78,6 +78,7 @@ std::vector<std::string> Seeds() {
     };
 }
 
+#ifndef YAL_LIBFUZZER  // the smoke pass's own mutations; libFuzzer brings its own
 void Mutate(std::string& table, std::mt19937& random) {
     static const std::uint32_t kInteresting[] = {0, 1, 2, 31, 32, 33, 64, 65, 255, 256, 0x7FFF, 0xFFFF, 0xFFFFFFFF};
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -125,6 +126,8 @@ int SmokeRun() {
     std::printf("%d failures\n", failures);
     return failures == 0 ? 0 : 1;
 }
+
+#endif
 
 }  // namespace
 
