@@ -1,7 +1,8 @@
 // Feeds damaged and random tables to the reader. Every input must end in rows or a clear
 // error, never in a crash or a hang, and the text must not depend on the read buffer's
 // size. Without arguments it runs a short deterministic pass over mutated tables; with
-// file arguments it replays those files.
+// file arguments it replays those files. Built with YAL_LIBFUZZER it is a libFuzzer target
+// whose empty corpus starts from the same seed tables.
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "dbase/row_text.hpp"
 #include "dbase/table_header.hpp"
 #include "dbase/tests/table_builder.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 
 namespace {
 
@@ -76,6 +78,7 @@ std::vector<std::string> Seeds() {
     };
 }
 
+#ifndef YAL_LIBFUZZER  // the smoke pass's own mutations; libFuzzer brings its own
 void Mutate(std::string& table, std::mt19937& random) {
     static const std::uint32_t kInteresting[] = {0, 1, 2, 31, 32, 33, 64, 65, 255, 256, 0x7FFF, 0xFFFF, 0xFFFFFFFF};
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -124,8 +127,24 @@ int SmokeRun() {
     return failures == 0 ? 0 : 1;
 }
 
+#endif
+
 }  // namespace
 
+#ifdef YAL_LIBFUZZER
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    yal::fuzz::SeedEmptyCorpus(*argc, *argv, Seeds());
+    return 0;
+}
+
+// The first byte picks the small buffer's size, so that refills land everywhere.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string table(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (!CheckOne(table, 1 + data[0] % 17)) yal::fuzz::Finding("buffer size changes the result");
+    return 0;
+}
+#else
 int main(int argc, char** argv) {
     if (argc < 2) return SmokeRun();
     int failures = 0;
@@ -136,3 +155,4 @@ int main(int argc, char** argv) {
     }
     return failures == 0 ? 0 : 1;
 }
+#endif

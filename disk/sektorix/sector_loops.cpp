@@ -7,6 +7,7 @@
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
+#include "disk/sektorix/text_handoff.hpp"
 #include "disk/sektorix/work_file_lines.hpp"
 #include "platform/byte_stream.hpp"
 #include "platform/cp437.hpp"
@@ -55,6 +56,53 @@ Error BiosDriveToBeNamed(const WorkFileHeader& header) {
 
 }  // namespace
 
+namespace {
+
+// A dump into a file is made in pieces of this size on a thread of its own, so that the
+// formatting overlaps the kernel taking the text into the file.
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+// Reads the range and makes its text after lead, handing a piece to sink whenever it holds
+// pieceBytes (0: every sector). A read failure ends it after the pieces before it.
+Status MakeWorkFileText(const RunSettings& settings, SectorAccess& access, Console& console, std::string lead,
+                        TextSink& sink, std::size_t pieceBytes) {
+    std::string text = std::move(lead);
+    std::vector<std::uint8_t> sector(SectorSize(&access));
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        std::int32_t number = SectorAfter(settings.firstSector, done);
+        ShowProgress(console, settings, kReadLead, number);
+        if (auto read = access.Read(number, sector); !read) {
+            if (!sink.Take(text)) return {};
+            return read;
+        }
+        if (settings.form == Form::Hex)
+            AppendSectorBlock(text, number, sector);
+        else
+            text.append(reinterpret_cast<const char*>(sector.data()), sector.size());
+        if (text.size() >= pieceBytes && !sink.Take(text)) return {};
+    }
+    sink.Take(text);
+    return {};
+}
+
+// Standard output gets each sector's text as soon as it is read, between the progress
+// lines, as the console shows them.
+class DirectSink : public TextSink {
+public:
+    explicit DirectSink(platform::ByteWriter& file) : file_(file) {}
+    bool Take(std::string& chunk) override {
+        written = file_.Write(chunk);
+        chunk.clear();
+        return written.ok();
+    }
+    Status written;
+
+private:
+    platform::ByteWriter& file_;
+};
+
+}  // namespace
+
 Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Console& console) {
     if (settings.form == Form::Binary && settings.fileName.empty()) return Failure(message::kGiveFileName);
     auto output = OpenOutput(settings.fileName);
@@ -67,23 +115,25 @@ Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Conso
     header.drive = settings.drive;
     header.firstSector = settings.firstSector;
     header.count = settings.count;
-    std::string text = FormatHeader(header);
-    if (settings.form == Form::Hex) text += "\r\n\r\n";
+    std::string lead = FormatHeader(header);
+    if (settings.form == Form::Hex) lead += "\r\n\r\n";
 
     if (settings.count > 0 && !access) return Failure(message::kInvalidDrive);
-    std::vector<std::uint8_t> sector(SectorSize(access));
-    for (std::int32_t done = 0; done < settings.count; ++done) {
-        std::int32_t number = SectorAfter(settings.firstSector, done);
-        ShowProgress(console, settings, kReadLead, number);
-        if (auto read = access->Read(number, sector); !read) return read;
-        if (settings.form == Form::Hex)
-            AppendSectorBlock(text, number, sector);
-        else
-            text.append(reinterpret_cast<const char*>(sector.data()), sector.size());
-        if (auto written = file.Write(text); !written) return written;
-        text.clear();
+    if (!access) {  // no sectors, so no drive: the header alone
+        if (auto written = file.Write(lead); !written) return written;
+        return file.Close();
     }
-    if (auto written = file.Write(text); !written) return written;
+    Status made;
+    if (settings.fileName.empty()) {
+        DirectSink sink(file);
+        made = MakeWorkFileText(settings, *access, console, std::move(lead), sink, 0);
+        if (!sink.written) return sink.written;
+    } else {
+        made = MakeWhileWriting(
+            [&](TextSink& sink) { return MakeWorkFileText(settings, *access, console, std::move(lead), sink, kPieceBytes); },
+            [&](std::string_view piece) { return file.Write(piece); });
+    }
+    if (!made) return made;
     return file.Close();
 }
 

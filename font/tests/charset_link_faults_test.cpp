@@ -1,13 +1,15 @@
 // Linking a character set replaces the set and keeps the old one as .SIK: a kill at any
-// moment, a full disk, a write-protected directory or one that has vanished must leave
+// moment, a full disk, a write-protected directory or one that vanishes must leave
 // the set and its backup each as it was or as the link made it, never half and never
 // missing.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "font/charset_link.hpp"
+#include "platform/dos_path.hpp"
 #include "platform/testing/writer_faults.hpp"
 
 namespace yal::font {
@@ -68,6 +70,47 @@ TEST_F(CharsetLinkFaults, AKilledLinkLeavesSetAndBackupOldOrNew) {
             PutFiles(directory_.path());
         });
     EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+}
+
+TEST_F(CharsetLinkFaults, ADirectoryMovedAwayDuringTheLinkLeavesSetAndBackupOldOrNew) {
+    fs::path work = directory_ / "work";
+    fs::path away = directory_ / "away";
+    fs::create_directory(work);
+    PutFiles(work);
+    // The set and the list by their full names, the entries as the list names them, in the
+    // working directory: that moves with them.
+    yal::testing::WorkingDirectory here(work);
+    // The child tells by its exit code whether the link said it succeeded.
+    auto link = [&] {
+        LinkFault fault =
+            LinkCharacterSet(platform::DosNameOf(work / "SET1.DAT"), platform::DosNameOf(work / "LISTE.TXT"));
+        std::_Exit(fault.kind == Kind::None ? 0 : 1);
+    };
+    auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(link, std::chrono::seconds(10)); });
+    const std::string newSet = Entry('a') + Entry('b');
+    ASSERT_EQ(ReadHostFile(work / "SET1.DAT"), newSet);
+    PutFiles(work);
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunDisturbedAfter(link, delay, [&] { fs::rename(work, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
+            fs::rename(away, work);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the link crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(work / "SET1.DAT"), newSet) << "a link without the new set";
+            }
+        },
+        [&] {
+            EXPECT_TRUE(HoldsOneOf(work / "SET1.DAT", kOldSet, newSet));
+            EXPECT_TRUE(HoldsOneOf(work / "SET1.SIK", kOldBackup, kOldSet));
+            for (const std::string& name : LeftoverNames(work, kFiles)) {
+                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
+                fs::remove(work / name);
+            }
+            EXPECT_EQ(LeftoverNames(directory_.path(), {"work"}), std::vector<std::string>{}) << "a file elsewhere";
+            PutFiles(work);
+        });
 }
 
 TEST_F(CharsetLinkFaults, AFullDiskIsAWriteFaultThatLosesNothing) {

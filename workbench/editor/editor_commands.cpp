@@ -1,7 +1,6 @@
 #include "workbench/editor/editor_commands.hpp"
 
 #include "tui/editor/edit_window.hpp"
-#include "tui/message_box.hpp"
 #include "workbench/editor/editor_dialog_hook.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
@@ -9,14 +8,11 @@
 #include "workbench/editor/workbench_edit_window.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/desktop_file.hpp"
+#include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 namespace {
-
-void ShowAccessDenied() {
-    tui::MessageBox("\x03PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !", tui::mfInformation | tui::mfOKButton);
-}
 
 void ShowClipboard(YalApplication&) {
     if (ClipboardWindow == nullptr) return;

@@ -5,6 +5,7 @@
 #include "common/hex_text.hpp"
 #include "font/mask_conversion.hpp"
 #include "font/mask_file.hpp"
+#include "font/workshop_files.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
 #include "workbench/font/font_notices.hpp"
@@ -20,6 +21,7 @@ constexpr std::uint16_t kConvertHelpContext = 17;
 constexpr std::size_t kAnswerLength = 1 + font::kCharCodeLength;
 
 using Kind = font::MaskFault::Kind;
+using Outcome = font::MaskFileConversion::Outcome;
 
 // The answer names two files: a longer one, a wildcard or a path separator would name
 // other files than a mask of the font workshop.
@@ -59,23 +61,18 @@ void Convert(const std::string& answer) {
     std::string maskName = font::MaskFileName(answer);
     char styleLetter = UpperCase(answer.substr(0, 1))[0];
     std::string code = answer.substr(1);
-    auto mask = platform::ReadFileBytes(maskName);
-    if (!mask) {
-        ShowFailure("Fehler beim Lesen von", maskName, mask.error().message);
-        return;
-    }
-    font::ConvertedMask converted = font::ConvertMask(*mask, styleLetter, code, {Pins24, UpperEight});
-    if (converted.fault.kind != Kind::None) {
-        if (ShowFault(converted.fault)) ShowCentredNotice({"Fehler beim Convertieren in", "", maskName});
-        return;
-    }
     // The style letter of the data file is upper case, whatever the answer's was.
     std::string dataName = font::DataFileName(std::string(1, styleLetter) + code);
-    if (auto written = platform::ReplaceFileSafely(dataName, converted.data); !written) {
-        ShowWriteFailure(dataName, written.error().message);
-        return;
+    font::MaskFileConversion conversion =
+        font::ConvertMaskFile(maskName, dataName, styleLetter, code, {Pins24, UpperEight});
+    switch (conversion.outcome) {
+        case Outcome::ReadFailed: ShowFailure("Fehler beim Lesen von", maskName, conversion.reason); return;
+        case Outcome::NotConverted:
+            if (ShowFault(conversion.fault)) ShowCentredNotice({"Fehler beim Convertieren in", "", maskName});
+            return;
+        case Outcome::WriteFailed: ShowWriteFailure(dataName, conversion.reason); return;
+        case Outcome::Written: ShowCentredNotice({"F E R T I G  mit Convertieren", "", maskName}); return;
     }
-    ShowCentredNotice({"F E R T I G  mit Convertieren", "", maskName});
 }
 
 void AskAndConvert(YalApplication& application) {

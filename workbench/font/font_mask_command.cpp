@@ -4,6 +4,7 @@
 
 #include "common/hex_text.hpp"
 #include "font/mask_file.hpp"
+#include "font/workshop_files.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
@@ -35,8 +36,7 @@ bool MayReplace() {
 // written (the notice has been shown).
 bool WriteMaskUnlessKept(const std::string& name, char styleLetter) {
     if (platform::IsExistingFile(name) && !MayReplace()) return true;
-    std::string bytes = font::NewMaskBytes(Pins24, styleLetter, FontChar.CharCode);
-    if (auto written = platform::ReplaceFileSafely(name, bytes); !written) {
+    if (auto written = font::WriteNewMask(name, Pins24, styleLetter, FontChar.CharCode); !written) {
         ShowWriteFailure(name, written.error().message);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "tui/static_text.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/settings.hpp"
 #include "workbench/shell/yal_application.hpp"
 
@@ -97,7 +98,7 @@ void PrinterPresetsDialog(YalApplication& application) {
     auto dialog = MakePresetsDialog(controls);
     if (application.ExecuteDialog(*dialog) == cmOK) {
         Presets = TypedPresets(controls);
-        if (Presets.Options & print::option::SavePresets) SavePrinterPresets();
+        if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets()) ShowAccessDenied();
         Presets.PresetPort = UpperCase(Presets.PresetPort);
         PrinterPort = Presets.PresetPort;
     }

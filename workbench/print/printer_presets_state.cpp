@@ -35,8 +35,10 @@ void AdoptPrinterPresets(print::PrinterPresets presets) {
 
 void LoadPrinterPresets() {
     std::string path = PresetsFilePath();
+    // A missing file is made from the presets in memory; where it cannot be, the workbench
+    // runs on them without a word, as it does without its configuration file.
     if (!NameIsTaken(path)) {
-        SavePrinterPresets();
+        (void)SavePrinterPresets();
         return;
     }
     if (!platform::IsExistingFile(path)) return;
@@ -45,8 +47,8 @@ void LoadPrinterPresets() {
     if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(*presets);
 }
 
-void SavePrinterPresets() {
-    (void)platform::ReplaceFileSafely(PresetsFilePath(), print::FormatPrinterPresets(Presets));
+Status SavePrinterPresets() {
+    return platform::ReplaceFileSafely(PresetsFilePath(), print::FormatPrinterPresets(Presets));
 }
 
 }  // namespace yal::workbench

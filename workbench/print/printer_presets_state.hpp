@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/result.hpp"
 #include "print/page_layout.hpp"
 #include "print/printer_presets.hpp"
 
@@ -27,7 +28,7 @@ void AdoptPrinterPresets(print::PrinterPresets presets);
 // as they are and is never written over.
 void LoadPrinterPresets();
 // Writes the presets in memory to YAL_PRN.CFG, replacing the old file only once the new
-// one is complete; a file that cannot be written is passed over without a message.
-void SavePrinterPresets();
+// one is complete; a failure leaves the old file and is for the caller to report.
+Status SavePrinterPresets();
 
 }  // namespace yal::workbench

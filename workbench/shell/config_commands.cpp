@@ -1,8 +1,8 @@
 #include "workbench/shell/config_commands.hpp"
 
-#include "tui/message_box.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/menu_path.hpp"
 #include "workbench/shell/program_dir.hpp"
 #include "workbench/shell/settings.hpp"
@@ -13,10 +13,6 @@ namespace yal::workbench {
 namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
-
-void ShowAccessDenied() {
-    tui::MessageBox("\x03PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !", tui::mfInformation | tui::mfOKButton);
-}
 
 // A configuration file that exists but cannot be read leaves the settings a missing file
 // that cannot be created leaves; the file itself is not touched.

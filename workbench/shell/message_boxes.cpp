@@ -10,4 +10,6 @@ void ShowNotice(std::string_view text) {
     MessageBox(centred, mfInformation | mfOKButton);
 }
 
+void ShowAccessDenied() { ShowNotice("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !"); }
+
 }  // namespace yal::workbench

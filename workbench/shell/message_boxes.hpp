@@ -24,5 +24,7 @@ using tui::mfYesNoCancel;
 
 // An information box with an OK button showing one text centred on its line (CP437).
 void ShowNotice(std::string_view text);
+// The notice of a save the user asked for that could not be made.
+void ShowAccessDenied();
 
 }  // namespace yal::workbench

@@ -1,5 +1,6 @@
-// The report files of a run take the place of an earlier run's: a kill, a full disk or a
-// write-protected directory must leave each of them as it was or complete, never half.
+// The report files of a run take the place of an earlier run's: a kill, a full disk, a
+// write-protected directory or one that vanishes must leave each of them as it was or
+// complete, never half, and a report that cannot be written must be said.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,43 @@ TEST_F(ReportFaults, AKilledSearchLeavesEachReportOldOrWhole) {
         250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Search(out), delay); },
         [&] { ExpectOldOrNewAndReset(out); });
     EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+}
+
+TEST_F(ReportFaults, AReportDirectoryMovedAwayDuringTheSearchLeavesEachReportOldOrWhole) {
+    fs::path out = directory_ / "out";
+    fs::create_directory(out);
+    PutOldReports(out);
+    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(Search(out)).exitCode, 0); });
+    newList_ = ReadHostFile(out / "CLUSTRAX.cls");
+    newResult_ = WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd"));
+    ExpectOldOrNewAndReset(out);
+    fs::path away = directory_ / "out.away";
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunProgramDisturbedAfter(Search(out), delay, [&] { fs::rename(out, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
+            fs::rename(away, out);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "clustrax crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(out / "CLUSTRAX.cls"), newList_) << "a success without the new list";
+                EXPECT_EQ(WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd")), newResult_) << "... without the new result";
+            }
+        },
+        [&] {
+            ExpectOldOrNewAndReset(out);
+            EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img", "out"}), std::vector<std::string>{});
+        });
+}
+
+TEST_F(ReportFaults, AReportDirectoryRemovedBeforeTheSearchIsReported) {
+    fs::path out = directory_ / "out";
+    auto outcome = yal::testing::RunProgram(Search(out));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.output.find("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."), std::string::npos)
+        << outcome.output;
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img"}), std::vector<std::string>{}) << "reports written elsewhere";
 }
 
 TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {

@@ -77,6 +77,7 @@ void RunOne(const std::uint8_t* data, std::size_t size) {
     if (observer.pieces < 0 || found == static_cast<std::size_t>(-1)) std::abort();
 }
 
+#ifndef YAL_LIBFUZZER
 // Changes aimed where damage matters: the boot sector fields, the table, the root and
 // the first directory clusters.
 std::vector<std::uint8_t> RandomInput(std::mt19937& random) {
@@ -94,6 +95,7 @@ std::vector<std::uint8_t> RandomInput(std::mt19937& random) {
     return input;
 }
 
+#endif
 }  // namespace
 }  // namespace yal::fat
 

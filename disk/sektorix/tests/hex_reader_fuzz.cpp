@@ -11,6 +11,7 @@
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/work_file_header.hpp"
+#include "platform/testing/fuzz_driver.hpp"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::string Seed() {
     return text;
 }
 
+#ifndef YAL_LIBFUZZER
 std::string Mutate(std::string text, std::mt19937& random) {
     static const std::string kPieces[] = {"\r\n", "\n", ":", "=", " ", "-", "FFFFFFFF", "\xFA", "\xB3", "0", "\x1A",
                                           "999999999999", "/r:c,", "/i:", "-W"};
@@ -58,7 +60,16 @@ std::string Mutate(std::string text, std::mt19937& random) {
     return text;
 }
 
+#endif
+
 }  // namespace
+
+#ifdef YAL_LIBFUZZER
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    yal::fuzz::SeedEmptyCorpus(*argc, *argv, {Seed()});
+    return 0;
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzOne(data, size);

@@ -47,6 +47,22 @@ protected:
         WriteHostFile(Path("changed.img"), bytes);
         return bytes;
     }
+    // A work file of the changed sectors, for a write-back into the image.
+    void ReadChangedSectors() {
+        Map("YAL_DISK_C", Path("changed.img"));
+        ASSERT_EQ(Sektorix({"W.HEX", "/r:c,1," + std::to_string(kSectors)}).exitCode, 0);
+    }
+    // Every sector of the image as it was or as the work file has it; then the old image again.
+    static void ExpectEverySectorOldOrNewAndReset(const fs::path& image, const std::string& old,
+                                                 const std::string& changed) {
+        std::string now = ReadHostFile(image);
+        ASSERT_EQ(now.size(), old.size());
+        for (std::size_t at = 0; at < now.size(); at += 512) {
+            std::string sector = now.substr(at, 512);
+            EXPECT_TRUE(sector == old.substr(at, 512) || sector == changed.substr(at, 512)) << "sector " << at / 512;
+        }
+        WriteHostFile(image, old);
+    }
 
     std::string image_;
 };
@@ -67,21 +83,12 @@ TEST_F(SektorixFaults, AKilledReadLeavesTheOldWorkFileOrTheWholeNewOne) {
 TEST_F(SektorixFaults, AKilledWriteBackLeavesEverySectorOldOrNew) {
     std::string old = ReadHostFile(image_);
     std::string changed = ChangedImage();
-    Map("YAL_DISK_C", Path("changed.img"));
-    ASSERT_EQ(Sektorix({"W.HEX", "/r:c,1," + std::to_string(kSectors)}).exitCode, 0);
+    ReadChangedSectors();
     Map("YAL_DISK_C", image_);
     ProgramCall writeBack = Call({"W.HEX", "/w"}, directory_.path());
     auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(writeBack).exitCode, 0); });
     ASSERT_EQ(ReadHostFile(image_), changed);
-    auto everySectorOldOrNew = [&] {
-        std::string now = ReadHostFile(image_);
-        ASSERT_EQ(now.size(), old.size());
-        for (std::size_t at = 0; at < now.size(); at += 512) {
-            std::string sector = now.substr(at, 512);
-            EXPECT_TRUE(sector == old.substr(at, 512) || sector == changed.substr(at, 512)) << "sector " << at / 512;
-        }
-        WriteHostFile(image_, old);
-    };
+    auto everySectorOldOrNew = [&] { ExpectEverySectorOldOrNewAndReset(image_, old, changed); };
     everySectorOldOrNew();
     int killed = yal::testing::KillLoop(
         200, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(writeBack, delay); }, everySectorOldOrNew);
@@ -115,6 +122,49 @@ TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
                   60, span, read, work, [&] { ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh); }),
               0)
         << "runs ended by a signal or left a temporary file";
+}
+
+TEST_F(SektorixFaults, AWriteBackIntoAnImageThatHasVanishedFailsAndMakesNoNewOne) {
+    (void)ChangedImage();
+    ReadChangedSectors();
+    fs::path drive = directory_ / "drive";
+    fs::create_directory(drive);
+    Map("YAL_DISK_C", (drive / "c.img").string());
+    // First the image alone is gone, then its directory too.
+    for (bool directoryToo : {false, true}) {
+        if (directoryToo) fs::remove(drive);
+        auto writeBack = Sektorix({"W.HEX", "/w"});
+        EXPECT_EQ(writeBack.exitCode, 1) << writeBack.output;
+        EXPECT_NE(writeBack.output.find("Laufwerk nicht bereit"), std::string::npos) << writeBack.output;
+        EXPECT_EQ(writeBack.output.find("schreibe Sektor"), std::string::npos) << writeBack.output;
+        EXPECT_FALSE(fs::exists(drive / "c.img"));
+    }
+    EXPECT_FALSE(fs::exists(drive));
+}
+
+TEST_F(SektorixFaults, AnImageMovedAwayDuringTheWriteBackIsNeverMadeAnew) {
+    std::string old = ReadHostFile(image_);
+    std::string changed = ChangedImage();
+    ReadChangedSectors();
+    Map("YAL_DISK_C", image_);
+    ProgramCall writeBack = Call({"W.HEX", "/w"}, directory_.path());
+    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(writeBack).exitCode, 0); });
+    WriteHostFile(image_, old);
+    fs::path away = image_ + ".away";
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            int exitCode = yal::testing::RunProgramDisturbedAfter(writeBack, delay, [&] { fs::rename(image_, away); });
+            // Moved before it was opened, the image is missing: a failure. Once open, the
+            // write-back goes on into the image wherever it now is.
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << exitCode;
+            EXPECT_FALSE(fs::exists(image_)) << "a new image where the old one was";
+            fs::rename(away, image_);
+            if (exitCode == 0) {
+                EXPECT_TRUE(ReadHostFile(image_) == changed) << "a success without every sector written";
+            }
+        },
+        [&] { ExpectEverySectorOldOrNewAndReset(image_, old, changed); });
 }
 
 TEST_F(SektorixFaults, AFullDiskKeepsTheOldWorkFileAndReport) {

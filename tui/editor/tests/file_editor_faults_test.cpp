@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor_test_support.hpp"
@@ -55,6 +56,17 @@ protected:
         return saved;
     }
     std::string NewContent() const { return NewText() + kOld; }
+    // After a save that may not have finished: text and backup each old or new, beside them
+    // at most the temporary file of the unfinished save (removed for the next run).
+    void ExpectOldOrNewAndReset(const fs::path& directory) {
+        EXPECT_TRUE(HoldsOneOf(directory / "TEXT.TXT", kOld, NewContent()));
+        EXPECT_TRUE(HoldsOneOf(directory / "TEXT.BAK", kOlder, kOld));
+        for (const std::string& name : LeftoverNames(directory, {"TEXT.TXT", "TEXT.BAK"})) {
+            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
+            fs::remove(directory / name);
+        }
+        PutOldFiles(directory);
+    }
 
     DialogRecorder dialogs_;
     bool modifiedAfterSave_ = false;
@@ -70,16 +82,35 @@ TEST_F(FileEditorFaults, AKilledSaveLeavesTextAndBackupOldOrNew) {
     PutOldFiles(directory_.path());
     int killed = yal::testing::KillLoop(
         250, span, [&](auto delay) { return yal::testing::RunKilledAfter(save, delay); },
-        [&] {
-            EXPECT_TRUE(HoldsOneOf(directory_ / "TEXT.TXT", kOld, NewContent()));
-            EXPECT_TRUE(HoldsOneOf(directory_ / "TEXT.BAK", kOlder, kOld));
-            for (const std::string& name : LeftoverNames(directory_.path(), {"TEXT.TXT", "TEXT.BAK"})) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(directory_ / name);
-            }
-            PutOldFiles(directory_.path());
-        });
+        [&] { ExpectOldOrNewAndReset(directory_.path()); });
     EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+}
+
+TEST_F(FileEditorFaults, ADirectoryMovedAwayDuringTheSaveLeavesTextAndBackupOldOrNew) {
+    fs::path work = directory_ / "work";
+    fs::path away = directory_ / "away";
+    fs::create_directory(work);
+    PutOldFiles(work);
+    auto save = [&] { (void)Save(work); };
+    auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(save, std::chrono::seconds(10)); });
+    PutOldFiles(work);
+    yal::testing::DisturbLoop(
+        60, span,
+        [&](auto delay) {
+            // The child tells by its exit code whether the save said it succeeded.
+            auto saveAndTell = [&] { std::_Exit(Save(work) ? 0 : 1); };
+            int exitCode = yal::testing::RunDisturbedAfter(saveAndTell, delay, [&] { fs::rename(work, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
+            fs::rename(away, work);
+            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the editor crashed: " << exitCode;
+            if (exitCode == 0) {
+                EXPECT_EQ(ReadHostFile(work / "TEXT.TXT"), NewContent()) << "a save without the new text";
+            }
+        },
+        [&] {
+            ExpectOldOrNewAndReset(work);
+            EXPECT_EQ(LeftoverNames(directory_.path(), {"work"}), std::vector<std::string>{}) << "a file elsewhere";
+        });
 }
 
 TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {

@@ -6,6 +6,7 @@
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "platform/testing/file_size_limit.hpp"
+#include "platform/testing/writer_faults.hpp"
 #include "tui/desktop.hpp"
 #include "workbench/font/font_char_dialog.hpp"
 #include "workbench/font/tests/font_workshop_fixture.hpp"
@@ -18,6 +19,8 @@ namespace {
 namespace key = platform::key;
 
 using testing::FontWorkshop;
+using yal::testing::ScratchDisk;
+using yal::testing::WriteHostFile;
 
 TEST_F(FontWorkshop, TheCharacterDialogAndItsPinsFollowedByTheMenu) {
     StartConfigured();
@@ -149,6 +152,33 @@ TEST_F(FontWorkshop, AMaskThatCannotBeWrittenKeepsTheOldOne) {
     terminal.Key(key::Enter);
     terminal.Then([this] { EXPECT_EQ(Focused(), nullptr); });
     Run();
+}
+
+TEST_F(FontWorkshop, AWriteProtectedWorkingDirectoryIsReportedForMaskAndData) {
+    ScratchDisk disk(64 * 1024);
+    WriteHostFile(disk / "FNTP#65.FNT", font::NewMaskBytes(true, 'P', "#65"));
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    StartConfigured();
+    // The masks and their data files are named in the current directory.
+    std::unique_ptr<yal::testing::WorkingDirectory> there;
+    terminal.Then([&] { there = std::make_unique<yal::testing::WorkingDirectory>(disk.path()); });
+    AskForMask("#66", "24", "P");
+    terminal.Then([this] {
+        ASSERT_TRUE(Shown("Fehler beim Schreiben von"));
+        EXPECT_NE(RowBelow("Fehler beim Schreiben von").find("FNTP#66.FNT"), std::string::npos);
+    });
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_EQ(Focused(), nullptr) << "no window for a mask that was not written"; });
+    Answer(cmFontConvert, "P#65");
+    terminal.Then([this] {
+        ASSERT_TRUE(Shown("Fehler beim Schreiben von"));
+        EXPECT_NE(RowBelow("Fehler beim Schreiben von").find("FNTP#65.DAT"), std::string::npos);
+        EXPECT_FALSE(Shown("F E R T I G"));
+    });
+    terminal.Key(key::Enter);
+    terminal.Then([&] { there.reset(); });
+    disk.Writing([&] { Run(); });
+    EXPECT_EQ(yal::testing::LeftoverNames(disk.path(), {"FNTP#65.FNT"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/input_event.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "tui/draw_buffer.hpp"
 #include "workbench/print/tests/print_workbench.hpp"
 #include "workbench/shell/commands.hpp"
@@ -137,6 +139,30 @@ TEST_F(Presets, UntickingSaveChangesThePresetsForTheRunOnly) {
     // Reloading brings the file's presets back.
     Command(cmLoadPrinterPresets);
     terminal.Then([] { EXPECT_EQ(workbench::Presets, print::PrinterPresets{}); });
+    Run();
+}
+
+TEST_F(Presets, ASaveThatCannotBeMadeIsReportedAndKeepsTheFile) {
+    StartConfigured();
+    Command(cmPrinterPresets);
+    NextField();
+    Retype("7");
+    std::unique_ptr<yal::testing::FileSizeLimit> fullDisk;
+    terminal.Then([&fullDisk] { fullDisk = std::make_unique<yal::testing::FileSizeLimit>(10); });
+    terminal.Key(key::Enter);
+    terminal.Then([this, &fullDisk] {
+        fullDisk.reset();
+        EXPECT_NE(FindText("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !").y, -1) << Screen();
+        EXPECT_EQ(ReadFile("YAL_PRN.CFG"), kDefaultFile);
+        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
+    });
+    terminal.Key(key::Enter);
+    // The run goes on with the presets as typed.
+    terminal.Then([this] {
+        EXPECT_EQ(FindText("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !").y, -1);
+        EXPECT_EQ(workbench::Presets.TopMargin, "7");
+    });
     Run();
 }
 

@@ -30,13 +30,11 @@ using yal::testing::ScratchDisk;
 using yal::testing::WriteHostFile;
 
 // One writer: the file it writes in a directory, and the write itself (true when it
-// reported success). The printer presets are saved without a word, as the presets dialog
-// always did: for them only the file is checked.
+// reported success).
 struct Writer {
     const char* name;
     const char* fileName;
     std::function<bool(const fs::path& directory)> write;
-    bool reportsFailure = true;
 };
 
 std::string DosDirectory(const fs::path& directory) { return platform::DosNameOf(directory) + "\\"; }
@@ -107,10 +105,8 @@ const Writer kWriters[] = {
          ProgramDir = DosDirectory(directory);
          Presets.DriverName = "DEUTSCH.DRV";
          Presets.PresetPort = "LPT2";
-         SavePrinterPresets();
-         return true;
-     },
-     false},
+         return SavePrinterPresets().ok();
+     }},
 };
 
 class WorkbenchFileFaults : public ::testing::TestWithParam<Writer> {
@@ -155,7 +151,7 @@ TEST_P(WorkbenchFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
     WriteHostFile(File(disk.path()), kOld);
     (void)CopySource();  // made before the disk is full
     disk.Fill();
-    EXPECT_TRUE(!disk.Writing([&] { return GetParam().write(disk.path()); }) || !GetParam().reportsFailure);
+    EXPECT_FALSE(disk.Writing([&] { return GetParam().write(disk.path()); }));
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
     ExpectNothingLeftBeside(disk.path(), {"FILLER"});
 }
@@ -164,7 +160,7 @@ TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
     WriteHostFile(File(disk.path()), kOld);
     if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    EXPECT_TRUE(!disk.Writing([&] { return GetParam().write(disk.path()); }) || !GetParam().reportsFailure);
+    EXPECT_FALSE(disk.Writing([&] { return GetParam().write(disk.path()); }));
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
@@ -197,7 +193,7 @@ TEST_P(WorkbenchFileFaults, ADirectoryThatHasVanishedIsReported) {
     fs::create_directory(work);
     yal::testing::WorkingDirectory here(work);
     fs::remove(work);
-    EXPECT_TRUE(!GetParam().write(work) || !GetParam().reportsFailure);
+    EXPECT_FALSE(GetParam().write(work));
     EXPECT_FALSE(fs::exists(work));
 }
 
