@@ -52,21 +52,22 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName)
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
-    std::string target = ReplacementTarget(dosName);
+    int error = 0;
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(dosName), error);
+    if (!directory) return HostError(error);
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
+    bool exists = directory->Stat(directory->name(), FollowLink::Yes, old);
     if (exists && !S_ISREG(old.st_mode)) {
         if (S_ISDIR(old.st_mode)) return HostError(EACCES);
         return Create(dosName);
     }
     // As DOS refuses to rewrite a read-only file, the new file does not take its place either.
     if (exists && IsWriteProtected(old)) return HostError(EACCES);
-    int error = 0;
-    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(target, exists ? &old : nullptr, error);
+    std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return HostError(error);
     std::unique_ptr<ByteWriter> writer(new ByteWriter(temporary->fd.release(), true));
-    writer->temporary_ = std::move(temporary->path);
-    writer->target_ = std::move(target);
+    writer->temporary_ = std::move(temporary->name);
+    writer->directory_ = std::make_unique<ReplacementDirectory>(std::move(*directory));
     return writer;
 }
 
@@ -80,11 +81,13 @@ std::unique_ptr<ByteWriter> ByteWriter::StandardOutputText() {
     return writer;
 }
 
+ByteWriter::ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
+
 ByteWriter::~ByteWriter() {
     if (!temporary_.empty()) {
         // Never completed: the old file stays.
         if (fd_ >= 0) ::close(fd_);
-        ::unlink(temporary_.c_str());
+        directory_->Remove(temporary_);
         return;
     }
     (void)Close();
@@ -147,12 +150,14 @@ Status ByteWriter::PutInPlace(Status written) {
     if (temporary_.empty()) return written;
     std::string temporary = std::move(temporary_);
     temporary_.clear();
-    if (written.ok() && ::rename(temporary.c_str(), target_.c_str()) != 0) written = HostError(errno);
+    if (written.ok()) {
+        if (int error = directory_->RenameInto(temporary, *directory_, directory_->name())) written = HostError(error);
+    }
     if (!written.ok()) {
-        ::unlink(temporary.c_str());
+        directory_->Remove(temporary);
         return written;
     }
-    SyncDirectoryOf(target_);
+    directory_->Sync();
     return written;
 }
 

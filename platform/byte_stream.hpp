@@ -11,6 +11,8 @@
 
 namespace yal::platform {
 
+class ReplacementDirectory;
+
 // A file read from front to back by DOS name, for files too large to hold whole. Errors
 // carry the DOS error number; only an input of the kind given is opened (see OpenInput).
 class ByteReader {
@@ -53,7 +55,7 @@ public:
     Status Close();
 
 private:
-    ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    ByteWriter(int fd, bool owned);
     Status Buffer(std::string_view bytes);
     Status Drain();
     Status WriteAll(std::string_view bytes);
@@ -64,9 +66,10 @@ private:
     bool owned_;
     std::string buffer_;
     bool toUtf8_ = false;
-    std::string temporary_;  // a replacing writer's file until Close renames it
+    // A replacing writer's directory, and its file there until Close renames it.
+    std::unique_ptr<ReplacementDirectory> directory_;
+    std::string temporary_;
     std::size_t written_ = 0;  // what reached the file, for the early writeback
-    std::string target_;
 };
 
 }  // namespace yal::platform

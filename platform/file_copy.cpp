@@ -38,22 +38,24 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
                                           std::size_t blockSize) {
     Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
     if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
-    std::string target = ReplacementTarget(targetDosName);
-    struct stat old {};
-    bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     int error = 0;
-    std::optional<TemporaryFile> copy = CreateTemporaryBeside(target, replacing ? &old : nullptr, error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(targetDosName), error);
+    if (!directory) return Failed(CopyStep::CreateTarget, error);
+    struct stat old {};
+    bool replacing = directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode);
+    std::optional<TemporaryFile> copy = directory->CreateTemporary(replacing ? &old : nullptr, error);
     if (!copy) return Failed(CopyStep::CreateTarget, error);
 
     std::optional<CopyFailure> failure = CopyBlocks(source->get(), copy->fd.get(), blockSize);
     if (!failure && ::fsync(copy->fd.get()) != 0) failure = Failed(CopyStep::Write, errno);
     if (::close(copy->fd.release()) != 0 && !failure) failure = Failed(CopyStep::Write, errno);
-    if (!failure && ::rename(copy->path.c_str(), target.c_str()) != 0) failure = Failed(CopyStep::CreateTarget, errno);
+    if (!failure && (error = directory->RenameInto(copy->name, *directory, directory->name())) != 0)
+        failure = Failed(CopyStep::CreateTarget, error);
     if (failure) {
-        ::unlink(copy->path.c_str());
+        directory->Remove(copy->name);
         return failure;
     }
-    SyncDirectoryOf(target);
+    directory->Sync();
     return std::nullopt;
 }
 

@@ -1,10 +1,11 @@
 #include "platform/file_replacement.hpp"
 
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,41 @@ namespace {
 
 // Room left in a file name for the temporary file's ending (".yal-" and six letters).
 constexpr std::size_t kMaxStemBytes = 200;
+// Names tried before giving up; each is one of 62^6, so a second try is rare already.
+constexpr int kNameAttempts = 100;
+
+// Six letters or digits, new for every call (also in a process just forked).
+std::string RandomLetters() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[6];
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        now ^= static_cast<unsigned long long>(::getpid()) << 40;
+        for (unsigned char& byte : bytes) {
+            byte = static_cast<unsigned char>(now);
+            now = now * 6364136223846793005ULL + 1442695040888963407ULL;
+        }
+    }
+    std::string letters;
+    for (unsigned char byte : bytes) letters += kLetters[byte % (sizeof kLetters - 1)];
+    return letters;
+}
+
+std::string TemporaryNameFor(const std::string& name) {
+    return name.substr(0, kMaxStemBytes) + ".yal-" + RandomLetters();
+}
+
+// Calls make with fresh temporary names for a file named name until one is free: make
+// returns 0 or the errno, and only EEXIST (the name is taken) asks for another.
+template <typename Make>
+int WithFreeName(const std::string& name, std::string& chosen, Make make) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        chosen = TemporaryNameFor(name);
+        error = make(chosen);
+    }
+    return error;
+}
 
 }  // namespace
 
@@ -30,27 +66,74 @@ std::string HostReplacementTarget(const std::string& hostPath) {
     return path.string();
 }
 
-std::optional<TemporaryFile> CreateTemporaryBeside(const std::string& target, const struct stat* old, int& error) {
-    std::filesystem::path path(target);
-    std::string stem = path.filename().string().substr(0, kMaxStemBytes);
-    std::string name = (path.parent_path() / (stem + ".yal-XXXXXX")).string();
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
+std::optional<ReplacementDirectory> ReplacementDirectory::Of(const std::string& path, int& error) {
+    std::filesystem::path file(path);
+    std::string name = file.filename().string();
+    // A name that ends in a slash, "." or ".." is a directory, never a file to replace.
+    if (name.empty() || name == "." || name == "..") {
+        error = EISDIR;
+        return std::nullopt;
+    }
+    std::string directory = file.parent_path().string();
+    const char* opened = directory.empty() ? "." : directory.c_str();
+    FileDescriptor fd(::open(opened, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A directory one may write into but not list still takes the file; only its sync,
+    // which needs it open for reading, is then left out.
+    if (!fd.valid() && errno == EACCES) fd = FileDescriptor(::open(opened, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) {
         error = errno;
         return std::nullopt;
     }
-    // mkostemp makes the file for its owner only; a new file gets what a plain creation
-    // would have given it.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    (void)::fchmod(fd, old ? (old->st_mode & 07777) : (0666 & ~mask));
-    return TemporaryFile{FileDescriptor(fd), name};
+    return ReplacementDirectory(std::move(fd), std::move(directory), std::move(name));
 }
 
-void SyncDirectoryOf(const std::string& target) {
-    std::string directory = std::filesystem::path(target).parent_path().string();
-    FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) (void)::fsync(fd.get());
+std::optional<ReplacementDirectory> ReplacementDirectory::OfOther(const std::string& path, int& error) const {
+    std::filesystem::path file(path);
+    if (file.parent_path().string() != path_) return Of(path, error);
+    FileDescriptor fd(::fcntl(fd_.get(), F_DUPFD_CLOEXEC, 0));
+    if (!fd.valid()) {
+        error = errno;
+        return std::nullopt;
+    }
+    return ReplacementDirectory(std::move(fd), path_, file.filename().string());
 }
+
+bool ReplacementDirectory::Stat(const std::string& name, FollowLink follow, struct stat& info) const {
+    return ::fstatat(fd_.get(), name.c_str(), &info, follow == FollowLink::Yes ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::optional<TemporaryFile> ReplacementDirectory::CreateTemporary(const struct stat* old, int& error) const {
+    int fd = -1;
+    std::string chosen;
+    // A new file is made as a plain creation would make it (the umask applies); one that
+    // replaces another starts as its owner's only and then gets the old file's permissions.
+    error = WithFreeName(name_, chosen, [&](const std::string& candidate) {
+        fd = ::openat(fd_.get(), candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      old ? 0600 : 0666);
+        return fd < 0 ? errno : 0;
+    });
+    if (error != 0) return std::nullopt;
+    if (old) (void)::fchmod(fd, old->st_mode & 07777);
+    return TemporaryFile{FileDescriptor(fd), chosen};
+}
+
+std::optional<std::string> ReplacementDirectory::LinkBeside(const std::string& from,
+                                                            const ReplacementDirectory& into) const {
+    std::string chosen;
+    int error = WithFreeName(into.name_, chosen, [&](const std::string& candidate) {
+        return ::linkat(fd_.get(), from.c_str(), into.fd_.get(), candidate.c_str(), 0) == 0 ? 0 : errno;
+    });
+    if (error != 0) return std::nullopt;
+    return chosen;
+}
+
+int ReplacementDirectory::RenameInto(const std::string& from, const ReplacementDirectory& into,
+                                     const std::string& to) const {
+    return ::renameat(fd_.get(), from.c_str(), into.fd_.get(), to.c_str()) == 0 ? 0 : errno;
+}
+
+void ReplacementDirectory::Remove(const std::string& name) const { (void)::unlinkat(fd_.get(), name.c_str(), 0); }
+
+void ReplacementDirectory::Sync() const { (void)::fsync(fd_.get()); }
 
 }  // namespace yal::platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_descriptor.hpp"
 
@@ -20,18 +21,52 @@ std::string HostReplacementTarget(const std::string& hostPath);
 // The DOS read-only attribute: no write permission for anyone. Such a file is not replaced.
 inline bool IsWriteProtected(const struct stat& info) { return (info.st_mode & 0222) == 0; }
 
-// The new file beside the target, created exclusively (mkostemp opens with O_EXCL, so a
-// name planted there, a symbolic link included, is never opened) under a name no one else
-// uses, NAME.yal-XXXXXX. It gets the permissions of the file it replaces (old, when there
-// is one), else those a plain creation would give. On failure, error holds the errno.
+// A new file under a name no one else uses, NAME.yal-XXXXXX, open for writing.
 struct TemporaryFile {
     FileDescriptor fd;
-    std::string path;
+    std::string name;  // in the directory it was made in
 };
-std::optional<TemporaryFile> CreateTemporaryBeside(const std::string& target, const struct stat* old, int& error);
 
-// The new name reaches the disk with the data, so that after a power failure the file is
-// either the old one or the new one.
-void SyncDirectoryOf(const std::string& target);
+enum class FollowLink { No, Yes };
+
+// The directory a replaced file lies in, held open from the first step of the replacement
+// to the last. Every step is taken relative to it, never by path again: a directory that
+// is moved or renamed meanwhile gets the whole new file wherever it now is, and a failed
+// replacement removes its temporary file from it wherever it now is.
+class ReplacementDirectory {
+public:
+    // The directory of the file at path (the current one for a bare name); the file's own
+    // name in it is name(). On failure, error holds the errno.
+    static std::optional<ReplacementDirectory> Of(const std::string& path, int& error);
+    // The directory of another file: the same open directory when the path names the same
+    // one, so that both files stay together whatever happens to the path.
+    std::optional<ReplacementDirectory> OfOther(const std::string& path, int& error) const;
+
+    const std::string& name() const { return name_; }
+
+    // The status of a name in the directory, of the link itself or of what it points to.
+    bool Stat(const std::string& name, FollowLink follow, struct stat& info) const;
+    // The new file beside name(), created exclusively (O_EXCL, so a name planted there, a
+    // symbolic link included, is never opened). It gets the permissions of the file it
+    // replaces (old, when there is one), else those a plain creation would give.
+    std::optional<TemporaryFile> CreateTemporary(const struct stat* old, int& error) const;
+    // A second link to the file named from under a new name beside into's name() in
+    // into; the name, or none when no link can be made there.
+    std::optional<std::string> LinkBeside(const std::string& from, const ReplacementDirectory& into) const;
+    // Renames from in this directory to to in into; 0 or the errno.
+    int RenameInto(const std::string& from, const ReplacementDirectory& into, const std::string& to) const;
+    void Remove(const std::string& name) const;
+    // The new name reaches the disk with the data, so that after a power failure the file
+    // is either the old one or the new one.
+    void Sync() const;
+
+private:
+    ReplacementDirectory(FileDescriptor fd, std::string path, std::string name)
+        : fd_(std::move(fd)), path_(std::move(path)), name_(std::move(name)) {}
+
+    FileDescriptor fd_;
+    std::string path_;  // as it was named when opened, to tell another file of it
+    std::string name_;
+};
 
 }  // namespace yal::platform

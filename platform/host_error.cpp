@@ -20,7 +20,10 @@ int DosErrorFromErrno(int hostErrno) {
         case EBADF: return 6;
         case ENOMEM: return 8;
         case EXDEV: return 17;
-        case ENOSPC: return 101;
+        // No room for the file to grow: the disk, the user's quota or the file size limit is reached.
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return 101;
         case ENXIO:
         case ENODEV: return 21;
         default: return 29;

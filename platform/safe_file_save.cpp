@@ -18,28 +18,17 @@ namespace {
 
 SaveFailure Failed(SaveStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
 
-// A second link to the file under a new name beside another: the name is taken with
-// mkostemp, so it is one no one else uses, and freed again just before the link is made.
-std::optional<std::string> LinkBeside(const std::string& file, const std::string& beside) {
-    int error = 0;
-    std::optional<TemporaryFile> name = CreateTemporaryBeside(beside, nullptr, error);
-    if (!name) return std::nullopt;
-    ::unlink(name->path.c_str());
-    if (::link(file.c_str(), name->path.c_str()) != 0) return std::nullopt;
-    return name->path;
-}
-
 // Keeps the old file under the backup name: as a second link while the new file is renamed
 // over the old name, so the old name never goes missing. The link is made beside the
 // backup and renamed over it, so that a kill at any moment leaves the earlier backup or
 // the new one, never none. Returns whether the old file was moved (the file system has no
 // links) and must come back if the save fails.
-bool KeepBackup(const std::string& target, const std::string& backup) {
-    if (std::optional<std::string> linked = LinkBeside(target, backup)) {
-        if (::rename(linked->c_str(), backup.c_str()) == 0) return false;
-        ::unlink(linked->c_str());
+bool KeepBackup(const ReplacementDirectory& directory, const ReplacementDirectory& backup) {
+    if (std::optional<std::string> linked = directory.LinkBeside(directory.name(), backup)) {
+        if (backup.RenameInto(*linked, backup, backup.name()) == 0) return false;
+        backup.Remove(*linked);
     }
-    return ::rename(target.c_str(), backup.c_str()) == 0;
+    return directory.RenameInto(directory.name(), backup, backup.name()) == 0;
 }
 
 int WriteAndSync(int fd, std::string_view bytes) {
@@ -48,35 +37,47 @@ int WriteAndSync(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The directory the backup goes into, when there is to be one: none for a file named like
+// its own backup, and none when that directory cannot be opened (the backup is best effort).
+std::optional<ReplacementDirectory> BackupDirectory(const ReplacementDirectory& directory, const std::string& target,
+                                                    std::string_view backupDosName) {
+    if (backupDosName.empty()) return std::nullopt;
+    std::string backup = HostPath(backupDosName).string();
+    if (backup == target) return std::nullopt;
+    int error = 0;
+    return directory.OfOther(backup, error);
+}
+
 std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
+    int error = 0;
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
+    if (!directory) return Failed(SaveStep::Create, error);
     struct stat old {};
-    bool present = ::lstat(target.c_str(), &old) == 0;
+    bool present = directory->Stat(directory->name(), FollowLink::No, old);
     // A directory, FIFO or device under the name is never replaced by a file; a link that
     // stands there itself (the name is what is replaced) may be.
     if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
     bool exists = present && S_ISREG(old.st_mode);
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
 
-    int error = 0;
-    std::optional<TemporaryFile> temporary = CreateTemporaryBeside(target, exists ? &old : nullptr, error);
+    std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return Failed(SaveStep::Create, error);
     error = WriteAndSync(temporary->fd.get(), bytes);
     if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
     if (error != 0) {
-        ::unlink(temporary->path.c_str());
+        directory->Remove(temporary->name);
         return Failed(SaveStep::Write, error);
     }
 
-    std::string backup = backupDosName.empty() ? std::string() : HostPath(backupDosName).string();
-    if (backup == target) backup.clear();  // a file named like its own backup keeps none
-    bool moved = exists && !backup.empty() && KeepBackup(target, backup);
-    if (::rename(temporary->path.c_str(), target.c_str()) != 0) {
-        error = errno;
-        if (moved) ::rename(backup.c_str(), target.c_str());
-        ::unlink(temporary->path.c_str());
+    std::optional<ReplacementDirectory> backup =
+        exists ? BackupDirectory(*directory, target, backupDosName) : std::nullopt;
+    bool moved = backup && KeepBackup(*directory, *backup);
+    if ((error = directory->RenameInto(temporary->name, *directory, directory->name())) != 0) {
+        if (moved) backup->RenameInto(backup->name(), *directory, directory->name());
+        directory->Remove(temporary->name);
         return Failed(SaveStep::Write, error);
     }
-    SyncDirectoryOf(target);
+    directory->Sync();
     return std::nullopt;
 }
 
@@ -96,14 +97,15 @@ std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::stri
 }
 
 std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
-    std::string target = ReplacementTarget(dosName);
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && IsWriteProtected(old))
-        return Failed(SaveStep::Create, EACCES);
     int error = 0;
-    std::optional<TemporaryFile> probe = CreateTemporaryBeside(target, nullptr, error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(dosName), error);
+    if (!directory) return Failed(SaveStep::Create, error);
+    struct stat old {};
+    if (directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode) && IsWriteProtected(old))
+        return Failed(SaveStep::Create, EACCES);
+    std::optional<TemporaryFile> probe = directory->CreateTemporary(nullptr, error);
     if (!probe) return Failed(SaveStep::Create, error);
-    ::unlink(probe->path.c_str());
+    directory->Remove(probe->name);
     return std::nullopt;
 }
 

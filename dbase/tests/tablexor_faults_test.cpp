@@ -75,18 +75,17 @@ TEST_F(TablexorFaults, ADirectoryThatVanishesDuringTheConversionLeavesTheTextWho
     ProgramCall call = Conversion(directory_.path(), (work / "KUNDEN.DBF").string());
     auto span = ConvertOnce(call, work);
     EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
-        << "runs ended by a signal";
+        << "runs ended by a signal or left a temporary file";
 }
 
 TEST_F(TablexorFaults, AFullDiskKeepsTheOldTextAndSaysSo) {
     ScratchDisk disk(256 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(disk / "KUNDEN.TXT", kOldText);
-    disk.Fill();
     WriteHostFile(directory_ / "KUNDEN.DBF", table_);
+    disk.Fill();
     // The table lies elsewhere; its text file is named into the full disk.
     fs::create_symlink(directory_ / "KUNDEN.DBF", disk / "KUNDEN.DBF");
-    auto outcome = yal::testing::RunProgram(Conversion(disk.path()));
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Conversion(disk.path())); });
     EXPECT_EQ(outcome.exitCode, 101) << outcome.output;
     EXPECT_NE(outcome.output.find("Laufzeitfehler 101"), std::string::npos) << outcome.output;
     EXPECT_EQ(ReadHostFile(disk / "KUNDEN.TXT"), kOldText);
@@ -95,8 +94,9 @@ TEST_F(TablexorFaults, AFullDiskKeepsTheOldTextAndSaysSo) {
 
 TEST_F(TablexorFaults, AReadOnlyDirectoryKeepsTheOldTextAndSaysSo) {
     ScratchDisk disk(1024 * 1024);
-    if (!disk.mounted() || (PrepareIn(disk.path()), !disk.MakeReadOnly())) GTEST_SKIP() << "no right to mount a small tmpfs";
-    auto outcome = yal::testing::RunProgram(Conversion(disk.path()));
+    PrepareIn(disk.path());
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Conversion(disk.path())); });
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find("Laufzeitfehler"), std::string::npos) << outcome.output;
     EXPECT_EQ(ReadHostFile(disk / "KUNDEN.TXT"), kOldText);

@@ -94,6 +94,7 @@ TEST_F(CharsetLinkFaults, ADirectoryMovedAwayDuringTheLinkLeavesSetAndBackupOldO
         60, span,
         [&](auto delay) {
             int exitCode = yal::testing::RunDisturbedAfter(link, delay, [&] { fs::rename(work, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
             fs::rename(away, work);
             EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the link crashed: " << exitCode;
             if (exitCode == 0) {
@@ -114,10 +115,9 @@ TEST_F(CharsetLinkFaults, ADirectoryMovedAwayDuringTheLinkLeavesSetAndBackupOldO
 
 TEST_F(CharsetLinkFaults, AFullDiskIsAWriteFaultThatLosesNothing) {
     ScratchDisk disk(600 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutFiles(disk.path());
     disk.Fill();
-    EXPECT_EQ(LinkIn(disk.path()).kind, Kind::WriteFailed);
+    EXPECT_EQ(disk.Writing([&] { return LinkIn(disk.path()); }).kind, Kind::WriteFailed);
     EXPECT_EQ(ReadHostFile(disk / "SET1.DAT"), kOldSet);
     EXPECT_EQ(ReadHostFile(disk / "SET1.SIK"), kOldBackup);
     std::vector<std::string> expected = kFiles;
@@ -127,10 +127,9 @@ TEST_F(CharsetLinkFaults, AFullDiskIsAWriteFaultThatLosesNothing) {
 
 TEST_F(CharsetLinkFaults, AReadOnlyDirectoryIsAWriteFaultThatLosesNothing) {
     ScratchDisk disk(1024 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutFiles(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_EQ(LinkIn(disk.path()).kind, Kind::WriteFailed);
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    EXPECT_EQ(disk.Writing([&] { return LinkIn(disk.path()); }).kind, Kind::WriteFailed);
     EXPECT_EQ(ReadHostFile(disk / "SET1.DAT"), kOldSet);
     EXPECT_EQ(ReadHostFile(disk / "SET1.SIK"), kOldBackup);
 }

@@ -13,7 +13,6 @@
 #include "font/mask_file.hpp"
 #include "font/workshop_files.hpp"
 #include "platform/dos_path.hpp"
-#include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/writer_faults.hpp"
 
 namespace yal::font {
@@ -105,29 +104,22 @@ TEST_P(WorkshopFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
 }
 
 TEST_P(WorkshopFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
-    // Where no small disk can be mounted, a file size limit fills the disk's part.
     ScratchDisk disk(16 * 1024);
-    fs::path work = disk.mounted() ? disk.path() : directory_.path();
-    WriteHostFile(File(work), kOld);
-    std::unique_ptr<yal::testing::FileSizeLimit> limit;
-    if (disk.mounted())
-        disk.Fill();
-    else
-        limit = std::make_unique<yal::testing::FileSizeLimit>(8);
-    yal::testing::WorkingDirectory here(work);
-    EXPECT_FALSE(Write());
-    limit.reset();
-    EXPECT_EQ(ReadHostFile(File(work)), kOld);
-    EXPECT_EQ(LeftoverNames(work, {GetParam().fileName, "FILLER"}), std::vector<std::string>{});
+    WriteHostFile(File(disk.path()), kOld);
+    (void)MaskSource();  // made before the disk is full
+    disk.Fill();
+    yal::testing::WorkingDirectory here(disk.path());
+    EXPECT_FALSE(disk.Writing([&] { return Write(); }));
+    EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
+    EXPECT_EQ(LeftoverNames(disk.path(), {GetParam().fileName, "FILLER"}), std::vector<std::string>{});
 }
 
 TEST_P(WorkshopFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
     yal::testing::WorkingDirectory here(disk.path());
-    EXPECT_FALSE(Write());
+    EXPECT_FALSE(disk.Writing([&] { return Write(); }));
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
@@ -149,6 +141,7 @@ TEST_P(WorkshopFileFaults, AWorkingDirectoryMovedAwayDuringTheWriteLeavesTheFile
             // The child tells by its exit code whether the write said it succeeded.
             auto writeAndTell = [&] { std::_Exit(Write() ? 0 : 1); };
             int exitCode = yal::testing::RunDisturbedAfter(writeAndTell, delay, [&] { fs::rename(work_, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
             fs::rename(away, work_);
             EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the writer crashed: " << exitCode;
             if (exitCode == 0) {

@@ -71,15 +71,18 @@ TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {
     ProgramCall call = SerialPrint(work);
     call.arguments[0] = (work / "TEST.LAB").string();
     EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
-        << "runs ended by a signal";
+        << "runs ended by a signal or left a temporary file";
 }
 
 TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PrepareIn(disk.path());
     disk.Fill();
-    auto outcome = yal::testing::RunProgram(SerialPrint(disk.path()));
+    // The printer is no file, so that only the label file meets the full disk (a file
+    // size limit where no disk can be mounted would stop a printer file as well).
+    ProgramCall call = SerialPrint(disk.path());
+    call.environment["YAL_LPT1"] = "/dev/null";
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(call); });
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find("Laufzeitfehler"), std::string::npos) << outcome.output;
     EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);
@@ -89,8 +92,9 @@ TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {
 
 TEST_F(MarkolanFaults, AReadOnlyDirectoryIsFoundBeforeAnythingIsPrinted) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted() || (PrepareIn(disk.path()), !disk.MakeReadOnly())) GTEST_SKIP() << "no right to mount a small tmpfs";
-    auto outcome = yal::testing::RunProgram(SerialPrint(disk.path()));
+    PrepareIn(disk.path());
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(SerialPrint(disk.path())); });
     EXPECT_NE(outcome.output.find("Die Labeldatei kann nicht neu geschrieben werden"), std::string::npos) << outcome.output;
     EXPECT_EQ(Printed(), "");
     EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);

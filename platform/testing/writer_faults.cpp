@@ -3,13 +3,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,15 +139,16 @@ void DisturbLoop(int runs, std::chrono::microseconds span,
 int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
                        const fs::path& directory, const std::function<void()>& check) {
     fs::path away = directory.string() + ".away";
-    int signalled = 0;
+    int wrong = 0;
     DisturbLoop(
         runs, span,
         [&](std::chrono::microseconds delay) {
-            if (RunProgramDisturbedAfter(call, delay, [&] { fs::rename(directory, away); }) >= 128) ++signalled;
+            bool signalled = RunProgramDisturbedAfter(call, delay, [&] { fs::rename(directory, away); }) >= 128;
+            if (signalled || fs::exists(directory) || !TemporaryNames(away).empty()) ++wrong;
             fs::rename(away, directory);
         },
         check);
-    return signalled;
+    return wrong;
 }
 
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
@@ -169,15 +172,23 @@ int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEn
 }
 
 ScratchDisk::ScratchDisk(std::size_t bytes) {
+    const char* noMount = std::getenv("YAL_TEST_NO_MOUNT");
+    if (noMount && *noMount && std::string(noMount) != "0") return;
     std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
     mounted_ = ::mount("tmpfs", path().c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
 ScratchDisk::~ScratchDisk() {
     if (mounted_) ::umount2(path().c_str(), MNT_DETACH);
+    // Its owner may empty it again.
+    else if (readOnly_) ::chmod(path().c_str(), 0700);
 }
 
 void ScratchDisk::Fill() {
+    if (!mounted_) {
+        full_ = true;
+        return;
+    }
     int fd = ::open((path() / "FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     std::string block(4096, 'F');
     while (::write(fd, block.data(), block.size()) > 0) {
@@ -189,8 +200,18 @@ void ScratchDisk::Fill() {
 }
 
 bool ScratchDisk::MakeReadOnly() {
-    return mounted_ && ::mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (mounted_) return ::mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (::chmod(path().c_str(), 0555) != 0) return false;
+    readOnly_ = true;
+    return PermissionBitsHold().applies();
 }
+
+ScratchDisk::Conditions::Conditions(const ScratchDisk& disk) {
+    if (disk.full_) full_ = std::make_unique<FileSizeLimit>(0);
+    if (disk.readOnly_) readOnly_ = std::make_unique<PermissionBitsHold>();
+}
+
+ScratchDisk::Conditions::~Conditions() = default;
 
 bool HoldsOneOf(const fs::path& file, const std::string& old, const std::string& replacement) {
     if (!fs::is_regular_file(file)) return false;
@@ -205,6 +226,15 @@ std::vector<std::string> LeftoverNames(const fs::path& directory, const std::vec
         if (std::find(expected.begin(), expected.end(), name) == expected.end()) leftovers.push_back(name);
     }
     return leftovers;
+}
+
+std::vector<std::string> TemporaryNames(const fs::path& directory) {
+    std::vector<std::string> temporaries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        std::string name = entry.path().filename().string();
+        if (name.find(".yal-") != std::string::npos) temporaries.push_back(name);
+    }
+    return temporaries;
 }
 
 }  // namespace yal::testing

@@ -2,14 +2,18 @@
 
 // What a writer of a user's file must survive: a kill at any moment, a full disk, a
 // directory it may not write into. The kills use real processes, so that nothing of the
-// writer's own clean-up runs; the disks are small tmpfs mounts where the test may mount.
+// writer's own clean-up runs; the disks are small tmpfs mounts where the test may mount,
+// and a file size limit or a directory without write permission elsewhere.
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 
+#include "platform/testing/file_size_limit.hpp"
+#include "platform/testing/permission_bits.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace yal::testing {
@@ -49,13 +53,18 @@ void DisturbLoop(int runs, std::chrono::microseconds span,
 
 // Runs the program runs times; at a moment of each run its directory is moved away (to
 // "<directory>.away") and after the run back again; check after each. Returns how many runs
-// a signal ended.
+// went wrong: a signal ended them, or they left a temporary file (NAME.yal-*) in the moved
+// directory or made anything under its old name.
 int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
                        const std::filesystem::path& directory, const std::function<void()>& check);
 
-// A small tmpfs on a fresh directory for its lifetime. Mounting needs the right to
-// (root, in a container too); mounted() says whether it worked, so that a test can fall
-// back to a file size limit or skip.
+// A small disk on a fresh directory for its lifetime: a tmpfs where the test may mount one
+// (root, in a container too) and YAL_TEST_NO_MOUNT is not set, so that CI can try both
+// ways. Elsewhere the directory stands in for it, and the writer meets the disk's state
+// when it runs inside Writing(): a full disk is a file size limit of nothing (a write
+// fails with EFBIG), a read-only one a directory without write permission, held also
+// for root (see PermissionBitsHold). Prepare the files first, then Fill or MakeReadOnly,
+// then run the writer inside Writing.
 class ScratchDisk {
 public:
     explicit ScratchDisk(std::size_t bytes);
@@ -69,17 +78,41 @@ public:
 
     // Takes up every byte still free, so that the next write finds the disk full.
     void Fill();
-    // Mounts it again read-only: nothing in it can be created, changed or removed.
+    // Nothing in it can be created, changed or removed any more; false where that cannot be had.
     bool MakeReadOnly();
 
+    // Calls writer on the disk as it now is; returns what it returns.
+    template <typename Writer>
+    auto Writing(Writer&& writer) -> decltype(writer()) {
+        Conditions conditions(*this);
+        return writer();
+    }
+
 private:
+    // What stands in for the disk's state while a writer runs, where it is no mount's own.
+    class Conditions {
+    public:
+        explicit Conditions(const ScratchDisk& disk);
+        ~Conditions();
+        Conditions(const Conditions&) = delete;
+        Conditions& operator=(const Conditions&) = delete;
+
+    private:
+        std::unique_ptr<FileSizeLimit> full_;
+        std::unique_ptr<PermissionBitsHold> readOnly_;
+    };
+
     TemporaryDirectory directory_;
     bool mounted_ = false;
+    bool full_ = false;
+    bool readOnly_ = false;
 };
 
 // Whether a file holds exactly one of the two contents (missing counts as neither).
 bool HoldsOneOf(const std::filesystem::path& file, const std::string& old, const std::string& replacement);
 // Names in a directory beside the expected ones: temporary files a failed write left.
 std::vector<std::string> LeftoverNames(const std::filesystem::path& directory, const std::vector<std::string>& expected);
+// The temporary files of replacements (NAME.yal-XXXXXX) in a directory.
+std::vector<std::string> TemporaryNames(const std::filesystem::path& directory);
 
 }  // namespace yal::testing

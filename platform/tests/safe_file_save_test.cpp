@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/dos_path.hpp"
+#include "platform/testing/permission_bits.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,7 @@ TEST_F(SafeFileSave, AWriteErrorLeavesTheOldFileAndNoLeftovers) {
     ::sigaction(SIGXFSZ, &previous, nullptr);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->step, SaveStep::Write);
+    EXPECT_EQ(failure->error.code, 101);  // no room for the file: a full disk to DOS
     EXPECT_EQ(testing::ReadHostFile(directory_ / "W.TXT"), "old");
     EXPECT_FALSE(fs::exists(directory_ / "W.BAK"));
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
@@ -126,6 +128,23 @@ TEST_F(SafeFileSave, TheCheckLeavesNothingBehind) {
     EXPECT_FALSE(CheckSaveIsPossible(Dos("NEW.LAB")));
     EXPECT_TRUE(CheckSaveIsPossible(Dos("none") + "\\X.LAB"));
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
+}
+
+// A directory held open for reading could not be had where one may write but not list.
+TEST_F(SafeFileSave, ADirectoryThatMayNotBeListedStillTakesTheSave) {
+    fs::create_directory(directory_ / "EINWURF");
+    testing::WriteHostFile(directory_ / "EINWURF" / "T.TXT", "old");
+    std::optional<SaveFailure> failure;
+    {
+        testing::PermissionBitsHold bitsHold;
+        if (!bitsHold.applies()) GTEST_SKIP() << "no right to give up root's pass over permission bits";
+        ::chmod((directory_ / "EINWURF").c_str(), 0300);
+        failure = SaveFileSafely(Dos("EINWURF") + "\\T.TXT", "new");
+        ::chmod((directory_ / "EINWURF").c_str(), 0700);
+    }
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "EINWURF" / "T.TXT"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_ / "EINWURF"), fs::directory_iterator()), 1);
 }
 
 TEST_F(SafeFileSave, ANameInAMissingDirectoryFailsToCreate) {

@@ -94,6 +94,7 @@ TEST_F(ReportFaults, AReportDirectoryMovedAwayDuringTheSearchLeavesEachReportOld
         60, span,
         [&](auto delay) {
             int exitCode = yal::testing::RunProgramDisturbedAfter(Search(out), delay, [&] { fs::rename(out, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
             fs::rename(away, out);
             EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "clustrax crashed: " << exitCode;
             if (exitCode == 0) {
@@ -119,10 +120,9 @@ TEST_F(ReportFaults, AReportDirectoryRemovedBeforeTheSearchIsReported) {
 
 TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutOldReports(disk.path());
     disk.Fill();
-    auto outcome = yal::testing::RunProgram(Search(disk.path()));
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Search(disk.path())); });
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.output.find("kann nicht geschrieben werden."), std::string::npos) << outcome.output;
     EXPECT_EQ(ReadHostFile(disk / "CLUSTRAX.cls"), kOldList);
@@ -132,8 +132,9 @@ TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {
 
 TEST_F(ReportFaults, AReadOnlyDirectoryIsReportedBeforeTheSearch) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted() || (PutOldReports(disk.path()), !disk.MakeReadOnly())) GTEST_SKIP() << "no right to mount a small tmpfs";
-    auto outcome = yal::testing::RunProgram(Search(disk.path()));
+    PutOldReports(disk.path());
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Search(disk.path())); });
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.output.find("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."), std::string::npos)
         << outcome.output;

@@ -121,7 +121,7 @@ TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
     EXPECT_EQ(yal::testing::MoveAwayDuringRuns(
                   60, span, read, work, [&] { ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh); }),
               0)
-        << "runs ended by a signal";
+        << "runs ended by a signal or left a temporary file";
 }
 
 TEST_F(SektorixFaults, AWriteBackIntoAnImageThatHasVanishedFailsAndMakesNoNewOne) {
@@ -169,25 +169,24 @@ TEST_F(SektorixFaults, AnImageMovedAwayDuringTheWriteBackIsNeverMadeAnew) {
 
 TEST_F(SektorixFaults, AFullDiskKeepsTheOldWorkFileAndReport) {
     ScratchDisk disk(256 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(disk / "W.HEX", kOldWorkFile);
     WriteHostFile(disk / "SEKTORIX.DAT", "an earlier report\r\n");
     disk.Fill();
-    auto read = yal::testing::RunProgram(Call({"W.HEX", "/r:c,0," + std::to_string(kSectors)}, disk.path()));
+    auto read = disk.Writing(
+        [&] { return yal::testing::RunProgram(Call({"W.HEX", "/r:c,0," + std::to_string(kSectors)}, disk.path())); });
     EXPECT_NE(read.exitCode, 0);
     EXPECT_NE(read.output.find("Laufzeitfehler 101"), std::string::npos) << read.output;
     EXPECT_EQ(ReadHostFile(disk / "W.HEX"), kOldWorkFile);
-    (void)yal::testing::RunProgram(Call({"/i:c"}, disk.path()));
+    (void)disk.Writing([&] { return yal::testing::RunProgram(Call({"/i:c"}, disk.path())); });
     EXPECT_EQ(ReadHostFile(disk / "SEKTORIX.DAT"), "an earlier report\r\n");
     EXPECT_TRUE(LeftoverNames(disk.path(), {"W.HEX", "SEKTORIX.DAT", "FILLER"}).empty());
 }
 
 TEST_F(SektorixFaults, AReadOnlyDirectoryKeepsTheOldWorkFile) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(disk / "W.HEX", kOldWorkFile);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    auto read = yal::testing::RunProgram(Call({"W.HEX", "/r:c,0,4"}, disk.path()));
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    auto read = disk.Writing([&] { return yal::testing::RunProgram(Call({"W.HEX", "/r:c,0,4"}, disk.path())); });
     EXPECT_NE(read.exitCode, 0);
     EXPECT_NE(read.output.find("Laufzeitfehler"), std::string::npos) << read.output;
     EXPECT_EQ(ReadHostFile(disk / "W.HEX"), kOldWorkFile);

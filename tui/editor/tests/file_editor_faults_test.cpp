@@ -100,6 +100,7 @@ TEST_F(FileEditorFaults, ADirectoryMovedAwayDuringTheSaveLeavesTextAndBackupOldO
             // The child tells by its exit code whether the save said it succeeded.
             auto saveAndTell = [&] { std::_Exit(Save(work) ? 0 : 1); };
             int exitCode = yal::testing::RunDisturbedAfter(saveAndTell, delay, [&] { fs::rename(work, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
             fs::rename(away, work);
             EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the editor crashed: " << exitCode;
             if (exitCode == 0) {
@@ -114,10 +115,9 @@ TEST_F(FileEditorFaults, ADirectoryMovedAwayDuringTheSaveLeavesTextAndBackupOldO
 
 TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {
     ScratchDisk disk(128 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutOldFiles(disk.path());
     disk.Fill();
-    EXPECT_FALSE(Save(disk.path()));
+    EXPECT_FALSE(disk.Writing([&] { return Save(disk.path()); }));
     EXPECT_EQ(dialogs_.codes(), std::vector<Code>{Code::WriteError});
     EXPECT_TRUE(modifiedAfterSave_);
     EXPECT_EQ(ReadHostFile(disk / "TEXT.TXT"), kOld);
@@ -127,10 +127,9 @@ TEST_F(FileEditorFaults, AFullDiskIsAWriteErrorThatLosesNothing) {
 
 TEST_F(FileEditorFaults, AReadOnlyDirectoryIsACreateErrorThatLosesNothing) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     PutOldFiles(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_FALSE(Save(disk.path()));
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    EXPECT_FALSE(disk.Writing([&] { return Save(disk.path()); }));
     EXPECT_EQ(dialogs_.codes(), std::vector<Code>{Code::CreateError});
     EXPECT_TRUE(modifiedAfterSave_);
     EXPECT_EQ(ReadHostFile(disk / "TEXT.TXT"), kOld);

@@ -82,6 +82,7 @@ TEST_F(PunktorFaults, APictureDirectoryMovedAwayDuringThePreviewLeavesTheOldPict
         60, span,
         [&](auto delay) {
             int exitCode = yal::testing::RunProgramDisturbedAfter(preview, delay, [&] { fs::rename(pictures, away); });
+            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
             fs::rename(away, pictures);
             EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "punktor crashed: " << exitCode;
             if (exitCode == 0) {
@@ -105,10 +106,9 @@ TEST_F(PunktorFaults, APictureDirectoryRemovedBeforeThePreviewIsReported) {
 TEST_F(PunktorFaults, AFullDiskOrAReadOnlyDirectoryKeepsTheOldPictureAndSaysSo) {
     for (bool readOnly : {false, true}) {
         ScratchDisk disk(64 * 1024);
-        if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
         PutFiles(disk.path());
-        if (readOnly ? !disk.MakeReadOnly() : (disk.Fill(), false)) GTEST_SKIP() << "no right to remount read-only";
-        auto outcome = yal::testing::RunProgram(Preview(disk.path()));
+        if (readOnly ? !disk.MakeReadOnly() : (disk.Fill(), false)) GTEST_SKIP() << "no right to make a directory read-only";
+        auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Preview(disk.path())); });
         EXPECT_EQ(outcome.exitCode, 1) << readOnly;
         EXPECT_NE(outcome.errors.find("punktor: lauf.png: "), std::string::npos) << outcome.errors;
         EXPECT_EQ(ReadHostFile(disk / "lauf.png"), kOldPicture) << readOnly;

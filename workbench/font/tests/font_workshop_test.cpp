@@ -156,9 +156,8 @@ TEST_F(FontWorkshop, AMaskThatCannotBeWrittenKeepsTheOldOne) {
 
 TEST_F(FontWorkshop, AWriteProtectedWorkingDirectoryIsReportedForMaskAndData) {
     ScratchDisk disk(64 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(disk / "FNTP#65.FNT", font::NewMaskBytes(true, 'P', "#65"));
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
     StartConfigured();
     // The masks and their data files are named in the current directory.
     std::unique_ptr<yal::testing::WorkingDirectory> there;
@@ -178,7 +177,7 @@ TEST_F(FontWorkshop, AWriteProtectedWorkingDirectoryIsReportedForMaskAndData) {
     });
     terminal.Key(key::Enter);
     terminal.Then([&] { there.reset(); });
-    Run();
+    disk.Writing([&] { Run(); });
     EXPECT_EQ(yal::testing::LeftoverNames(disk.path(), {"FNTP#65.FNT"}), std::vector<std::string>{});
 }
 

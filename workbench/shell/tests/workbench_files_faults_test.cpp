@@ -148,20 +148,19 @@ TEST_P(WorkbenchFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
 
 TEST_P(WorkbenchFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
+    (void)CopySource();  // made before the disk is full
     disk.Fill();
-    EXPECT_FALSE(GetParam().write(disk.path()));
+    EXPECT_FALSE(disk.Writing([&] { return GetParam().write(disk.path()); }));
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
     ExpectNothingLeftBeside(disk.path(), {"FILLER"});
 }
 
 TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
     ScratchDisk disk(16 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small tmpfs";
     WriteHostFile(File(disk.path()), kOld);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to remount read-only";
-    EXPECT_FALSE(GetParam().write(disk.path()));
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
+    EXPECT_FALSE(disk.Writing([&] { return GetParam().write(disk.path()); }));
     EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
 }
 
@@ -183,12 +182,8 @@ TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole)
         },
         [&] {
             EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
-            // A save whose directory moved between its steps cannot remove its temporary
-            // file by name any more; as after a kill, it stays beside the whole old file.
-            for (const std::string& name : LeftoverNames(work, {GetParam().fileName})) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(work / name);
-            }
+            // A save whose directory moved between its steps finishes or cleans up in it.
+            EXPECT_EQ(LeftoverNames(work, {GetParam().fileName}), std::vector<std::string>{});
             WriteHostFile(File(work), kOld);
         });
 }
