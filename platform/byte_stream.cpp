@@ -84,7 +84,7 @@ std::unique_ptr<ByteWriter> ByteWriter::StandardOutputText() {
 ByteWriter::ByteWriter(int fd, bool owned) : fd_(fd), owned_(owned) {}
 
 ByteWriter::~ByteWriter() {
-    if (!temporary_.empty()) {
+    if (directory_) {
         // Never completed: the old file stays.
         if (fd_ >= 0) ::close(fd_);
         directory_->Remove(temporary_);
@@ -122,7 +122,7 @@ Status ByteWriter::WriteAll(std::string_view bytes) {
 // while the writing goes on, so that the sync at the end waits only for the last of them,
 // not for a whole dump of hundreds of megabytes.
 void ByteWriter::StartWriteback(std::size_t bytes) {
-    if (temporary_.empty()) return;
+    if (!directory_) return;
     (void)::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(bytes), SYNC_FILE_RANGE_WRITE);
     written_ += bytes;
 }
@@ -141,23 +141,28 @@ Status ByteWriter::Close() {
     fd_ = -1;
     // A replacement reaches the disk before its name does, so that a crash leaves the old
     // file or the whole new one.
-    if (!temporary_.empty() && drained.ok() && ::fsync(fd) != 0) drained = HostError(errno);
+    if (directory_ && drained.ok()) {
+        if (::fsync(fd) != 0)
+            drained = HostError(errno);
+        else if (int error = directory_->NameTemporary(fd, temporary_))
+            drained = HostError(error);
+    }
     if (owned_ && ::close(fd) != 0 && drained.ok()) drained = HostError(errno);
     return PutInPlace(drained);
 }
 
 Status ByteWriter::PutInPlace(Status written) {
-    if (temporary_.empty()) return written;
+    if (!directory_) return written;
+    std::unique_ptr<ReplacementDirectory> directory = std::move(directory_);
     std::string temporary = std::move(temporary_);
-    temporary_.clear();
     if (written.ok()) {
-        if (int error = directory_->RenameInto(temporary, *directory_, directory_->name())) written = HostError(error);
+        if (int error = directory->RenameInto(temporary, *directory, directory->name())) written = HostError(error);
     }
     if (!written.ok()) {
-        directory_->Remove(temporary);
+        directory->Remove(temporary);
         return written;
     }
-    directory_->Sync();
+    directory->Sync();
     return written;
 }
 

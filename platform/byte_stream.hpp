@@ -35,8 +35,9 @@ class ByteWriter {
 public:
     static Result<std::unique_ptr<ByteWriter>> Create(std::string_view dosName);
     // A file that takes the place of the one of that name only when it is complete, for a
-    // file whose old content must survive a run that fails half-way: it is written under a
-    // unique name beside it and renamed over it by Close. Dropped without Close, or when
+    // file whose old content must survive a run that fails half-way: it is written beside
+    // it (unnamed where the file system allows, else under a unique name) and renamed over
+    // it by Close. Dropped without Close, or when
     // Close fails, it leaves the old file as it was and removes the new one. A name that
     // stands for no regular file (a device, a pipe) is written directly, as Create does.
     static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
@@ -66,7 +67,8 @@ private:
     bool owned_;
     std::string buffer_;
     bool toUtf8_ = false;
-    // A replacing writer's directory, and its file there until Close renames it.
+    // A replacing writer's directory until Close puts its file in place, and that file's
+    // name there (none while it is written, where the file system has unnamed files).
     std::unique_ptr<ReplacementDirectory> directory_;
     std::string temporary_;
     std::size_t written_ = 0;  // what reached the file, for the early writeback

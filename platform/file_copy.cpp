@@ -48,6 +48,8 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
 
     std::optional<CopyFailure> failure = CopyBlocks(source->get(), copy->fd.get(), blockSize);
     if (!failure && ::fsync(copy->fd.get()) != 0) failure = Failed(CopyStep::Write, errno);
+    if (!failure && (error = directory->NameTemporary(copy->fd.get(), copy->name)) != 0)
+        failure = Failed(CopyStep::CreateTarget, error);
     if (::close(copy->fd.release()) != 0 && !failure) failure = Failed(CopyStep::Write, errno);
     if (!failure && (error = directory->RenameInto(copy->name, *directory, directory->name())) != 0)
         failure = Failed(CopyStep::CreateTarget, error);

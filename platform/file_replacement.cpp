@@ -103,18 +103,32 @@ bool ReplacementDirectory::Stat(const std::string& name, FollowLink follow, stru
 }
 
 std::optional<TemporaryFile> ReplacementDirectory::CreateTemporary(const struct stat* old, int& error) const {
-    int fd = -1;
-    std::string chosen;
     // A new file is made as a plain creation would make it (the umask applies); one that
     // replaces another starts as its owner's only and then gets the old file's permissions.
-    error = WithFreeName(name_, chosen, [&](const std::string& candidate) {
-        fd = ::openat(fd_.get(), candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      old ? 0600 : 0666);
-        return fd < 0 ? errno : 0;
-    });
-    if (error != 0) return std::nullopt;
+    const mode_t mode = old ? 0600 : 0666;
+    int fd = -1;
+    std::string chosen;
+    // An unnamed file is linked later through /proc; without /proc it gets its name now.
+    if (::access("/proc/self/fd", F_OK) == 0) fd = ::openat(fd_.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd < 0) {  // a file system without unnamed files (vfat, NFS, ...), or no /proc
+        error = WithFreeName(name_, chosen, [&](const std::string& candidate) {
+            fd = ::openat(fd_.get(), candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            return fd < 0 ? errno : 0;
+        });
+        if (error != 0) return std::nullopt;
+    }
     if (old) (void)::fchmod(fd, old->st_mode & 07777);
     return TemporaryFile{FileDescriptor(fd), chosen};
+}
+
+int ReplacementDirectory::NameTemporary(int fd, std::string& name) const {
+    if (!name.empty()) return 0;
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+    int error = WithFreeName(name_, name, [&](const std::string& candidate) {
+        return ::linkat(AT_FDCWD, unnamed.c_str(), fd_.get(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    });
+    if (error != 0) name.clear();  // the last name tried is not ours
+    return error;
 }
 
 std::optional<std::string> ReplacementDirectory::LinkBeside(const std::string& from,
@@ -132,7 +146,9 @@ int ReplacementDirectory::RenameInto(const std::string& from, const ReplacementD
     return ::renameat(fd_.get(), from.c_str(), into.fd_.get(), to.c_str()) == 0 ? 0 : errno;
 }
 
-void ReplacementDirectory::Remove(const std::string& name) const { (void)::unlinkat(fd_.get(), name.c_str(), 0); }
+void ReplacementDirectory::Remove(const std::string& name) const {
+    if (!name.empty()) (void)::unlinkat(fd_.get(), name.c_str(), 0);
+}
 
 void ReplacementDirectory::Sync() const { (void)::fsync(fd_.get()); }
 

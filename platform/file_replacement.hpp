@@ -21,10 +21,12 @@ std::string HostReplacementTarget(const std::string& hostPath);
 // The DOS read-only attribute: no write permission for anyone. Such a file is not replaced.
 inline bool IsWriteProtected(const struct stat& info) { return (info.st_mode & 0222) == 0; }
 
-// A new file under a name no one else uses, NAME.yal-XXXXXX, open for writing.
+// The new file of a replacement, open for writing. Where the file system can, it has no
+// name while it is written (O_TMPFILE), so that a run killed meanwhile leaves nothing
+// behind; else, and once named, it is NAME.yal-XXXXXX, a name no one else uses.
 struct TemporaryFile {
     FileDescriptor fd;
-    std::string name;  // in the directory it was made in
+    std::string name;  // in the directory it was made in; empty while it has none
 };
 
 enum class FollowLink { No, Yes };
@@ -46,15 +48,20 @@ public:
 
     // The status of a name in the directory, of the link itself or of what it points to.
     bool Stat(const std::string& name, FollowLink follow, struct stat& info) const;
-    // The new file beside name(), created exclusively (O_EXCL, so a name planted there, a
-    // symbolic link included, is never opened). It gets the permissions of the file it
-    // replaces (old, when there is one), else those a plain creation would give.
+    // The new file beside name(): without a name where the file system can, else created
+    // exclusively under its own (O_EXCL, so a name planted there, a symbolic link included,
+    // is never opened). It gets the permissions of the file it replaces (old, when there is
+    // one), else those a plain creation would give.
     std::optional<TemporaryFile> CreateTemporary(const struct stat* old, int& error) const;
+    // Gives a complete temporary file that has no name yet its NAME.yal-XXXXXX, to be renamed
+    // over name() next; 0 (also for one named already) or the errno.
+    int NameTemporary(int fd, std::string& name) const;
     // A second link to the file named from under a new name beside into's name() in
     // into; the name, or none when no link can be made there.
     std::optional<std::string> LinkBeside(const std::string& from, const ReplacementDirectory& into) const;
     // Renames from in this directory to to in into; 0 or the errno.
     int RenameInto(const std::string& from, const ReplacementDirectory& into, const std::string& to) const;
+    // Removes the name from the directory; an empty name (a temporary that has none) is left.
     void Remove(const std::string& name) const;
     // The new name reaches the disk with the data, so that after a power failure the file
     // is either the old one or the new one.

@@ -63,6 +63,7 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
     std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return Failed(SaveStep::Create, error);
     error = WriteAndSync(temporary->fd.get(), bytes);
+    if (error == 0) error = directory->NameTemporary(temporary->fd.get(), temporary->name);
     if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
     if (error != 0) {
         directory->Remove(temporary->name);

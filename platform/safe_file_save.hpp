@@ -17,8 +17,9 @@ struct SaveFailure {
 };
 
 // Saves a file without ever destroying its only good copy: the new content is written into
-// a file beside the old one, created exclusively under a name of its own (never a file or a
-// link that was there before), and renamed over the old file only when complete, keeping
+// a file beside the old one, unnamed while it is written where the file system allows,
+// else created exclusively under a name of its own (never a file or a link that was there
+// before), and renamed over the old file only when complete, keeping
 // the old file's permissions. A write-protected file (no write permission for anyone, the
 // DOS read-only attribute) is not replaced, nor is a directory, FIFO or device under the
 // name (a symbolic link to one included): the Create step fails with DOS error 5. With a

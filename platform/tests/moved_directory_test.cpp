@@ -1,8 +1,12 @@
 // A directory moved away while a file in it is replaced: the replacement completes whole
 // in the directory wherever it now is, or fails and leaves the old file, and neither way
 // a temporary file stays behind, neither in the moved directory nor under its old path.
+// Beside it the same writers killed while they write, and where no unnamed files can be
+// made.
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include "platform/dos_path.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/safe_file_save.hpp"
+#include "platform/testing/program_run.hpp"
 #include "platform/testing/writer_faults.hpp"
 
 namespace fs = std::filesystem;
@@ -124,6 +129,53 @@ TEST_P(MovedDirectory, TheFileIsReplacedWholeWhereverTheDirectoryIsOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, MovedDirectory, ::testing::ValuesIn(kReplacements),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The new file has no name while it is written, so a run killed meanwhile leaves none; only
+// a kill in the moment between naming it and renaming it over the old one could.
+TEST_P(MovedDirectory, AKilledReplacementLeavesTheOldFileAndAlmostNeverATemporary) {
+    fs::create_directory(work_);
+    WriteHostFile(source_, NewContent());
+    PutOldFiles();
+    auto span = testing::TimeOf([&] { ExpectWholeAfter(testing::RunDisturbedAfter(Replace(), {}, [] {})); });
+    int leftBehind = 0;
+    int killed = testing::KillLoop(
+        200, span,
+        [&](std::chrono::microseconds delay) {
+            PutOldFiles();
+            return testing::RunKilledAfter(Replace(), delay);
+        },
+        [&] {
+            std::string now = ReadHostFile(work_ / "T.TXT");
+            EXPECT_TRUE(now == kOld || now == NewContent());
+            std::vector<std::string> temporaries = testing::TemporaryNames(work_);
+            leftBehind += !temporaries.empty();
+            for (const std::string& name : temporaries) fs::remove(work_ / name);
+        });
+    EXPECT_GT(killed, 20) << "the kills came too late to test anything";
+    EXPECT_LE(leftBehind * 10, killed) << leftBehind << " of " << killed << " killed runs left a temporary";
+}
+
+// Where there are no unnamed files (a file system without them, as vfat or NFS, or no
+// /proc to name them through), the new file is made under its own name, and every
+// replacement still ends whole and leaves nothing. Here the writer runs without /proc.
+TEST_P(MovedDirectory, WithoutUnnamedFilesTheReplacementTakesItsOwnNameAndEndsWhole) {
+    fs::create_directory(work_);
+    WriteHostFile(source_, NewContent());
+    PutOldFiles();
+    constexpr int kNoPrivateMounts = 4;
+    int exitCode = testing::RunDisturbedAfter(
+        [&] {
+            // /proc unmounted in a mount namespace of the child's own.
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::umount2("/proc", MNT_DETACH) != 0 || ::access("/proc/self/fd", F_OK) == 0)
+                ::_exit(kNoPrivateMounts);
+            ::_exit(GetParam().replace(work_, source_) ? 0 : 3);
+        },
+        {}, [] {});
+    if (exitCode == kNoPrivateMounts) GTEST_SKIP() << "no right to unmount /proc in a mount namespace";
+    ExpectWholeAfter(exitCode);
+    EXPECT_EQ(exitCode, 0);
+}
 
 }  // namespace
 }  // namespace yal::platform
