@@ -63,7 +63,8 @@ namespace {
 constexpr std::size_t kPieceBytes = 1 << 20;
 
 // Reads the range and makes its text after lead, handing a piece to sink whenever it holds
-// pieceBytes (0: every sector). A read failure ends it after the pieces before it.
+// pieceBytes (0: every sector). A read failure ends it; what was not handed on yet is
+// dropped, as the run fails.
 Status MakeWorkFileText(const RunSettings& settings, SectorAccess& access, Console& console, std::string lead,
                         TextSink& sink, std::size_t pieceBytes) {
     std::string text = std::move(lead);
@@ -71,10 +72,7 @@ Status MakeWorkFileText(const RunSettings& settings, SectorAccess& access, Conso
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         ShowProgress(console, settings, kReadLead, number);
-        if (auto read = access.Read(number, sector); !read) {
-            if (!sink.Take(text)) return {};
-            return read;
-        }
+        if (auto read = access.Read(number, sector); !read) return read;
         if (settings.form == Form::Hex)
             AppendSectorBlock(text, number, sector);
         else
