@@ -139,24 +139,24 @@ Status ByteWriter::Close() {
     Status drained = Drain();
     int fd = fd_;
     fd_ = -1;
-    // A replacement reaches the disk before its name does, so that a crash leaves the old
-    // file or the whole new one.
-    if (directory_ && drained.ok()) {
-        if (::fsync(fd) != 0)
-            drained = HostError(errno);
-        else if (int error = directory_->NameTemporary(fd, temporary_))
-            drained = HostError(error);
+    if (directory_) {
+        // A replacement reaches the disk before its name does, so that a crash leaves the
+        // old file or the whole new one. It stays open until it is in place (an unnamed one
+        // would be gone when closed); its closing then tells nothing more.
+        if (drained.ok() && ::fsync(fd) != 0) drained = HostError(errno);
+        Status placed = PutInPlace(fd, drained);
+        ::close(fd);
+        return placed;
     }
     if (owned_ && ::close(fd) != 0 && drained.ok()) drained = HostError(errno);
-    return PutInPlace(drained);
+    return drained;
 }
 
-Status ByteWriter::PutInPlace(Status written) {
-    if (!directory_) return written;
+Status ByteWriter::PutInPlace(int fd, Status written) {
     std::unique_ptr<ReplacementDirectory> directory = std::move(directory_);
     std::string temporary = std::move(temporary_);
     if (written.ok()) {
-        if (int error = directory->RenameInto(temporary, *directory, directory->name())) written = HostError(error);
+        if (int error = directory->PutInPlace(fd, temporary)) written = HostError(error);
     }
     if (!written.ok()) {
         directory->Remove(temporary);

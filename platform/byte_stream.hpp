@@ -61,7 +61,7 @@ private:
     Status Drain();
     Status WriteAll(std::string_view bytes);
     void StartWriteback(std::size_t bytes);
-    Status PutInPlace(Status written);
+    Status PutInPlace(int fd, Status written);
 
     int fd_;
     bool owned_;

@@ -48,10 +48,9 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
 
     std::optional<CopyFailure> failure = CopyBlocks(source->get(), copy->fd.get(), blockSize);
     if (!failure && ::fsync(copy->fd.get()) != 0) failure = Failed(CopyStep::Write, errno);
-    if (!failure && (error = directory->NameTemporary(copy->fd.get(), copy->name)) != 0)
-        failure = Failed(CopyStep::CreateTarget, error);
-    if (::close(copy->fd.release()) != 0 && !failure) failure = Failed(CopyStep::Write, errno);
-    if (!failure && (error = directory->RenameInto(copy->name, *directory, directory->name())) != 0)
+    // Open until it is in place (an unnamed copy would be gone when closed); its data is on
+    // the disk by then, so its closing tells nothing more.
+    if (!failure && (error = directory->PutInPlace(copy->fd.get(), copy->name)) != 0)
         failure = Failed(CopyStep::CreateTarget, error);
     if (failure) {
         directory->Remove(copy->name);

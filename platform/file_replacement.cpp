@@ -121,14 +121,18 @@ std::optional<TemporaryFile> ReplacementDirectory::CreateTemporary(const struct 
     return TemporaryFile{FileDescriptor(fd), chosen};
 }
 
-int ReplacementDirectory::NameTemporary(int fd, std::string& name) const {
-    if (!name.empty()) return 0;
-    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
-    int error = WithFreeName(name_, name, [&](const std::string& candidate) {
-        return ::linkat(AT_FDCWD, unnamed.c_str(), fd_.get(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-    });
-    if (error != 0) name.clear();  // the last name tried is not ours
-    return error;
+int ReplacementDirectory::PutInPlace(int fd, std::string& name) const {
+    if (name.empty()) {
+        const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+        int error = WithFreeName(name_, name, [&](const std::string& candidate) {
+            return ::linkat(AT_FDCWD, unnamed.c_str(), fd_.get(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        });
+        if (error != 0) {
+            name.clear();  // the last name tried is not ours
+            return error;
+        }
+    }
+    return RenameInto(name, *this, name_);
 }
 
 std::optional<std::string> ReplacementDirectory::LinkBeside(const std::string& from,

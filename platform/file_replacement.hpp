@@ -53,9 +53,11 @@ public:
     // is never opened). It gets the permissions of the file it replaces (old, when there is
     // one), else those a plain creation would give.
     std::optional<TemporaryFile> CreateTemporary(const struct stat* old, int& error) const;
-    // Gives a complete temporary file that has no name yet its NAME.yal-XXXXXX, to be renamed
-    // over name() next; 0 (also for one named already) or the errno.
-    int NameTemporary(int fd, std::string& name) const;
+    // Puts the complete temporary file (open as fd, named name) in place of name(): one that
+    // has no name yet first gets its NAME.yal-XXXXXX, so that a name exists only for the
+    // moment before the rename. 0 or the errno; after a failure name is what is to be
+    // removed (empty when nothing is).
+    int PutInPlace(int fd, std::string& name) const;
     // A second link to the file named from under a new name beside into's name() in
     // into; the name, or none when no link can be made there.
     std::optional<std::string> LinkBeside(const std::string& from, const ReplacementDirectory& into) const;

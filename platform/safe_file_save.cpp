@@ -62,10 +62,9 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
 
     std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return Failed(SaveStep::Create, error);
-    error = WriteAndSync(temporary->fd.get(), bytes);
-    if (error == 0) error = directory->NameTemporary(temporary->fd.get(), temporary->name);
-    if (::close(temporary->fd.release()) != 0 && error == 0) error = errno;
-    if (error != 0) {
+    // The file stays open until it is in place (an unnamed one would be gone when closed);
+    // its closing then tells nothing more, its data being on the disk already.
+    if ((error = WriteAndSync(temporary->fd.get(), bytes)) != 0) {
         directory->Remove(temporary->name);
         return Failed(SaveStep::Write, error);
     }
@@ -73,7 +72,7 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
     std::optional<ReplacementDirectory> backup =
         exists ? BackupDirectory(*directory, target, backupDosName) : std::nullopt;
     bool moved = backup && KeepBackup(*directory, *backup);
-    if ((error = directory->RenameInto(temporary->name, *directory, directory->name())) != 0) {
+    if ((error = directory->PutInPlace(temporary->fd.get(), temporary->name)) != 0) {
         if (moved) backup->RenameInto(backup->name(), *directory, directory->name());
         directory->Remove(temporary->name);
         return Failed(SaveStep::Write, error);
