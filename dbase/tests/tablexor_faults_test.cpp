@@ -40,10 +40,7 @@ protected:
     }
     void ExpectOldOrNewAndReset(const fs::path& directory) {
         EXPECT_TRUE(HoldsOneOf(directory / "KUNDEN.TXT", kOldText, new_));
-        for (const std::string& name : LeftoverNames(directory, {"KUNDEN.DBF", "KUNDEN.TXT"})) {
-            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-            fs::remove(directory / name);
-        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"KUNDEN.DBF", "KUNDEN.TXT"}), std::vector<std::string>{});
         WriteHostFile(directory / "KUNDEN.TXT", kOldText);
     }
     // One complete conversion in the directory: the new text, and how long it took.

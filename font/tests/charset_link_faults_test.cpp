@@ -63,10 +63,7 @@ TEST_F(CharsetLinkFaults, AKilledLinkLeavesSetAndBackupOldOrNew) {
         [&] {
             EXPECT_TRUE(HoldsOneOf(directory_ / "SET1.DAT", kOldSet, newSet));
             EXPECT_TRUE(HoldsOneOf(directory_ / "SET1.SIK", kOldBackup, kOldSet));
-            for (const std::string& name : LeftoverNames(directory_.path(), kFiles)) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(directory_ / name);
-            }
+            EXPECT_EQ(yal::testing::RemoveLeftovers(directory_.path(), kFiles), std::vector<std::string>{});
             PutFiles(directory_.path());
         });
     EXPECT_GT(killed, 25) << "the kills came too late to test anything";
@@ -104,10 +101,7 @@ TEST_F(CharsetLinkFaults, ADirectoryMovedAwayDuringTheLinkLeavesSetAndBackupOldO
         [&] {
             EXPECT_TRUE(HoldsOneOf(work / "SET1.DAT", kOldSet, newSet));
             EXPECT_TRUE(HoldsOneOf(work / "SET1.SIK", kOldBackup, kOldSet));
-            for (const std::string& name : LeftoverNames(work, kFiles)) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(work / name);
-            }
+            EXPECT_EQ(yal::testing::RemoveLeftovers(work, kFiles), std::vector<std::string>{});
             EXPECT_EQ(LeftoverNames(directory_.path(), {"work"}), std::vector<std::string>{}) << "a file elsewhere";
             PutFiles(work);
         });

@@ -71,10 +71,7 @@ protected:
     // at most (they are removed for the next run), and the old file back in place.
     void ExpectOldOrNewAndReset(const fs::path& directory, const std::string& fresh) {
         EXPECT_TRUE(HoldsOneOf(File(directory), kOld, fresh));
-        for (const std::string& name : LeftoverNames(directory, {GetParam().fileName})) {
-            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-            fs::remove(directory / name);
-        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {GetParam().fileName}), std::vector<std::string>{});
         WriteHostFile(File(directory), kOld);
     }
     // Makes work_ the working directory with the old file in it and measures one whole

@@ -34,10 +34,7 @@ protected:
     void ExpectOldOrNewAndReset(const fs::path& directory) {
         EXPECT_TRUE(HoldsOneOf(directory / "TEST.LAB", old_, new_)) << yal::testing::ReadHostFile(directory / "TEST.LAB");
         EXPECT_TRUE(HoldsOneOf(directory / "LABELDAT.ALT", kEarlierBackup, old_));
-        for (const std::string& name : LeftoverNames(directory, {"TEST.LAB", "LABELDAT.ALT", "lpt1.prn"})) {
-            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-            fs::remove(directory / name);
-        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"TEST.LAB", "LABELDAT.ALT", "lpt1.prn"}), std::vector<std::string>{});
         yal::testing::WriteHostFile(directory / "TEST.LAB", old_);
         yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
     }

@@ -237,4 +237,13 @@ std::vector<std::string> TemporaryNames(const fs::path& directory) {
     return temporaries;
 }
 
+std::vector<std::string> RemoveLeftovers(const fs::path& directory, const std::vector<std::string>& expected) {
+    std::vector<std::string> strangers;
+    for (const std::string& name : LeftoverNames(directory, expected)) {
+        if (name.find(".yal-") == std::string::npos) strangers.push_back(name);
+        fs::remove_all(directory / name);
+    }
+    return strangers;
+}
+
 }  // namespace yal::testing

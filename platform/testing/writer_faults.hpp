@@ -114,5 +114,10 @@ bool HoldsOneOf(const std::filesystem::path& file, const std::string& old, const
 std::vector<std::string> LeftoverNames(const std::filesystem::path& directory, const std::vector<std::string>& expected);
 // The temporary files of replacements (NAME.yal-XXXXXX) in a directory.
 std::vector<std::string> TemporaryNames(const std::filesystem::path& directory);
+// After a killed run: removes every name beside the expected ones (a killed write may
+// leave its temporary file) and returns those that were no temporary of a replacement,
+// which no writer may leave.
+std::vector<std::string> RemoveLeftovers(const std::filesystem::path& directory,
+                                         const std::vector<std::string>& expected);
 
 }  // namespace yal::testing

@@ -53,10 +53,7 @@ protected:
         EXPECT_TRUE(list == kOldList || list == newList_) << list.size();
         std::string result = WithoutTiming(ReadHostFile(directory / "CLUSTRAX.fnd"));
         EXPECT_TRUE(result == kOldResult || result == newResult_) << result.size();
-        for (const std::string& name : LeftoverNames(directory, {"CLUSTRAX.cls", "CLUSTRAX.fnd"})) {
-            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-            fs::remove(directory / name);
-        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"CLUSTRAX.cls", "CLUSTRAX.fnd"}), std::vector<std::string>{});
         PutOldReports(directory);
     }
 

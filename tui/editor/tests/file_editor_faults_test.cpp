@@ -61,10 +61,7 @@ protected:
     void ExpectOldOrNewAndReset(const fs::path& directory) {
         EXPECT_TRUE(HoldsOneOf(directory / "TEXT.TXT", kOld, NewContent()));
         EXPECT_TRUE(HoldsOneOf(directory / "TEXT.BAK", kOlder, kOld));
-        for (const std::string& name : LeftoverNames(directory, {"TEXT.TXT", "TEXT.BAK"})) {
-            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-            fs::remove(directory / name);
-        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"TEXT.TXT", "TEXT.BAK"}), std::vector<std::string>{});
         PutOldFiles(directory);
     }
 

@@ -42,10 +42,7 @@ protected:
     // file of an unfinished write (removed for the next run).
     void ExpectOldOrNewAndReset(const fs::path& directory, const std::string& fresh) {
         EXPECT_TRUE(HoldsOneOf(directory / "lauf.png", kOldPicture, fresh));
-        for (const std::string& name : LeftoverNames(directory, {"run.prn", "lauf.png"})) {
-            EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-            fs::remove(directory / name);
-        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"run.prn", "lauf.png"}), std::vector<std::string>{});
         PutFiles(directory);
     }
     yal::testing::TemporaryDirectory directory_;

@@ -138,10 +138,7 @@ TEST_P(WorkbenchFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
         200, span, [&](auto delay) { return yal::testing::RunKilledAfter(write, delay); },
         [&] {
             EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
-            for (const std::string& name : LeftoverNames(work, {GetParam().fileName})) {
-                EXPECT_NE(name.find(".yal-"), std::string::npos) << name;
-                fs::remove(work / name);
-            }
+            EXPECT_EQ(yal::testing::RemoveLeftovers(work, {GetParam().fileName}), std::vector<std::string>{});
             WriteHostFile(File(work), kOld);
         });
 }
