@@ -18,8 +18,6 @@ constexpr auto kPresentInterval = std::chrono::milliseconds(30);
 std::uint8_t TextAttribute() { return gTextAttribute; }
 void SetTextAttribute(std::uint8_t attribute) { gTextAttribute = attribute; }
 
-std::uint16_t VideoSegment() { return platform::CurrentMachine().screen->videoMode == 7 ? 0xB000 : 0xB800; }
-
 void WriteAt(int column, int row, std::string_view cp437) {
     platform::CellScreen& screen = *platform::CurrentMachine().screen;
     long cells = static_cast<long>(screen.width()) * screen.height();
@@ -30,17 +28,6 @@ void WriteAt(int column, int row, std::string_view cp437) {
                 platform::Cell{c, gTextAttribute};
         ++offset;
     }
-    PresentScreen();
-}
-
-void SetCursorShape(int startLine, int endLine) {
-    platform::CellScreen& screen = *platform::CurrentMachine().screen;
-    if (startLine & 0x20)
-        screen.cursorShape = platform::CursorShape::Hidden;
-    else if (startLine <= 2 && endLine >= 5)
-        screen.cursorShape = platform::CursorShape::Block;
-    else
-        screen.cursorShape = platform::CursorShape::Underline;
     PresentScreen();
 }
 

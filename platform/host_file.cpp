@@ -61,10 +61,6 @@ Status WriteFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_TRUNC);
 }
 
-Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
-    return WriteWithFlags(HostPath(dosName).string(), bytes, O_APPEND);
-}
-
 Status CreateNewFile(std::string_view dosName, std::string_view bytes) {
     // O_EXCL with O_CREAT never follows a link that stands at the name.
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_EXCL);

@@ -19,7 +19,6 @@ inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes = kAnySize);
 // Creates the file anew (as DOS Rewrite does) and writes the bytes.
 Status WriteFileBytes(std::string_view dosName, std::string_view bytes);
-Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
 // Creates a file (empty, or with the bytes) only where none exists yet; an existing file, or
 // a link standing at the name, is never touched (the error then says access denied).
 Status CreateNewFile(std::string_view dosName, std::string_view bytes = {});

@@ -13,7 +13,6 @@ constexpr std::uint8_t kErrorAttribute = 0xCF;
 }  // namespace
 
 void SetDrawTarget(platform::CellScreen* screen) { gDrawTarget = screen; }
-platform::CellScreen* DrawTarget() { return gDrawTarget; }
 
 View::View(const Rect& bounds) : origin_(bounds.a), size_(bounds.b - bounds.a) {}
 

@@ -132,6 +132,5 @@ void* Message(View* receiver, std::uint16_t what, std::uint16_t command, void* i
 
 // Where views draw: set by the program for the time of a screen update.
 void SetDrawTarget(platform::CellScreen* screen);
-platform::CellScreen* DrawTarget();
 
 }  // namespace yal::tui
