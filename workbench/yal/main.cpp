@@ -7,6 +7,7 @@
 #include "platform/posix_terminal.hpp"
 #include "workbench/shell/startup.hpp"
 #include "workbench/shell/yal_application.hpp"
+#include "workbench/yal/workbench_parts.hpp"
 
 int main(int argc, char** argv) {
     auto terminal = yal::platform::MakePosixTerminal();
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     auto clock = yal::platform::MakeHostClock();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     yal::workbench::YalApplication application(*terminal, *clock);
+    yal::workbench::InstallWorkbenchParts(application);
     return yal::workbench::RunWorkbench(application, arguments);
 }
