@@ -78,6 +78,13 @@ void CheckPortIsNoInput(LabelJob& job, std::string_view characterSet) {
     }
 }
 
+// The one message stands for many faults: the line under it tells which.
+void ReportPrinterNotReady(LabelJob& job) {
+    std::string message = "Der Drucker ist nicht bereit !";
+    if (std::string reason = PrinterNotReadyReason(job.port); !reason.empty()) message += "\r\n" + reason;
+    ErrorPause(job.console, message, job.run, exit_code::kPrinterNotReady);
+}
+
 void CheckPortAndPrinter(LabelJob& job) {
     Console& console = job.console;
     job.port = UpperCase(job.Header(header::PrinterPort));
@@ -86,7 +93,7 @@ void CheckPortAndPrinter(LabelJob& job) {
     CheckPortIsNoInput(job, job.Header(header::CharacterSetFile).substr(0, kFileNameLength));
     if (job.importOn) console.WriteLine("Import-Datei ist \"" + job.importName + "\"");
     job.importEnded = false;
-    if (!PrinterReady(job.port)) ErrorPause(console, "Der Drucker ist nicht bereit !", job.run, exit_code::kPrinterNotReady);
+    if (!PrinterReady(job.port)) ReportPrinterNotReady(job);
     if (!job.labelFile.hasLabelText) ErrorPause(console, "Labeltext ist nicht vorhanden !", job.run, exit_code::kNoLabelFile);
 }
 

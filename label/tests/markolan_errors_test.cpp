@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
 
@@ -40,7 +43,7 @@ TEST_F(MarkolanErrors, EveryErrorIsReportedAndTheSerialNumberKept) {
          Report::Pause, false, exit_code::kNoLabelFile},
         {"port with blank", {{header::PrinterPort, "LPT1 "}}, run, "Ungültiges Druckerport !",
          Report::Pause, false, exit_code::kBadPort},
-        {"printer off", {}, run, "Der Drucker ist nicht bereit !",
+        {"printer off", {}, run, "Der Drucker ist nicht bereit !\nDruckerstatus D0h (YAL_LPT1_STATUS)",
          Report::Pause, false, exit_code::kPrinterNotReady, {{"YAL_LPT1_STATUS", "0xD0"}}},
         {"no marker", {}, run, "Labeltext ist nicht vorhanden !", Report::Pause, false, exit_code::kNoLabelFile, {}, false},
         {"serial width", {{header::SerialColumns, "6 "}}, run, "Fehler bei der Eingabe der Spalten für die Seriennummer",
@@ -102,6 +105,41 @@ TEST_F(MarkolanErrors, EveryErrorIsReportedAndTheSerialNumberKept) {
         EXPECT_EQ(LabelBytes(), before) << c.name;
         EXPECT_FALSE(std::filesystem::exists(directory_ / "LABELDAT.ALT")) << c.name;
     }
+}
+
+// "Der Drucker ist nicht bereit !" stood alone for a switched-off printer, a missing device
+// and one the user may not open alike.
+TEST_F(MarkolanErrors, ThePrinterThatIsNotReadySaysWhy) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{{"YAL_LPT1_STATUS", "0x30"}}, "Kein Papier im Drucker (YAL_LPT1_STATUS)"},
+        {{{"YAL_LPT1_STATUS", "0x80"}}, "Der Drucker ist nicht ONLINE geschaltet (YAL_LPT1_STATUS)"},
+        {{{"YAL_LPT1", "/dev/usb/lp-yal-fehlt"}}, "Kein Drucker an /dev/usb/lp-yal-fehlt angeschlossen"},
+    };
+    WriteLabel({}, {"X"});
+    for (const Case& c : cases) {
+        auto outcome = Run({"TEST.LAB", "3"}, "", c.environment);
+        EXPECT_EQ(outcome.exitCode, exit_code::kPrinterNotReady) << c.reason;
+        EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !\n" + c.reason + "\nBitte RETURN"), std::string::npos)
+            << outcome.output;
+    }
+
+    // A device the user may not open, for a user who is not root.
+    if (::mknod((directory_ / "lp0").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) != 0) GTEST_SKIP() << "no device node here";
+    fs::permissions(directory_.path(), fs::perms::all);
+    fs::permissions(directory_ / "TEST.LAB", fs::perms::owner_all | fs::perms::others_read | fs::perms::group_read);
+    std::vector<std::string> call = {"--reuid=65534", "--regid=65534", "--clear-groups", yal::testing::BuiltProgram("markolan"),
+                                     "TEST.LAB", "1", "/p"};
+    auto outcome = yal::testing::RunProgram(
+        {"/usr/bin/setpriv", call, {{"YAL_LPT1", (directory_ / "lp0").string()}}, "", directory_.path()});
+    EXPECT_EQ(outcome.exitCode, exit_code::kPrinterNotReady) << outcome.output << outcome.errors;
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !\nZugriff verweigert - Benutzer in der Gruppe lp?\n"),
+              std::string::npos)
+        << outcome.output;
 }
 
 TEST_F(MarkolanErrors, PauseBeforePrintingStopsEverythingAfterIt) {

@@ -155,6 +155,7 @@ TEST_F(LabelWorkshopInTmux, ASerialPrintIntoADisabledQueueShowsTheFailureAndItsR
 
     ASSERT_NO_FATAL_FAILURE(Print(session, "s", "SERIENDRUCK / Labeldatei und Stückzahl eingeben", " 5"));
     ASSERT_TRUE(session.WaitFor("Der Drucker ist nicht bereit !")) << session.Screen();
+    EXPECT_TRUE(session.WaitFor("Warteschlange werkstatt ist angehalten: Papierstau im Lager")) << session.Screen();
     session.Send("Enter");
     // The label printer has ended; its words stay until Enter.
     ASSERT_TRUE(session.WaitFor("zurück zum Programm mit RETURN")) << session.Screen();
