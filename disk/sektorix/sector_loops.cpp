@@ -167,7 +167,43 @@ Status Stop(SectorWriteRun& run, Status message) {
     return message;
 }
 
+// Where a block's digits and text column disagree, the sector's present content tells which
+// side the user changed. A line where both were changed stops the run before anything is
+// written: half of a patch to a boot sector or FAT is worse than none.
+Status SettleBlock(SectorAccess& access, std::int32_t number, const HexBlockReader& reader,
+                   std::span<std::uint8_t> sector, RunProgress& progress) {
+    if (reader.Disagreements().empty()) return {};
+    std::vector<std::uint8_t> present(sector.size());
+    if (auto read = access.Read(number, present); !read) return read;
+    std::uint32_t conflict = SettleDisagreements(sector, present, reader.Disagreements());
+    if (conflict == 0) return {};
+    progress.lineNumber = conflict;
+    return Failure(message::kHexAndTextDisagree);
+}
+
+// The first pass over a hex work file in text mode: every line where digits and text both
+// changed is found before the first sector is written. A file that cannot be read to its end
+// is left to the writing pass, which stops there with its message as it always has.
+Status CheckTextColumns(RunSettings& settings, SectorAccess& access, RunProgress& progress) {
+    if (settings.hexOnly == HexOnly::On) return {};
+    auto file = platform::ByteReader::Open(settings.fileName);
+    if (!file) return Failure(message::kWorkFileNotFound);
+    WorkFileLines lines(**file);
+    HexBlockReader reader(lines);
+    std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        auto label = reader.ReadBlock(sector, settings.hexOnly);
+        if (!label || !lines.ReadStatus().ok()) return {};
+        if (auto settled = SettleBlock(access, SectorAfter(settings.firstSector, done), reader, sector, progress);
+            !settled)
+            return settled;
+    }
+    progress.lineNumber = 0;
+    return {};
+}
+
 Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    if (auto checked = CheckTextColumns(settings, access, progress); !checked) return checked;
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     WorkFileLines lines(**file);
@@ -180,6 +216,7 @@ Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& consol
         progress.lineNumber = reader.LineNumber();
         if (!lines.ReadStatus().ok()) return Stop(run, lines.ReadStatus());
         if (!label) return Stop(run, label.error());
+        if (auto settled = SettleBlock(access, number, reader, sector, progress); !settled) return Stop(run, settled);
         ShowProgress(console, settings, kWriteLead, *label);
         if (auto written = run.Add(number, sector); !written) return written;
     }

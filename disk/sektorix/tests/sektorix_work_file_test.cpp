@@ -102,10 +102,10 @@ protected:
     }
 };
 
-TEST_F(SektorixEdits, TextModeTakesTheTextColumnAndDigitsOfDots) {
+TEST_F(SektorixEdits, TextModeTakesWhicheverSideWasChanged) {
     ASSERT_EQ(Sektorix({"/r:c,33,2", "EDIT.DAT"}).exitCode, 0);
     std::string file = Read("EDIT.DAT");
-    // T (54) becomes Z in the digits only: the text column still says T, so it stays.
+    // T (54) becomes Z in the digits only: the text column still says T, as the disk does.
     file = Replace(file, "     000 : 54 79", "     000 : 5A 79");
     // "Nr." becomes "No." in the text column.
     file = Replace(file, "Typenschild Nr.", "Typenschild No.");
@@ -115,10 +115,28 @@ TEST_F(SektorixEdits, TextModeTakesTheTextColumnAndDigitsOfDots) {
     Write("EDIT.DAT", file);
     auto run = Sektorix({"/w", "EDIT.DAT"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    Expect(33 * 512, "Z");
     Expect(33 * 512 + 13, "o");
     Expect(33 * 512 + 16, "!+");
     EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));
     EXPECT_NE(run.output.find("schreibe Sektor Nr :       34"), std::string::npos);
+}
+
+TEST_F(SektorixEdits, DigitsAndTextChangedApartWriteNothing) {
+    ASSERT_EQ(Sektorix({"/r:c,33,2", "EDIT.DAT"}).exitCode, 0);
+    std::string file = Read("EDIT.DAT");
+    file = Replace(file, "Typenschild Nr.", "Typenschild No.");  // sector 33: a good edit
+    // Sector 34's first byte (00) is shown as a dot: digits 41 and a typed "B" disagree.
+    std::size_t second = file.find("00000022 = 34");
+    ASSERT_NE(second, std::string::npos);
+    file.replace(file.find("     000 : 00", second), 13, "     000 : 41");
+    file.replace(file.find("\xB3 \xFA", second), 3, "\xB3 B");
+    Write("EDIT.DAT", file);
+    auto run = Sektorix({"/w", "EDIT.DAT"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("\nZeile 37: Hex und Text widersprechen sich\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Zeile 37: Hex und Text widersprechen sich");
+    EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));  // not even sector 33
 }
 
 TEST_F(SektorixEdits, HexModeTakesOnlyTheDigits) {
