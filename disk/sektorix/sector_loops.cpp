@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/own_output.hpp"
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
@@ -31,10 +32,17 @@ void ShowProgress(Console& console, const RunSettings& settings, const char* lea
 constexpr const char* kReadLead = "                                   lese Sektor Nr : ";
 constexpr const char* kWriteLead = "                               schreibe Sektor Nr : ";
 
+bool IsWorkFileStart(std::string_view start) {
+    return ParseHeader(std::span(reinterpret_cast<const std::uint8_t*>(start.data()), start.size())).has_value();
+}
+
 // The work file replaces an earlier one only when the read is complete: a read that fails
-// half-way must not destroy the file the user edited, nor leave an empty one.
+// half-way must not destroy the file the user edited, nor leave an empty one. A file that is
+// no work file (a letter named where the work file belongs) is never replaced.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
+    if (!MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
+        return Error{fileName + Cp437(message::kNotAWorkFile)};
     return platform::ByteWriter::CreateReplacing(fileName);
 }
 

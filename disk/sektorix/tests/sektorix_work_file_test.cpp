@@ -274,6 +274,26 @@ TEST_F(SektorixWorkFiles, ReadThatFailsLeavesTheOldWorkFileAndNoEmptyOne) {
         EXPECT_EQ(entry.path().filename().string().find("EDIT.DAT."), std::string::npos) << "left beside: " << entry.path();
 }
 
+// A letter named where the work file belongs was once replaced by a header-only work file
+// with exit code 0. Only an empty file or a work file is replaced.
+TEST_F(SektorixWorkFiles, AFileThatIsNoWorkFileIsNeverReplaced) {
+    const std::string letter = "Sehr geehrte Damen und Herren,\r\n";
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"brief.txt"}, {"/r:c,33,1", "brief.txt"}, {"/r:c,33,1", "/b", "brief.txt"}}) {
+        Write("brief.txt", letter);
+        auto run = Sektorix(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.back();
+        EXPECT_EQ(Report()[0], "F E H L E R  !  brief.txt ist keine Arbeitsdatei von SEKTORIX und wird nicht überschrieben");
+        EXPECT_EQ(Read("brief.txt"), letter);
+    }
+    Write("LEER.DAT", "");
+    Write("ALT.DAT", "sektorix,RH,02,00000000,00000001\r\n\r\nbearbeitet");
+    for (const char* name : {"LEER.DAT", "ALT.DAT"}) {
+        ASSERT_EQ(Sektorix({"/r:c,33,1", name}).exitCode, 0) << name;
+        EXPECT_EQ(DigitBytes(Read(name)), Dd(diskette_, 33, 1)) << name;
+    }
+}
+
 TEST_F(SektorixWorkFiles, CommandLineMessagesEndWithTheReportAndExitCode1) {
     Write("X.DAT", "sektorix,RH,02,00000000,00000001\r\n");
     struct Case {
