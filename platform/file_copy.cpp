@@ -9,6 +9,7 @@
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
@@ -39,10 +40,15 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
     Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
     if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(targetDosName), error);
+    const std::string target = ReplacementTarget(targetDosName);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return Failed(CopyStep::CreateTarget, error);
     struct stat old {};
     bool replacing = directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode);
+    // Held until the copy is in place: a label file a serial print is printing from is not
+    // replaced under it.
+    auto lock = replacing ? LockForReplacement(target) : Result<std::unique_ptr<FileLock>>(nullptr);
+    if (!lock) return CopyFailure{CopyStep::CreateTarget, lock.error()};
     std::optional<TemporaryFile> copy = directory->CreateTemporary(replacing ? &old : nullptr, error);
     if (!copy) return Failed(CopyStep::CreateTarget, error);
 
