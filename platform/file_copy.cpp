@@ -12,6 +12,7 @@
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 namespace {
@@ -38,8 +39,10 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
                                           std::size_t blockSize) {
     Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
     if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
+    Result<std::string> target = OutputPath(HostPath(targetDosName).string(), OutputWrite::Replacing);
+    if (!target) return CopyFailure{CopyStep::CreateTarget, target.error()};
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(targetDosName), error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);
     if (!directory) return Failed(CopyStep::CreateTarget, error);
     struct stat old {};
     bool replacing = directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode);
