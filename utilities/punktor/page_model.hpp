@@ -66,12 +66,18 @@ struct Page {
 };
 
 // What could not be read: bytes that are no command and no character, the bytes of a
-// command the stream ended in, and whatever followed when the page limit was reached.
+// command the stream ended in, and whatever followed when the page limit was reached; and
+// what the stream asked for that the printer does not put on paper: bit image columns
+// beyond the right margin, and the dots a high-density mode drops beside one it fired.
 struct ReadReport {
     std::size_t unknownBytes = 0;
     std::size_t cutBytes = 0;
     std::size_t bytesAfterPageLimit = 0;
-    bool Clean() const { return unknownBytes == 0 && cutBytes == 0 && bytesAfterPageLimit == 0; }
+    std::size_t droppedColumns = 0;
+    std::size_t droppedAdjacentDots = 0;
+    bool Clean() const {
+        return unknownBytes == 0 && cutBytes == 0 && bytesAfterPageLimit == 0 && droppedColumns == 0 && droppedAdjacentDots == 0;
+    }
 };
 
 // The paper as it comes out of the printer: at least one page.
