@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "utilities/punktor/national_sets.hpp"
 #include "utilities/punktor/paper_units.hpp"
 
 namespace yal::punktor {
@@ -30,6 +31,8 @@ struct PrintedCharacter {
     std::uint8_t style = 0;
     // An index into PrintedPaper::downloads, or kBuiltInCharacter.
     std::int32_t download = kBuiltInCharacter;
+    // The set a built-in character was printed in.
+    NationalSet nationalSet = NationalSet::Usa;
 };
 
 // A character as it was downloaded: one pin mask per dot column (bit 23 is the head's top

@@ -51,7 +51,7 @@ public:
             width_ = character.width;
         }
         double baseline = pageTop + character.y + BuiltInFont::CapitalHeight(pins_);
-        unsigned long index = font_.GlyphIndex(face, character.code);
+        unsigned long index = font_.GlyphIndex(face, character.code, character.nationalSet);
         glyphs_.push_back(cairo_glyph_t{index, static_cast<double>(character.x), baseline});
         // Double strike: the head passes a second time half a dot lower.
         if (character.style & kDoubleStrike)

@@ -8,7 +8,7 @@ namespace yal::punktor {
 namespace {
 
 constexpr std::string_view kWithoutParameter = "#<=>6789OT";
-constexpr std::string_view kWithOneParameter = "/INRSUakmpqrstw\x19ijh";
+constexpr std::string_view kWithOneParameter = "/INSUakmpqrstw\x19ijh";
 constexpr std::string_view kWithTwoParameters = "?efc";
 
 bool Contains(std::string_view set, std::uint8_t command) { return set.find(static_cast<char>(command)) != std::string_view::npos; }

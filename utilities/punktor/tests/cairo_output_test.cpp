@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "utilities/punktor/builtin_font.hpp"
 #include "utilities/punktor/cairo_output.hpp"
 #include "utilities/punktor/escp_interpreter.hpp"
 #include "utilities/punktor/tests/picture.hpp"
@@ -50,6 +51,15 @@ TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
     EXPECT_TRUE(picture.Dark(362, underline));
     EXPECT_TRUE(picture.Dark(428, underline));
     EXPECT_FALSE(picture.Dark(436, underline));
+}
+
+TEST(CairoOutput, ANationalSetDrawsItsOwnLetter) {
+    BuiltInFont font;
+    EXPECT_EQ(font.GlyphIndex(0, '{', NationalSet::Germany), font.GlyphIndex(0, 0x84, NationalSet::Usa));  // ä
+    EXPECT_EQ(font.GlyphIndex(1, '~', NationalSet::Germany), font.GlyphIndex(1, 0xE1, NationalSet::Usa));  // ß
+    EXPECT_EQ(font.GlyphIndex(0, '#', NationalSet::Uk), font.GlyphIndex(0, 0x9C, NationalSet::Usa));       // £
+    EXPECT_NE(font.GlyphIndex(0, '{', NationalSet::Germany), font.GlyphIndex(0, '{', NationalSet::Usa));
+    EXPECT_NE(font.GlyphIndex(0, '|', NationalSet::Legal), font.GlyphIndex(0, '|', NationalSet::Usa));     // ®, not in CP437
 }
 
 TEST(CairoOutput, BitImagesDotByDot) {
