@@ -31,7 +31,8 @@ Result<int> RunAside(YalApplication& application, const platform::ChildProgram& 
     platform::Processes& processes = platform::CurrentProcesses();
     if (!textBefore.empty()) processes.WriteText(textBefore);
     Result<int> outcome = processes.Run(child);
-    if (options.returnPrompt) {
+    bool failed = outcome && *outcome != 0;
+    if (options.returnPrompt || (options.promptAfterFailure && failed)) {
         processes.WriteText(Cp437("zurück zum Programm mit RETURN <─┘ ..."));
         processes.WaitForEnter();
     }

@@ -9,10 +9,12 @@ class YalApplication;
 
 // How the workbench gives way to a child program: clearScreen leaves the child an empty
 // screen (else the workbench's last picture stays under it), returnPrompt waits for Enter
-// after the child, so that its last output can be read.
+// after the child, so that its last output can be read; promptAfterFailure does so only
+// when the child ended with an exit code other than 0, whose last words tell why.
 struct StepAsideOptions {
     bool clearScreen = false;
     bool returnPrompt = false;
+    bool promptAfterFailure = false;
 };
 
 // Brings the screen up to date, gives the terminal back, runs the child to its end and

@@ -174,6 +174,7 @@ class ExitTest : public testing::WorkbenchTest {
 protected:
     void SetUp() override {
         yal::testing::WriteHostFile(home / "SEKTORIX.DAT", "work");
+        yal::testing::WriteHostFile(home / "SEKTORIX.BAK", "work as the editor saved it before");
         yal::testing::WriteHostFile(home / "WUX_TREE.INI", "tree");
     }
 };
@@ -183,6 +184,7 @@ TEST_F(ExitTest, AltXDeletesTheWorkFilesAndQuits) {
     terminal.Key(kbAltX);
     EXPECT_EQ(Run(), cmQuit);
     EXPECT_FALSE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_FALSE(fs::exists(home / "SEKTORIX.BAK"));  // the editor's backup goes with its work file
     EXPECT_FALSE(fs::exists(home / "WUX_TREE.INI"));
 }
 
@@ -203,6 +205,7 @@ TEST_F(ExitTest, EndeChosenWithTheMouseQuitsWithoutDeleting) {
     });
     EXPECT_EQ(Run(), cmQuit);
     EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_TRUE(fs::exists(home / "SEKTORIX.BAK"));
     EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
 }
 
