@@ -5,14 +5,16 @@
 // run makes; each row meets four faults: a kill at any moment, a full disk, a read-only
 // directory, and its directory moved away during the run. After each, every output holds
 // its old content or the whole new one, no temporary is left, and a failure is reported,
-// never taken for success. A test program includes this header in one of its files and
-// instantiates WriterFaultContract with its writers.
+// never taken for success. A test program links yal_writer_fault_contract (the four tests)
+// and instantiates WriterFaultContract with its writers.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +27,13 @@ namespace yal::testing {
 // How a run of a writer ended: a program's exit code and its text (standard output, then
 // standard error), or whether work in the test reported success.
 struct WriterOutcome {
+    WriterOutcome() = default;
+    // Work that tells only whether it succeeded.
+    WriterOutcome(bool ok) : succeeded(ok) {}  // NOLINT: a plain answer stands for an outcome
+    WriterOutcome(bool ok, int code, std::string said) : succeeded(ok), exitCode(code), text(std::move(said)) {}
+
     bool succeeded = false;
-    int exitCode = 0;
+    int exitCode = 0;  // a program's exit code, or what work chooses to tell
     std::string text;
 };
 
@@ -44,12 +51,16 @@ struct WriterCase {
     // One run on a directory: a built program, or work of the test's own that returns
     // whether it reported success (killed in a child process of the test).
     std::function<ProgramCall(const std::filesystem::path& directory, WriterFault fault)> program;
-    std::function<bool(const std::filesystem::path& directory)> work;
+    std::function<WriterOutcome(const std::filesystem::path& directory)> work;
+    // Whether the run takes the directory as its working directory, as writers of relative
+    // names are run; a directory moved away then stays the working directory.
+    bool inDirectory = false;
     // What a run that met a full disk or a read-only directory must have said and left.
     std::function<void(const WriterOutcome&, WriterFault)> failureReported = [](const WriterOutcome&, WriterFault) {};
     std::function<void(const std::filesystem::path& directory, WriterFault)> afterFailure =
         [](const std::filesystem::path&, WriterFault) {};
-    // How a program may end when its directory was moved away (by default any way but a signal).
+    // How a run may end when its directory was moved away: by default any way but a signal
+    // (work ends with 0 when it said it succeeded, else 1).
     std::function<void(int exitCode)> movedAwayEnded = [](int exitCode) {
         EXPECT_LT(exitCode, 128) << "the writer was ended by a signal";
     };
@@ -74,18 +85,25 @@ class WriterFaultContract : public ::testing::TestWithParam<WriterCase> {
 protected:
     const WriterCase& Writer() const { return GetParam(); }
 
+    std::unique_ptr<WorkingDirectory> EnterIfAsked(const std::filesystem::path& directory) const {
+        return Writer().inDirectory ? std::make_unique<WorkingDirectory>(directory) : nullptr;
+    }
     WriterOutcome RunOnce(const std::filesystem::path& directory, WriterFault fault) const {
-        if (Writer().work) return {Writer().work(directory), 0, {}};
+        auto here = EnterIfAsked(directory);
+        if (Writer().work) return Writer().work(directory);
         ProgramOutcome outcome = RunProgram(Writer().program(directory, fault));
         return {outcome.exitCode == 0, outcome.exitCode, outcome.output + outcome.errors};
     }
     RunEnd RunKilledAfterDelay(const std::filesystem::path& directory, std::chrono::microseconds delay) const {
-        if (Writer().work) return RunKilledAfter([&] { Writer().work(directory); }, delay);
+        auto here = EnterIfAsked(directory);
+        if (Writer().work) return RunKilledAfter([&] { (void)Writer().work(directory); }, delay);
         return RunProgramKilledAfter(Writer().program(directory, WriterFault::Kill), delay);
     }
     int RunDisturbed(const std::filesystem::path& directory, std::chrono::microseconds delay,
                      const std::function<void()>& disturb) const {
-        if (Writer().work) return RunDisturbedAfter([&] { Writer().work(directory); }, delay, disturb);
+        auto here = EnterIfAsked(directory);
+        // The child tells by its exit code whether the work said it succeeded.
+        if (Writer().work) return RunDisturbedAfter([&] { std::_Exit(Writer().work(directory).succeeded ? 0 : 1); }, delay, disturb);
         return RunProgramDisturbedAfter(Writer().program(directory, WriterFault::MovedAway), delay, disturb);
     }
 
@@ -127,70 +145,5 @@ protected:
     std::vector<std::string> fresh_;
     TemporaryDirectory directory_;
 };
-
-TEST_P(WriterFaultContract, AKilledRunLeavesEachOutputOldOrWholeNew) {
-    std::filesystem::path work = directory_ / "work";
-    std::filesystem::create_directory(work);
-    auto span = RunToTheEnd(work);
-    int killed = KillLoop(
-        Writer().kills, span, [&](auto delay) { return RunKilledAfterDelay(work, delay); },
-        [&] { ExpectOldOrNewAndSetUpAgain(work); });
-    EXPECT_GE(killed, Writer().leastKilled) << "the kills came too late to test anything";
-}
-
-TEST_P(WriterFaultContract, AFullDiskKeepsTheOldOutputsAndIsReported) {
-    ScratchDisk disk(Writer().diskBytes);
-    Writer().setUp(disk.path());
-    disk.Fill();
-    WriterOutcome outcome = disk.Writing([&] { return RunOnce(disk.path(), WriterFault::FullDisk); });
-    EXPECT_FALSE(outcome.succeeded) << outcome.text;
-    Writer().failureReported(outcome, WriterFault::FullDisk);
-    ExpectOldKept(disk.path());
-    std::vector<std::string> kept = Kept();
-    kept.push_back("FILLER");
-    EXPECT_EQ(LeftoverNames(disk.path(), kept), std::vector<std::string>{});
-    Writer().afterFailure(disk.path(), WriterFault::FullDisk);
-}
-
-TEST_P(WriterFaultContract, AReadOnlyDirectoryKeepsTheOldOutputsAndIsReported) {
-    ScratchDisk disk(Writer().diskBytes);
-    Writer().setUp(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    WriterOutcome outcome = disk.Writing([&] { return RunOnce(disk.path(), WriterFault::ReadOnly); });
-    EXPECT_FALSE(outcome.succeeded) << outcome.text;
-    Writer().failureReported(outcome, WriterFault::ReadOnly);
-    ExpectOldKept(disk.path());
-    Writer().afterFailure(disk.path(), WriterFault::ReadOnly);
-}
-
-TEST_P(WriterFaultContract, ADirectoryMovedAwayDuringTheRunLeavesEachOutputWhole) {
-    std::filesystem::path work = directory_ / "work";
-    std::filesystem::path away = directory_ / "work.away";
-    std::filesystem::create_directory(work);
-    auto span = RunToTheEnd(work);
-    DisturbLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = RunDisturbed(work, delay, [&] { std::filesystem::rename(work, away); });
-            if (Writer().work) {
-                EXPECT_EQ(exitCode, 0) << "the writer crashed";
-            } else {
-                Writer().movedAwayEnded(exitCode);
-            }
-            // A run whose directory moved between its steps finishes or cleans up in it.
-            EXPECT_EQ(TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
-            EXPECT_FALSE(std::filesystem::exists(work)) << "something made under the old name";
-            std::filesystem::remove_all(work);
-            std::filesystem::rename(away, work);
-            if (Writer().program && exitCode == 0) {
-                for (std::size_t i = 0; i < Writer().outputs.size(); ++i)
-                    EXPECT_EQ(ReadHostFile(work / Writer().outputs[i].first), fresh_[i]) << "a success without the new output";
-            }
-        },
-        [&] {
-            ExpectOldOrNewAndSetUpAgain(work);
-            EXPECT_EQ(LeftoverNames(directory_.path(), {"work"}), std::vector<std::string>{});
-        });
-}
 
 }  // namespace yal::testing

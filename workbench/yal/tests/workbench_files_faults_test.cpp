@@ -118,6 +118,8 @@ yal::testing::WriterCase Contract(const Writer& writer) {
     };
     contract.outputs = {{fileName, kOld}};
     contract.work = writer.write;
+    contract.inDirectory = true;
+    contract.movedAwayEnded = [](int exitCode) { EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the writer crashed"; };
     contract.diskBytes = 16 * 1024;
     return contract;
 }
