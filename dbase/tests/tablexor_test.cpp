@@ -5,6 +5,7 @@
 #include "dbase/tests/table_builder.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -19,7 +20,7 @@ using yal::testing::ReadHostFile;
 using yal::testing::RunProgram;
 using yal::testing::WriteHostFile;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using yal::testing::Contains;
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
