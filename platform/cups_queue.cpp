@@ -1,14 +1,13 @@
 #include "platform/cups_queue.hpp"
 
-#include <cups/cups.h>
-
 #include "platform/cups_connection.hpp"
+#include "platform/cups_library.hpp"
 
 namespace yal::platform {
 namespace {
 
-std::string OptionOf(const cups_dest_t& destination, const char* name) {
-    const char* value = ::cupsGetOption(name, destination.num_options, destination.options);
+std::string OptionOf(const CupsLibrary& cups, const cups_dest_t& destination, const char* name) {
+    const char* value = cups.getOption(name, destination.num_options, destination.options);
     return value ? value : "";
 }
 
@@ -17,13 +16,16 @@ std::string OptionOf(const cups_dest_t& destination, const char* name) {
 std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue) {
     // Without a name libcups would answer for the default queue.
     if (queue.empty()) return std::nullopt;
-    std::unique_ptr<CupsConnection> connection = CupsConnection::Open();
+    const CupsLibrary* cups = Cups();
+    if (!cups) return std::nullopt;
+    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups);
     if (!connection) return std::nullopt;
-    cups_dest_t* destination = ::cupsGetNamedDest(connection->get(), queue.c_str(), nullptr);
+    cups_dest_t* destination = cups->getNamedDest(connection->get(), queue.c_str(), nullptr);
     if (!destination) return std::nullopt;
-    QueueAttributes attributes{OptionOf(*destination, "printer-state"), OptionOf(*destination, "printer-is-accepting-jobs"),
-                               OptionOf(*destination, "printer-state-reasons")};
-    ::cupsFreeDests(1, destination);
+    QueueAttributes attributes{OptionOf(*cups, *destination, "printer-state"),
+                               OptionOf(*cups, *destination, "printer-is-accepting-jobs"),
+                               OptionOf(*cups, *destination, "printer-state-reasons")};
+    cups->freeDests(1, destination);
     return attributes;
 }
 

@@ -32,10 +32,11 @@ constexpr const char* kReadLead = "                                   lese Sekto
 constexpr const char* kWriteLead = "                               schreibe Sektor Nr : ";
 
 // The work file replaces an earlier one only when the read is complete: a read that fails
-// half-way must not destroy the file the user edited, nor leave an empty one.
+// half-way must not destroy the file the user edited, nor leave an empty one. A new dump
+// is made again by reading the sectors again, so it does not wait for the disk.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
-    return platform::ByteWriter::CreateReplacing(fileName);
+    return platform::ByteWriter::CreateReplacing(fileName, platform::Durability::Remade);
 }
 
 // The done-th sector of a run, counted in 32 bits as the sector registers do: a run that
