@@ -10,6 +10,7 @@
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
+#include "platform/mapped_file.hpp"
 #include "platform/machine.hpp"
 
 namespace yal::label {
@@ -33,19 +34,19 @@ Status OpenImport(LabelJob& job) {
         ErrorPause(job.console, "Importdatei nicht gefunden", job.runReady);
         return EndOfRun();
     }
-    auto bytes = platform::ReadFileBytes(job.importName, kMaxImportFileBytes);
-    if (!bytes && bytes.error().code == platform::kFileTooLarge) {
+    auto file = platform::MappedFile::Open(job.importName, kMaxImportFileBytes);
+    if (!file && file.error().code == platform::kFileTooLarge) {
         job.console.WriteLine();
         ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.runReady);
         return EndOfRun();
     }
-    if (!bytes) return bytes.error();
-    if (!ImportIndex::HasIdentification(*bytes)) {
+    if (!file) return file.error();
+    if (!ImportIndex::HasIdentification((*file)->bytes())) {
         job.console.WriteLine();
         ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.runReady);
         return EndOfRun();
     }
-    job.importIndex.emplace(std::move(*bytes));
+    job.importIndex.emplace(std::move(*file));
     return {};
 }
 
