@@ -23,7 +23,10 @@ bool FindAll(void* library, CupsLibrary& cups) {
            Find(library, "cupsCancelJob2", cups.cancelJob2) &&
            Find(library, "cupsLastErrorString", cups.lastErrorString) &&
            Find(library, "cupsGetNamedDest", cups.getNamedDest) && Find(library, "cupsGetOption", cups.getOption) &&
-           Find(library, "cupsFreeDests", cups.freeDests);
+           Find(library, "cupsFreeDests", cups.freeDests) && Find(library, "httpAssembleURIf", cups.assembleUriF) &&
+           Find(library, "ippNewRequest", cups.newRequest) && Find(library, "ippAddString", cups.addString) &&
+           Find(library, "cupsDoRequest", cups.doRequest) && Find(library, "ippFindAttribute", cups.findAttribute) &&
+           Find(library, "ippGetString", cups.getString) && Find(library, "ippDelete", cups.deleteIpp);
 }
 
 const CupsLibrary* Load() {

@@ -26,6 +26,13 @@ struct CupsLibrary {
     decltype(&::cupsGetNamedDest) getNamedDest;
     decltype(&::cupsGetOption) getOption;
     decltype(&::cupsFreeDests) freeDests;
+    decltype(&::httpAssembleURIf) assembleUriF;
+    decltype(&::ippNewRequest) newRequest;
+    decltype(&::ippAddString) addString;
+    decltype(&::cupsDoRequest) doRequest;
+    decltype(&::ippFindAttribute) findAttribute;
+    decltype(&::ippGetString) getString;
+    decltype(&::ippDelete) deleteIpp;
 };
 
 // The shared library loaded, the one Debian's libcups2 installs.
@@ -36,6 +43,6 @@ inline constexpr const char* kCupsLibraryFile = "libcups.so.2";
 const CupsLibrary* Cups();
 
 // What a port on a queue says when libcups is not there.
-inline constexpr const char* kCupsMissing = "libcups.so.2 fehlt: Paket libcups2 installieren";
+inline constexpr const char* kCupsMissing = "libcups.so.2 fehlt - Paket libcups2 installieren";
 
 }  // namespace yal::platform

@@ -29,4 +29,30 @@ std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue) {
     return attributes;
 }
 
+bool SchedulerReachable() {
+    const CupsLibrary* cups = Cups();
+    return cups && CupsConnection::Open(*cups) != nullptr;
+}
+
+std::string ReadQueueStateMessage(const std::string& queue) {
+    if (queue.empty()) return {};
+    const CupsLibrary* cups = Cups();
+    if (!cups) return {};
+    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups);
+    if (!connection) return {};
+    char uri[HTTP_MAX_URI];
+    cups->assembleUriF(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups->port(), "/printers/%s",
+                       queue.c_str());
+    ipp_t* request = cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+    ipp_t* response = cups->doRequest(connection->get(), request, "/");
+    if (!response) return {};
+    std::string message;
+    if (ipp_attribute_t* attribute = cups->findAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        if (const char* text = cups->getString(attribute, 0, nullptr)) message = text;
+    cups->deleteIpp(response);
+    return message;
+}
+
 }  // namespace yal::platform

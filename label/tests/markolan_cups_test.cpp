@@ -1,5 +1,6 @@
 // markolan printing to CUPS queues of a real scheduler of the test's own.
 
+#include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
 #include "platform/testing/cups_scheduler.hpp"
 
@@ -40,10 +41,10 @@ TEST_F(MarkolanRun, WithoutLibcupsEveryProgramStartsAndAQueueNamesWhatIsMissing)
         "library=$(ldconfig -p | awk '/libcups[.]so[.]2 / {print $NF; exit}'); [ -n \"$library\" ] || exit 99; "
         "mount --bind /dev/null \"$library\" && exec \"$@\"";
     auto run = [&](const std::string& program, std::vector<std::string> arguments,
-                   std::map<std::string, std::string> environment = {}) {
+                   std::map<std::string, std::string> environment = {}, const std::string& input = "") {
         std::vector<std::string> call = {"-m", "sh", "-c", withoutLibcups, "sh", yal::testing::BuiltProgram(program)};
         call.insert(call.end(), arguments.begin(), arguments.end());
-        return yal::testing::RunProgram({"/usr/bin/unshare", call, environment, "", directory_.path()});
+        return yal::testing::RunProgram({"/usr/bin/unshare", call, environment, input, directory_.path()});
     };
     for (const char* program : {"tablexor", "sektorix", "clustrax", "punktor", "markolan", "glyphner", "resettor"}) {
         auto started = run(program, {"--version"});
@@ -53,8 +54,12 @@ TEST_F(MarkolanRun, WithoutLibcupsEveryProgramStartsAndAQueueNamesWhatIsMissing)
     }
     WriteLabel({{header::LastSerialNumber, "100"}}, {"~SER_NR~"});
     const std::string before = LabelBytes();
+    auto notReady = run("markolan", {"TEST.LAB", "3"}, {{"YAL_LPT1", "cups:werkstatt"}}, "\n");
+    EXPECT_NE(notReady.output.find("CUPS nicht nutzbar: libcups.so.2 fehlt - Paket libcups2 installieren"), std::string::npos)
+        << notReady.output;
+    // With the status forced ready, the job itself finds it out.
     auto queued = run("markolan", {"TEST.LAB", "3"}, {{"YAL_LPT1", "cups:werkstatt"}, {"YAL_LPT1_STATUS", "0x90"}});
-    EXPECT_NE(queued.output.find("CUPS-Warteschlange werkstatt nicht nutzbar, libcups.so.2 fehlt: Paket libcups2 installieren"),
+    EXPECT_NE(queued.output.find("CUPS-Warteschlange werkstatt nicht nutzbar, libcups.so.2 fehlt - Paket libcups2 installieren"),
               std::string::npos)
         << queued.output;
     EXPECT_NE(queued.exitCode, 0);
@@ -78,17 +83,28 @@ TEST_F(MarkolanCups, ASerialRunReachesTheQueueAsOneJobWithTheBytesOfAFilePort) {
     EXPECT_EQ(StoredSerial(), "107");
 }
 
-TEST_F(MarkolanCups, AStoppedOrRefusingQueueIsAPrinterThatIsNotReady) {
+TEST_F(MarkolanCups, AStoppedOrRefusingQueueIsAPrinterThatIsNotReadyAndSaysWhy) {
     struct Case {
         const char* stop;
         const char* restart;
+        const char* reason;
     };
-    for (Case c : {Case{"cupsdisable test", "cupsenable test"}, Case{"cupsreject test", "cupsaccept test"}}) {
+    const Case cases[] = {
+        {"cupsdisable test", "cupsenable test", "Warteschlange test ist angehalten: Paused"},  // the scheduler's words
+        {"cupsdisable -r 'Papierstau in Fach 2' test", "cupsenable test",
+         "Warteschlange test ist angehalten: Papierstau in Fach 2"},
+        {"cupsreject -r 'Wartung bis 14 Uhr' test", "cupsaccept test",
+         "Warteschlange test nimmt keine Aufträge an: Wartung bis 14 Uhr"},
+    };
+    for (const Case& c : cases) {
         WriteSerialLabel();
         std::string before = LabelBytes();
         ASSERT_EQ(scheduler_->Command(c.stop), 0);
         auto outcome = RunOnQueue("test");
-        EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << c.stop << "\n" << outcome.output;
+        EXPECT_EQ(outcome.exitCode, exit_code::kPrinterNotReady) << c.stop;
+        EXPECT_NE(outcome.output.find(std::string("Der Drucker ist nicht bereit !\n") + c.reason + "\n"), std::string::npos)
+            << c.stop << "\n"
+            << outcome.output;
         EXPECT_EQ(LabelBytes(), before) << c.stop;
         ASSERT_EQ(scheduler_->Command(c.restart), 0);
         ASSERT_TRUE(scheduler_->WaitUntilPrinted("test"));  // nothing was held for later either
@@ -101,7 +117,9 @@ TEST_F(MarkolanCups, AQueueThatDoesNotExistLeavesTheSerialNumberUnchanged) {
     WriteSerialLabel();
     const std::string before = LabelBytes();
     auto outcome = RunOnQueue("fehlt");
-    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.exitCode, exit_code::kPrinterNotReady);
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !\nWarteschlange fehlt gibt es nicht\n"), std::string::npos)
+        << outcome.output;
     EXPECT_EQ(LabelBytes(), before);
 
     // Told that the printer is ready, the run finds out when the queue refuses its job.
@@ -122,7 +140,8 @@ TEST_F(MarkolanRun, ACupsPortWithoutAReachableSchedulerIsNotReadyAndTakesNoJob) 
     std::map<std::string, std::string> environment = {{"YAL_LPT1", "cups:test"},
                                                       {"CUPS_SERVER", (directory_ / "no-scheduler.sock").string()}};
     auto outcome = Run({"TEST.LAB", "3"}, "", environment);
-    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !\nDer CUPS-Dienst ist nicht erreichbar\n"), std::string::npos)
+        << outcome.output;
     EXPECT_EQ(LabelBytes(), before);
 
     environment.emplace("YAL_LPT1_STATUS", "0x90");
