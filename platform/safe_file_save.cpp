@@ -10,6 +10,7 @@
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/output_name.hpp"
@@ -60,6 +61,10 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
     if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
     bool exists = present && S_ISREG(old.st_mode);
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
+    // Held until the new file is in place: a file a serial print is printing from is not
+    // replaced under it.
+    auto lock = exists ? LockForReplacement(target) : Result<std::unique_ptr<FileLock>>(nullptr);
+    if (!lock) return SaveFailure{SaveStep::Create, lock.error()};
 
     std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return Failed(SaveStep::Create, error);

@@ -65,6 +65,13 @@ std::string DosFolder(const fs::path& folder) { return platform::DosNameOf(folde
 // link planted there leads.
 std::string Dos(const fs::path& folder, const std::string& name) { return DosFolder(folder) + name; }
 
+// A file as a writer leaves it: replaced (another inode) or written (other content).
+std::string Identity(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return "missing";
+    return std::to_string(info.st_ino) + ":" + ReadHostFile(file);
+}
+
 bool Succeeded(const yal::testing::ProgramOutcome& outcome) { return outcome.exitCode == 0; }
 
 ProgramCall In(const fs::path& folder, std::string program, std::vector<std::string> arguments,
@@ -245,12 +252,15 @@ TEST_P(OutputNames, NothingIsWrittenWhereAnotherUserChose) {
     std::optional<LoopDevice> device;
     std::optional<FifoReader> reader;
     std::string deviceBefore;
+    std::string ownTarget;
     switch (planted()) {
         case Planted::ForeignLink:
             ASSERT_EQ(AsOtherUser("ln -s " + (elsewhere_ / "VICTIM").string() + " " + name), 0);
             break;
         case Planted::OwnLink:
-            WriteHostFile(shared_ / "OWN.TARGET", "old");
+            // Empty, so that no program takes it for another kind of file than its output.
+            WriteHostFile(shared_ / "OWN.TARGET", "");
+            ownTarget = Identity(shared_ / "OWN.TARGET");
             fs::create_symlink("OWN.TARGET", Name());
             break;
         case Planted::HardLinkToForeignFile:
@@ -294,10 +304,10 @@ TEST_P(OutputNames, NothingIsWrittenWhereAnotherUserChose) {
         case Planted::OwnLink:
             EXPECT_TRUE(written);
             if (writer().replacesLinks) {
-                EXPECT_EQ(ReadHostFile(shared_ / "OWN.TARGET"), "old");
+                EXPECT_EQ(Identity(shared_ / "OWN.TARGET"), ownTarget);
             } else {
                 EXPECT_TRUE(fs::is_symlink(Name()));
-                EXPECT_NE(ReadHostFile(shared_ / "OWN.TARGET"), "old") << "the user's own link leads to the file";
+                EXPECT_NE(Identity(shared_ / "OWN.TARGET"), ownTarget) << "the user's own link leads to the file";
             }
             break;
         case Planted::HardLinkToForeignFile:
