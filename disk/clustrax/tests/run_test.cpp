@@ -8,6 +8,7 @@
 #include "platform/cp437.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/machine.hpp"
+#include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/program_run.hpp"
 #include "platform/testing/text_checks.hpp"
 #include "platform/testing/tmux_session.hpp"
@@ -204,6 +205,21 @@ TEST_F(ClustraxRun, ReportFilesHoldTheClusterListAndTheResults) {
     EXPECT_EQ(hits.back(), "GELÖSCHT !");
     EXPECT_EQ(result[result.size() - 2], "Gesucht wurde : KLAUSMARKE");
     EXPECT_TRUE(std::regex_match(result.back(), std::regex("Disk C durchsucht in ( \\d|\\d{2,})\\.\\d Sekunden\\.")));
+}
+
+// The next search makes the reports again: they replace the last ones whole, without
+// waiting for the disk.
+TEST_F(ClustraxRun, TheReportsDoNotWaitForTheDisk) {
+    std::string image = Diskette();
+    for (int run = 0; run < 2; ++run) {
+        testing::ProgramOutcome outcome;
+        auto syncs = testing::DiskSyncsOf({"clustrax", {"/s", "c", "x"}, {{"YAL_DISK_C", image}}, "\n", directory_.path()},
+                                          outcome);
+        if (!syncs) GTEST_SKIP() << "strace cannot trace here";
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(*syncs, std::vector<std::string>{}) << "run " << run;
+        EXPECT_TRUE(Contains(ReadHostFile(directory_ / "CLUSTRAX.fnd"), "Gesucht wurde : x"));
+    }
 }
 
 TEST_F(ClustraxRun, ReportFilesThatCannotBeCreated) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "disk/sektorix/tests/sektorix_run.hpp"
+#include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/tmux_session.hpp"
 
 namespace yal::sektorix {
@@ -223,6 +224,26 @@ TEST_F(SektorixWorkFiles, BiosDriveReadAndOneSectorWrite) {
     ASSERT_EQ(Sektorix({"/w:128,0", "X.DAT"}).exitCode, 0);
     Poke(Path("expected.img"), 3, "Q");
     EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));
+}
+
+// A dump is made again by reading the sectors again: it is put in place whole but does not
+// wait for the disk. The write-back changes the disk and waits until its sectors are there.
+TEST_F(SektorixWorkFiles, ADumpDoesNotWaitForTheDiskAndAWriteBackDoes) {
+    yal::testing::ProgramOutcome outcome;
+    auto traced = [&](std::vector<std::string> arguments) {
+        return yal::testing::DiskSyncsOf({"sektorix", std::move(arguments), environment_, "", directory_.path()}, outcome);
+    };
+    for (const char* run : {"into a new file", "over the last dump"}) {
+        auto dump = traced({"/r:c,0,40", "WORK.DAT"});
+        if (!dump) GTEST_SKIP() << "strace cannot trace here";
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(*dump, std::vector<std::string>{}) << run;
+        EXPECT_EQ(DigitBytes(Read("WORK.DAT")), Dd(diskette_, 0, 40)) << run;
+    }
+    auto writeBack = traced({"/w:c,0", "WORK.DAT"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    ASSERT_FALSE(writeBack->empty());
+    EXPECT_NE(writeBack->front().find("a.img"), std::string::npos) << writeBack->front();
 }
 
 // A drive number in a work file's header is no drive letter's index: BIOS diskette 0 taken
