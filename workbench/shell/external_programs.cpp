@@ -36,10 +36,10 @@ void ShowProgramError(std::string_view programName, std::string_view reason) {
 
 }  // namespace
 
-ProgramRun RunProgram(YalApplication& application, std::string_view programName, std::string_view workingDirectory) {
-    std::string parameters = InputBuffer;
+ProgramRun RunProgram(YalApplication& application, std::string_view programName, std::string_view parameterLine,
+                      std::string_view workingDirectory) {
     std::string name(programName);
-    auto call = ProgramCall(name, parameters);
+    auto call = ProgramCall(name, parameterLine);
     if (!call) {
         ShowProgramError(name, "Falsche Eingabe oder Datei nicht gefunden !");
         return {};

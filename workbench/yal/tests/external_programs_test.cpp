@@ -29,8 +29,7 @@ protected:
                            const std::string& workingDirectory = {}) {
         terminal.Then([this, program, parameters, workingDirectory] {
             app->dispatch().Register(7998, [this, program, parameters, workingDirectory](YalApplication& application) {
-                SetInputBuffer(parameters);
-                outcome = RunProgram(application, program, workingDirectory);
+                outcome = RunProgram(application, program, parameters, workingDirectory);
             });
             app->PostCommand(7998);
         });
