@@ -129,7 +129,7 @@ void DiskInfo(YalApplication& application) {
 
 void DiskWrite(YalApplication& application) {
     CommandScope scope(application, kWriteAndInfoHelp);
-    if (!DiskWriteEnabled) {
+    if (!application.state().DiskWriteEnabled) {
         MessageBox(Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
                          "Auf LESEN+SCHREIBEN umschalten im Menü PLATWERK."),
                    mfInformation | mfOKButton);

@@ -21,7 +21,7 @@ struct ProgramRun {
 // Runs one of the suite's programs ("MARKOLAN.EXE", ProgramDir + "SEKTORIX.EXE") with the
 // parameter line, under the "BITTE WARTEN !" window. A program
 // that ends with an exit code other than 0 leaves its last output on the screen until
-// Enter, whatever ReturnPrompt says. The
+// Enter, whatever the state's ReturnPrompt says. The
 // parameters are split into arguments and never reach a shell. A name that matches no
 // program gives the box "Falsche Eingabe oder Datei nicht gefunden !" and runs nothing; a
 // program that is found but cannot be started gives a box with the system's reason. The
@@ -36,7 +36,7 @@ void ShowProgramFailure(std::string_view programName, int exitCode, std::string_
 // The interactive command processor, on a cleared screen.
 void DosShell(YalApplication& application);
 // Asks for one DOS command and runs it through the command processor; its output goes to
-// ANTWORT.DOS and into the text viewer while RedirectOutput is on.
+// ANTWORT.DOS and into the text viewer while the state's RedirectOutput is on.
 void DosCommand(YalApplication& application);
 
 // Registers cmDosShell and cmDosCommand.
