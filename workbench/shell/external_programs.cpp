@@ -70,10 +70,10 @@ void DosShell(YalApplication& application) {
 }
 
 void DosCommand(YalApplication& application) {
-    SetInputBuffer(LastDosCommand);
+    application.state().SetInputBuffer(LastDosCommand);
     application.InputDialog("DOS-Befehl und evtl. Parameter eingeben");
-    if (!InputAccepted) return;
-    LastDosCommand = InputBuffer.substr(0, kLastDosCommandLength);
+    if (!application.state().InputAccepted) return;
+    LastDosCommand = application.state().InputBuffer.substr(0, kLastDosCommandLength);
     std::string command = LastDosCommand;
     {
         int width = static_cast<int>(command.size()) + 20;
