@@ -34,7 +34,7 @@ void EditPrinterPort(YalApplication& application) {
 void InstallPrinterOutput(YalApplication& application) {
     application.startupHooks().loadPrinterPresets = LoadPresetsAtStartup;
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, SelectedFile); });
+    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, app.state().SelectedFile); });
     dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
     dispatch.Register(cmLoadPrinterPresets, [](YalApplication&) { LoadPrinterPresets(); });
     dispatch.Register(cmPrinterPort, EditPrinterPort);

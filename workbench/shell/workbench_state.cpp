@@ -3,7 +3,6 @@
 namespace yal::workbench {
 
 std::string ProgramDir;
-std::string SelectedFile;
 
 void WorkbenchState::SetInitialFlags() {
     ClearScreenOnRun = false;

@@ -26,6 +26,7 @@ struct WorkbenchState {
     static constexpr std::size_t InputBufferSize = 80;
     std::string InputBuffer;  // what the InputDialog edits, up to 80 characters
     bool InputAccepted = false;  // the last InputDialog was not cancelled
+    std::string SelectedFile;    // picked in the file manager for copy, delete or print
 
     // Gives the seven option flags their start values.
     void SetInitialFlags();
@@ -35,6 +36,5 @@ struct WorkbenchState {
 
 // The state the whole workbench still shares for the run as variables of its own.
 extern std::string ProgramDir;    // DOS form, ends with a backslash
-extern std::string SelectedFile;  // picked in the file manager for copy, delete or print
 
 }  // namespace yal::workbench

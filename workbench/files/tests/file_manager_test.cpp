@@ -228,7 +228,7 @@ TEST_F(FileManagerTest, KopieCopiesAndTheManagerComesBackWithTheTargetKept) {
         EXPECT_EQ(ReadFile("BACKUP/A.TXT"), "inhalt");
         EXPECT_TRUE(ManagerOpen());
         EXPECT_EQ(CopyTarget, "C:\\BACKUP\\");
-        EXPECT_EQ(SelectedFile, "C:\\DATEN\\A.TXT");
+        EXPECT_EQ(app->state().SelectedFile, "C:\\DATEN\\A.TXT");
     });
     terminal.Keys({key::Down, key::Space, GetAltCode('K')});
     terminal.Then([this] { EXPECT_EQ(Trimmed(Text(6 + 1 + 3, 5 + 3 + 1, 20)), "C:\\BACKUP\\") << "offered again"; });
@@ -499,7 +499,7 @@ TEST_F(FileManagerTest, PrintHandsTheFileToThePrintJobsOrSaysItCannotYet) {
         SCOPED_TRACE(installed);
         std::vector<std::string> printed;
         StartConfigured();
-        app->dispatch().Register(cmPrintSelected, installed ? CommandAction([&](YalApplication&) { printed.push_back(SelectedFile); })
+        app->dispatch().Register(cmPrintSelected, installed ? CommandAction([&](YalApplication& a) { printed.push_back(a.state().SelectedFile); })
                                                             : CommandAction{});
         Command(cmFileManager);
         terminal.Keys({key::Down, key::Space, GetAltCode('P')});

@@ -31,7 +31,7 @@ protected:
     // cmPrintSelected for a file, as the file dialog and the file manager send it.
     void PrintSelected(const std::string& name) {
         terminal.Then([this, name] {
-            SelectedFile = name;
+            app->state().SelectedFile = name;
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
@@ -179,7 +179,7 @@ protected:
         WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n1\r\n");
         StartConfigured();
         terminal.Then([this] {
-            SelectedFile = "BRIEF.TXT";
+            app->state().SelectedFile = "BRIEF.TXT";
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
@@ -205,7 +205,7 @@ TEST_F(HostPrintJobs, PrintingIntoTheTextTheDriverOrThePresetsIsRefused) {
         const std::string presetsBefore = ReadFile("YAL_PRN.CFG");
         StartConfigured();
         terminal.Then([this] {
-            SelectedFile = "BRIEF.TXT";
+            app->state().SelectedFile = "BRIEF.TXT";
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
