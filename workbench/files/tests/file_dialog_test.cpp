@@ -115,8 +115,8 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
         SCOPED_TRACE(c.hotKey);
         std::vector<std::string> handedOver;
         FileAction record = [&](YalApplication&, const std::string& name) { handedOver.push_back(name); };
-        app->state().SelectedFile = "C:\\VORHER.TXT";
         StartConfigured();
+        app->state().SelectedFile = "C:\\VORHER.TXT";
         FileActions() = {};
         if (c.action != nullptr) FileActions().*c.action = record;
         app->dispatch().Register(cmPrintSelected, [&](YalApplication& a) { record(a, a.state().SelectedFile); });
