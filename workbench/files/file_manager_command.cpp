@@ -48,7 +48,7 @@ void HandOn(YalApplication& application, std::uint16_t requested, const std::str
 // happens.
 void CopySelectedCommand(YalApplication& application) {
     if (application.state().SelectedFile.empty()) return;
-    CopySelectedFile(application.state().SelectedFile);
+    CopySelectedFile(application, application.state().SelectedFile);
     application.PostCommand(cmFileManager);
 }
 
@@ -85,7 +85,7 @@ void InstallFileManager(YalApplication& application) {
     dispatch.Register(cmFileManager, FileManagerCommand);
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
-    FileActions().copy = [](YalApplication&, const std::string& fileName) { CopySelectedFile(fileName); };
+    FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
     FileActions().remove = [](YalApplication&, const std::string& fileName) { DeleteSelectedFile(fileName); };
 }
 

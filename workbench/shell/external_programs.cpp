@@ -16,9 +16,6 @@
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
-
-std::string LastDosCommand;
-
 namespace {
 
 constexpr std::size_t kLastDosCommandLength = 255;
@@ -70,11 +67,12 @@ void DosShell(YalApplication& application) {
 }
 
 void DosCommand(YalApplication& application) {
-    application.state().SetInputBuffer(LastDosCommand);
+    std::string& lastCommand = application.state().LastDosCommand;
+    application.state().SetInputBuffer(lastCommand);
     application.InputDialog("DOS-Befehl und evtl. Parameter eingeben");
     if (!application.state().InputAccepted) return;
-    LastDosCommand = application.state().InputBuffer.substr(0, kLastDosCommandLength);
-    std::string command = LastDosCommand;
+    lastCommand = application.state().InputBuffer.substr(0, kLastDosCommandLength);
+    std::string command = lastCommand;
     {
         int width = static_cast<int>(command.size()) + 20;
         WaitWindow wait(application, tui::Rect(0, 0, width, 4), true, "Moment bitte..",
@@ -86,7 +84,6 @@ void DosCommand(YalApplication& application) {
 }
 
 void InstallExternalPrograms(YalApplication& application) {
-    LastDosCommand.clear();
     application.dispatch().Register(cmDosShell, DosShell);
     application.dispatch().Register(cmDosCommand, DosCommand);
 }

@@ -27,6 +27,8 @@ struct WorkbenchState {
     std::string InputBuffer;  // what the InputDialog edits, up to 80 characters
     bool InputAccepted = false;  // the last InputDialog was not cancelled
     std::string SelectedFile;    // picked in the file manager for copy, delete or print
+    std::string LastDosCommand;  // offered again at the next prompt (up to 255 characters)
+    std::string CopyTarget;      // the target last typed in the file manager's copy dialog
 
     // Gives the seven option flags their start values.
     void SetInitialFlags();
