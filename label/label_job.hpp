@@ -9,6 +9,7 @@
 #include "common/console.hpp"
 #include "label/command_line.hpp"
 #include "label/import_data.hpp"
+#include "label/label_codes.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
 #include "platform/file_lock.hpp"
@@ -29,6 +30,8 @@ struct LabelJob {
     bool pins9 = true;
 
     std::optional<LabelExpander> expander;
+    std::optional<LabelCodes> codes;  // the run's code lines, checked before it prints
+    BlockSerials blockSerials;        // the numbers the labels of the block being printed drew
 
     bool importOn = false;
     bool importEnded = false;

@@ -6,6 +6,7 @@
 
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
+#include "label/code_check.hpp"
 #include "label/printer_control.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
@@ -49,7 +50,38 @@ Status OpenImport(LabelJob& job) {
     return {};
 }
 
-// The label lines of one block: each raw line once per label, expanded and joined by TAB.
+// One copy of a text line for a label: its "~SER_NR~" the number the label's serials give.
+std::string TextCopy(LabelJob& job, std::string_view rawLine, std::size_t label, const DataSetLookup* dataSet) {
+    if (rawLine.find("~SER_NR~") == std::string_view::npos) return job.expander->Expand(rawLine, dataSet);
+    return job.expander->ExpandWithSerial(rawLine, dataSet, job.blockSerials.ForText(*job.expander, label));
+}
+
+// The codes of one code line, one a label of the block.
+Status SendCodeLine(LabelJob& job, PrinterControl& printer, const CodeLayout& layout, const Block& block, bool last) {
+    std::vector<CodeImage> images;
+    for (int j = 1; j <= block.labels; ++j) {
+        DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
+        if (dataSet) PassEndLines(job, *dataSet);
+        std::string content = job.codes->Content(layout, *job.expander, job.blockSerials, static_cast<std::size_t>(j - 1), dataSet);
+        auto image = job.codes->Draw(layout, content);
+        if (!image) return ErrorStop(job.console, image.error().message);
+        images.push_back(std::move(*image));
+    }
+    const LabelCodes& codes = *job.codes;
+    return printer.Send(CodeLineBytes(images, layout.lines, codes.LineSpacing(), codes.Grid(), last));
+}
+
+// The code line at index of the label text as the run's check found it; a label file
+// changed since then is not printed from.
+const CodeLayout* CodeAt(LabelJob& job, const std::vector<std::string>& lines, std::size_t index, bool& changed) {
+    const CodeLayout* layout = job.codes ? job.codes->At(index) : nullptr;
+    bool isCode = job.codes && IsCodeLine(lines[index]);
+    changed = isCode != (layout != nullptr) || (layout && layout->rawLine != lines[index]);
+    return layout;
+}
+
+// The label lines of one block: each raw line once per label, expanded and joined by TAB;
+// a code line as the codes of the labels side by side.
 Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& pass, const Block& block) {
     // A remainder block of no labels sends no lines, only its feeds.
     if (block.labels == 0) return {};
@@ -58,20 +90,37 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
     // again for the others.
     if (job.importOn && job.blockDataSets.size() < static_cast<std::size_t>(block.labels))
         job.blockDataSets.resize(static_cast<std::size_t>(block.labels));
+    job.blockSerials.Start(block.labels);
     const std::vector<std::string>& lines = pass.textLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index == 0 && job.importOn)
+            for (int j = 1; j <= block.labels; ++j)
+                if (auto loaded = LoadDataSet(job, block.firstDataSet + j, job.blockDataSets[static_cast<std::size_t>(j - 1)]); !loaded)
+                    return loaded;
+        bool last = index + 1 == lines.size();
+        bool changed = false;
+        if (const CodeLayout* layout = CodeAt(job, lines, index, changed); layout && !changed) {
+            if (auto sent = SendCodeLine(job, printer, *layout, block, last); !sent) return sent;
+            continue;
+        }
+        if (changed) return ErrorStop(job.console, Cp437("Die Codezeilen der Labeldatei wurden während des Drucks geändert"));
         std::string joined;
         for (int j = 1; j <= block.labels; ++j) {
             DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
-            if (dataSet && index == 0)
-                if (auto loaded = LoadDataSet(job, block.firstDataSet + j, *dataSet); !loaded) return loaded;
             if (dataSet && index > 0) PassEndLines(job, *dataSet);
             if (j > 1) joined += '\t';
-            joined += job.expander->Expand(lines[index], dataSet);
+            joined += TextCopy(job, lines[index], static_cast<std::size_t>(j - 1), dataSet);
         }
-        if (auto sent = printer.LabelLine(joined, index + 1 == lines.size()); !sent) return sent;
+        if (auto sent = printer.LabelLine(joined, last); !sent) return sent;
     }
     return {};
+}
+
+// The block feed, less what the passes of a code on the label's last line went past it.
+Status BlockFeed(LabelJob& job, PrinterControl& printer, const LabelFile& pass) {
+    int lessBy = 0;
+    if (job.codes && !pass.textLines.empty() && job.codes->At(pass.textLines.size() - 1)) lessBy = Overshoot(job.codes->Grid());
+    return printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24), lessBy);
 }
 
 Status SetUp(LabelJob& job, PrinterControl& printer) {
@@ -131,7 +180,7 @@ Status FullBlock(LabelJob& job, PrinterControl& printer, std::int32_t number, co
         if (auto opened = printer.Open(); !opened) return opened;
         if (auto sent = printer.BlockStart(); !sent) return sent;
         if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
-        if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
+        if (auto sent = BlockFeed(job, printer, *pass); !sent) return sent;
         if (auto closed = printer.Close(); !closed) return closed;
     }
     return AfterFullBlock(job, printer);
@@ -146,7 +195,7 @@ Status RemainderBlock(LabelJob& job, PrinterControl& printer, const Block& block
     if (auto opened = printer.Open(); !opened) return opened;
     if (auto sent = printer.BlockStart(); !sent) return sent;
     if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
-    if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
+    if (auto sent = BlockFeed(job, printer, *pass); !sent) return sent;
     if (job.bigFeedOn)
         if (auto sent = printer.BigFeed(job.bigFeedText); !sent) return sent;
     if (job.pageFeedOn)
@@ -168,9 +217,10 @@ Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, 
 
 }  // namespace
 
+Status EnsureImportOpen(LabelJob& job) { return job.importIndex ? Status() : OpenImport(job); }
+
 Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet) {
-    if (!job.importIndex)
-        if (auto opened = OpenImport(job); !opened) return opened;
+    if (auto opened = EnsureImportOpen(job); !opened) return opened;
     // A number beyond what the file's number field carries is never there.
     constexpr std::int64_t kNowhere = std::numeric_limits<std::int32_t>::min();
     bool representable = dataSetNumber >= -99'999 && dataSetNumber <= kMaxDataSetNumber;
@@ -196,6 +246,7 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
         console.WriteLine("FERTIG");
         return {};
     }
+    if (auto checked = CheckLabelCodes(job, count, across); !checked) return checked;
     PrinterControl printer(console, job.port);
     if (auto done = SetUp(job, printer); !done) return done;
     if (auto done = PrintBlocks(job, printer, across, fullBlocks, remainder); !done) return done;

@@ -1,5 +1,6 @@
 #include "label/printer_control.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.hpp"
@@ -76,11 +77,11 @@ Status PrinterControl::TabStops(std::string_view tabText) {
     return {};
 }
 
-Status PrinterControl::Feed(std::string_view value) {
+Status PrinterControl::Feed(std::string_view value, int lessBy) {
     console_.WriteLine("Vorschub " + std::string(value));
     std::int16_t amount = 0;
     if (ParseNumber16(value, amount) != 0) return ErrorStop(console_, "Fehler bei der Vorschub/Abstand-Eingabe");
-    return Send(std::string{'\x1b', 'J', static_cast<char>(amount & 0xFF)});
+    return Send(std::string{'\x1b', 'J', static_cast<char>(std::max(0, (amount & 0xFF) - lessBy))});
 }
 
 Status PrinterControl::BlockStart() { return Send(std::string_view("\x1b" "5\x00", 3)); }

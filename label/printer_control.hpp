@@ -28,15 +28,16 @@ public:
 
     Status LineSpacing(std::string_view value);
     Status TabStops(std::string_view tabText);
-    Status Feed(std::string_view value);
+    // A feed of the value; lessBy feed units of it the paper has gone already.
+    Status Feed(std::string_view value, int lessBy = 0);
     Status BlockStart();
     Status LabelLine(std::string_view text, bool last);
     Status BigFeed(std::string_view value);
     Status FormFeed();
-
-private:
+    // Bytes made whole elsewhere, such as the bit images of a code line.
     Status Send(std::string_view bytes);
 
+private:
     Console& console_;
     std::string port_;
     std::unique_ptr<platform::PrinterOutput> output_;
