@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/number_text.hpp"
+#include "label/exit_codes.hpp"
 #include "label/print_run.hpp"
 #include "label/printer_control.hpp"
 #include "label/run_messages.hpp"
@@ -30,8 +31,8 @@ struct Fault {
 Status Report(LabelJob& job, const Fault& fault) {
     std::string where = "Code in Zeile " + std::to_string(fault.line + 1) + " des Labeltextes";
     if (fault.label > 0) where += ", Label " + std::to_string(fault.label) + " des Laufs";
-    ErrorPause(job.console, where + ":\r\n" + fault.reason, job.runReady);
-    return ReportedFailure(kCodeFaultExitCode);
+    ErrorPause(job.console, where + ":\r\n" + fault.reason, job.run, exit_code::kCodeFault);
+    return EndOfRun();
 }
 
 std::optional<int> LowByte(std::string_view value) {

@@ -7,10 +7,6 @@
 
 namespace yal::label {
 
-// The exit code of a run stopped because its label text asks for a code that cannot be
-// printed.
-inline constexpr int kCodeFaultExitCode = 7;
-
 // Finds every fault of the run's codes before anything is printed, for every label of the
 // run as its serial number and data set will be: a code line not in the form, content its
 // symbology cannot carry, a code wider than its label's column or taller than its label.

@@ -7,6 +7,7 @@
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
 #include "label/code_check.hpp"
+#include "label/exit_codes.hpp"
 #include "label/printer_control.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
@@ -31,19 +32,21 @@ void PassEndLines(LabelJob& job, const DataSetLookup& dataSet) {
 
 Status OpenImport(LabelJob& job) {
     if (!InputFileExists(job.importName)) {
-        ErrorPause(job.console, "Importdatei nicht gefunden", job.runReady);
+        ErrorPause(job.console, "Importdatei nicht gefunden", job.run, exit_code::kImportFault);
         return EndOfRun();
     }
     auto bytes = platform::ReadFileBytes(job.importName, kMaxImportFileBytes);
     if (!bytes && bytes.error().code == platform::kFileTooLarge) {
         job.console.WriteLine();
-        ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.runReady);
+        ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.run,
+                   exit_code::kImportFault);
         return EndOfRun();
     }
     if (!bytes) return bytes.error();
     if (!ImportIndex::HasIdentification(*bytes)) {
         job.console.WriteLine();
-        ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.runReady);
+        ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.run,
+                   exit_code::kImportFault);
         return EndOfRun();
     }
     job.importIndex.emplace(std::move(*bytes));
@@ -64,7 +67,7 @@ Status SendCodeLine(LabelJob& job, PrinterControl& printer, const CodeLayout& la
         if (dataSet) PassEndLines(job, *dataSet);
         std::string content = job.codes->Content(layout, *job.expander, job.blockSerials, static_cast<std::size_t>(j - 1), dataSet);
         auto image = job.codes->Draw(layout, content);
-        if (!image) return ErrorStop(job.console, image.error().message);
+        if (!image) return ErrorStop(job.console, image.error().message, exit_code::kCodeFault);
         images.push_back(std::move(*image));
     }
     const LabelCodes& codes = *job.codes;
@@ -103,7 +106,9 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
             if (auto sent = SendCodeLine(job, printer, *layout, block, last); !sent) return sent;
             continue;
         }
-        if (changed) return ErrorStop(job.console, Cp437("Die Codezeilen der Labeldatei wurden während des Drucks geändert"));
+        if (changed)
+            return ErrorStop(job.console, Cp437("Die Codezeilen der Labeldatei wurden während des Drucks geändert"),
+                             exit_code::kCodeFault);
         std::string joined;
         for (int j = 1; j <= block.labels; ++j) {
             DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
@@ -160,7 +165,7 @@ Status AfterFullBlock(LabelJob& job, PrinterControl& printer) {
         std::int16_t interval = 0;
         // An interval of 0 cannot divide the block count: refused like one that does not convert.
         if (ParseNumber16(job.pageFeedText, interval) != 0 || interval == 0)
-            return ErrorStop(job.console, "Fehler bei der Eingabe des Seitenvorschubs");
+            return ErrorStop(job.console, "Fehler bei der Eingabe des Seitenvorschubs", exit_code::kBadLabelValue);
         if (static_cast<std::int64_t>(job.blockCounter) % interval == 0) {
             job.console.Write("Seitenvorschub...");
             if (auto opened = printer.Open(); !opened) return opened;
@@ -233,9 +238,10 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
     Console& console = job.console;
     std::int16_t across = 0;
     if (ParseNumber16(job.Header(header::LabelsAcross), across) != 0 || across <= 0)
-        return ErrorStop(console, "Fehler bei der Eingabe der Horizontalanzahl");
+        return ErrorStop(console, "Fehler bei der Eingabe der Horizontalanzahl", exit_code::kBadLabelValue);
     std::int32_t count = 0;
-    if (ParseNumber32(countText, count) != 0) return ErrorStop(console, Cp437("Fehler bei der Eingabe der Stückzahl"));
+    if (ParseNumber32(countText, count) != 0)
+        return ErrorStop(console, Cp437("Fehler bei der Eingabe der Stückzahl"), exit_code::kBadInput);
     // A negative count asks for no labels: nothing is sent at all.
     bool nothing = count < 0;
     if (nothing) count = 0;
