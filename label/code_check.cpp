@@ -160,11 +160,13 @@ private:
     std::vector<Column> columns_;
 };
 
-// A code must end before the next block begins: its rows from the top of its label.
+// A code must end before the next block begins: its rows from the top of its label, against
+// the label's pitch on the stock, in rows of the grid.
 std::optional<Fault> CheckHeights(LabelCodes& codes, const std::vector<std::string>& lines, int blockFeed) {
+    const int rowsPerLine = codes.LineSpacing() * codes.Grid().rowsPerFeedUnit;
     int labelLines = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) labelLines += codes.At(index) ? codes.At(index)->lines : 1;
-    const int pitch = (labelLines - 1) * codes.LineSpacing() + blockFeed;
+    const int pitch = (labelLines - 1) * rowsPerLine + blockFeed * codes.Grid().rowsPerFeedUnit;
     int linesAbove = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const CodeLayout* layout = codes.At(index);
@@ -172,9 +174,10 @@ std::optional<Fault> CheckHeights(LabelCodes& codes, const std::vector<std::stri
             ++linesAbove;
             continue;
         }
-        int bottom = linesAbove * codes.LineSpacing() + codes.Rows(*layout);
+        int bottom = linesAbove * rowsPerLine + codes.Rows(*layout);
         if (bottom > pitch)
-            return Fault{index, 0, Cp437("Der Code ist höher als das Label: er reicht ") + std::to_string(bottom - pitch) +
+            return Fault{index, 0, Cp437("Der Code ist höher als das Label: er reicht ") +
+                                       std::to_string((bottom - pitch + codes.Grid().rowsPerFeedUnit - 1) / codes.Grid().rowsPerFeedUnit) +
                                        Cp437(" Vorschubschritte in das nächste")};
         linesAbove += layout->lines;
     }
@@ -191,14 +194,18 @@ Status CheckLabelCodes(LabelJob& job, std::int32_t count, std::int16_t across) {
     auto blockFeed = LowByte(job.PinHeader(header::BlockFeed9, header::BlockFeed24));
     if (!spacing || !blockFeed || across <= 0 || count <= 0) return {};
     LabelCodes codes(job.pins9, *spacing);
+    std::optional<std::size_t> firstCode;
     const std::vector<std::string>& lines = job.labelFile.textLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (!IsCodeLine(lines[index])) continue;
         auto code = ParseCodeLine(lines[index]);
         if (!code) return Report(job, Fault{index, 0, code.error().message});
-        codes.Add(index, CodeLayout{lines[index], *code, std::max(1, code->height)});
+        codes.Add(index, CodeLayout{lines[index], *code, std::max(kMinCodeLines, code->height)});
+        if (!firstCode) firstCode = index;
     }
-    if (codes.Layouts().empty()) return {};
+    if (!firstCode) return {};
+    if (!SpacingFitsPasses(*spacing, codes.Grid()))
+        return Report(job, Fault{*firstCode, 0, Cp437("Der Zeilenabstand der Labeldatei ist zu klein für einen Code")});
     if (job.importOn)
         if (auto opened = EnsureImportOpen(job); !opened) return opened;
     RunCheck check(job, codes, across);

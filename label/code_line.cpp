@@ -69,9 +69,9 @@ Result<CodeLine> ParseCodeLine(std::string_view rawLine) {
     if (!type) return LineError("Unbekannter Codetyp \"" + std::string(*typeText) + "\" (128, EAN13, 39, 25I, QR, DM)");
     line.type = *type;
     // A 2D code is as tall as its modules make it: its height may be left empty.
-    auto height = SmallNumber(*heightText, IsTwoDimensional(line.type) ? 0 : 1, kMaxCodeHeight);
+    auto height = SmallNumber(*heightText, IsTwoDimensional(line.type) ? 0 : kMinCodeLines, kMaxCodeHeight);
     if (IsTwoDimensional(line.type) && heightText->empty()) height = 0;
-    if (!height) return LineError(Cp437("Die Höhe muß eine Zahl von 1 bis 99 Zeilen sein"));
+    if (!height) return LineError(Cp437("Die Höhe muß eine Zahl von 2 bis 99 Zeilen sein"));
     line.height = *height;
     auto module = SmallNumber(*moduleText, 1, kMaxCodeModule);
     if (!module) return LineError(Cp437("Das Modul muß eine Zahl von 1 bis 9 Punkten sein"));

@@ -25,6 +25,9 @@ struct CodeLine {
 
 inline constexpr std::string_view kCodeMark = "~CODE~";
 inline constexpr int kMaxCodeHeight = 99;
+// A code takes at least two label lines: one line is lower than a scanner reads well, and
+// the head's last passes start where the code's last line starts, the first ones above it.
+inline constexpr int kMinCodeLines = 2;
 inline constexpr int kMaxCodeModule = 9;
 
 // Whether the label file's code switch (kCodesKey) is on: its value is "J" in either case.

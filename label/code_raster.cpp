@@ -6,29 +6,18 @@
 namespace yal::label {
 namespace {
 
-constexpr int kLargestFeed = 255;
-
 std::string Byte(int value) { return std::string(1, static_cast<char>(value & 0xFF)); }
 
-// ESC J in steps the command can carry.
-std::string FeedBytes(int rows) {
-    std::string bytes;
-    for (; rows > 0; rows -= kLargestFeed) bytes += "\x1bJ" + Byte(std::min(rows, kLargestFeed));
-    return bytes;
-}
-
-// Where the head stands for each pass, from the code's top: whole bands first, then what is
-// left above the last band, then the last band, which starts where the last line's
-// characters start. Each band takes pinStep passes, one feed unit apart.
+// Where the head stands for each pass, from the code's top. The last band's passes end where
+// the last line starts; the bands above it follow on from the top, one pass a row of the
+// pin step, and stop short of the last band.
 std::vector<int> PassPositions(int rows, const DotGrid& grid) {
-    const int band = grid.BandRows();
-    const int last = rows - band;
+    const int lastStart = rows - grid.HeadRows() - (grid.pinStep - 1);
+    const int band = grid.pins * grid.pinStep;
     std::vector<int> positions;
-    int top = 0;
-    for (; top + band <= last; top += band)
-        for (int i = 0; i < grid.pinStep; ++i) positions.push_back(top + i);
-    for (int i = 0; i < std::min(grid.pinStep, last - top); ++i) positions.push_back(top + i);
-    for (int i = 0; i < grid.pinStep; ++i) positions.push_back(last + i);
+    for (int top = 0; top < lastStart; top += band)
+        for (int i = 0; i < grid.pinStep && top + i < lastStart; ++i) positions.push_back(top + i);
+    for (int i = 0; i < grid.pinStep; ++i) positions.push_back(lastStart + i);
     return positions;
 }
 
@@ -68,17 +57,21 @@ std::string BitImage(const std::string& columns, const DotGrid& grid) {
 }  // namespace
 
 DotGrid GridOf(bool pins9) {
-    if (pins9) return DotGrid{120, 216, 8, 3, 1, 1};
-    return DotGrid{180, 180, 24, 1, 39, 3};
+    if (pins9) return DotGrid{120, 216, 8, 3, 1, 1, 1, '3'};
+    return DotGrid{180, 360, 24, 2, 39, 3, 2, '+'};
 }
 
-int RowsOfLines(int lines, int lineSpacing, const DotGrid& grid) { return (lines - 1) * lineSpacing + grid.BandRows(); }
+int RowsOfLines(int lines, int lineSpacing, const DotGrid& grid) {
+    return (lines - 1) * lineSpacing * grid.rowsPerFeedUnit + grid.HeadRows();
+}
 
 int LinesForRows(int rows, int lineSpacing, const DotGrid& grid) {
-    int lines = 1;
+    int lines = kMinCodeLines;
     while (RowsOfLines(lines, lineSpacing, grid) < rows && lineSpacing > 0) ++lines;
     return lines;
 }
+
+bool SpacingFitsPasses(int lineSpacing, const DotGrid& grid) { return lineSpacing * grid.rowsPerFeedUnit >= grid.pinStep - 1 && lineSpacing > 0; }
 
 int RowsPerModule(int module, const DotGrid& grid) {
     return std::max(1, static_cast<int>(std::lround(static_cast<double>(module) * grid.rowsPerInch / grid.columnsPerInch)));
@@ -103,7 +96,14 @@ std::string CodeLineBytes(const std::vector<CodeImage>& images, int lines, int l
     const std::vector<int> positions = PassPositions(rows, grid);
     const std::vector<int> owners = RowOwners(positions, rows, grid);
     std::string bytes;
+    int spacing = -1;
     for (std::size_t pass = 0; pass < positions.size(); ++pass) {
+        if (pass > 0) {
+            int step = positions[pass] - positions[pass - 1];
+            if (step != spacing) bytes += std::string("\x1b") + grid.spacingCommand + Byte(step);
+            spacing = step;
+            bytes += '\n';
+        }
         bytes += "\r\t";
         for (std::size_t label = 0; label < images.size(); ++label) {
             if (label > 0) bytes += '\t';
@@ -111,12 +111,11 @@ std::string CodeLineBytes(const std::vector<CodeImage>& images, int lines, int l
             if (!columns.empty()) bytes += BitImage(columns, grid);
         }
         bytes += '\r';
-        if (pass + 1 < positions.size()) bytes += FeedBytes(positions[pass + 1] - positions[pass]);
     }
-    if (!lastLine) bytes += FeedBytes(lineSpacing - Overshoot(grid));
+    // The label's own line spacing again, and its line feed as after a text line.
+    bytes += "\x1b" "3" + Byte(lineSpacing);
+    if (!lastLine) bytes += "\n\r";
     return bytes;
 }
-
-int Overshoot(const DotGrid& grid) { return grid.pinStep - 1; }
 
 }  // namespace yal::label

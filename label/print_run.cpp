@@ -121,13 +121,6 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
     return {};
 }
 
-// The block feed, less what the passes of a code on the label's last line went past it.
-Status BlockFeed(LabelJob& job, PrinterControl& printer, const LabelFile& pass) {
-    int lessBy = 0;
-    if (job.codes && !pass.textLines.empty() && job.codes->At(pass.textLines.size() - 1)) lessBy = Overshoot(job.codes->Grid());
-    return printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24), lessBy);
-}
-
 Status SetUp(LabelJob& job, PrinterControl& printer) {
     Console& console = job.console;
     console.Write("Suche LABELTEXT... ");
@@ -185,7 +178,7 @@ Status FullBlock(LabelJob& job, PrinterControl& printer, std::int32_t number, co
         if (auto opened = printer.Open(); !opened) return opened;
         if (auto sent = printer.BlockStart(); !sent) return sent;
         if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
-        if (auto sent = BlockFeed(job, printer, *pass); !sent) return sent;
+        if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
         if (auto closed = printer.Close(); !closed) return closed;
     }
     return AfterFullBlock(job, printer);
@@ -200,7 +193,7 @@ Status RemainderBlock(LabelJob& job, PrinterControl& printer, const Block& block
     if (auto opened = printer.Open(); !opened) return opened;
     if (auto sent = printer.BlockStart(); !sent) return sent;
     if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
-    if (auto sent = BlockFeed(job, printer, *pass); !sent) return sent;
+    if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
     if (job.bigFeedOn)
         if (auto sent = printer.BigFeed(job.bigFeedText); !sent) return sent;
     if (job.pageFeedOn)

@@ -1,6 +1,5 @@
 #include "label/printer_control.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.hpp"
@@ -79,12 +78,12 @@ Status PrinterControl::TabStops(std::string_view tabText) {
     return {};
 }
 
-Status PrinterControl::Feed(std::string_view value, int lessBy) {
+Status PrinterControl::Feed(std::string_view value) {
     console_.WriteLine("Vorschub " + std::string(value));
     std::int16_t amount = 0;
     if (ParseNumber16(value, amount) != 0)
         return ErrorStop(console_, "Fehler bei der Vorschub/Abstand-Eingabe", exit_code::kBadLabelValue);
-    return Send(std::string{'\x1b', 'J', static_cast<char>(std::max(0, (amount & 0xFF) - lessBy))});
+    return Send(std::string{'\x1b', 'J', static_cast<char>(amount & 0xFF)});
 }
 
 Status PrinterControl::BlockStart() { return Send(std::string_view("\x1b" "5\x00", 3)); }

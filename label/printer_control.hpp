@@ -28,8 +28,7 @@ public:
 
     Status LineSpacing(std::string_view value);
     Status TabStops(std::string_view tabText);
-    // A feed of the value; lessBy feed units of it the paper has gone already.
-    Status Feed(std::string_view value, int lessBy = 0);
+    Status Feed(std::string_view value);
     Status BlockStart();
     Status LabelLine(std::string_view text, bool last);
     Status BigFeed(std::string_view value);
