@@ -222,3 +222,103 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodesDecode,
 
 }  // namespace
 }  // namespace yal::punktor::testing
+
+namespace yal::punktor::testing {
+namespace {
+
+// Faults of a code are found while the label file is checked: nothing reaches the printer,
+// the serial number stays, and the message names the line and the reason.
+TEST(CodesRefused, BeforeAnythingIsPrinted) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> text;
+        std::map<int, std::string> headers;
+        int labels;
+        const char* message;  // a part of what the run says
+    };
+    const Case cases[] = {
+        {"letters in EAN-13", {"~CODE~EAN13,2,2,ABC~SER_NR~"}, {}, 2, "EAN-13 braucht 12 Ziffern"},
+        {"a wrong check digit", {"~CODE~EAN13,2,2,4006381333932"}, {}, 2, "ist falsch, richtig ist 1"},
+        {"too long for the type", {"~CODE~EAN13,2,2,40063813339312"}, {}, 2, "EAN-13 braucht 12 Ziffern"},
+        {"wider than the label's column", {"Nr. ~SER_NR~", "~CODE~128,3,4,PX ~SER_NR~"}, {}, 2, "Punkte breit, die Spalte des Labels"},
+        {"wider than the line for the last label", {"~CODE~128,3,9,PX-LANGER-INHALT-~SER_NR~"}, {{header::LabelsAcross, "1"}, {header::TabStops, "5;"}},
+         1, "Punkte breit"},
+        {"taller than the label", {"Nr. ~SER_NR~", "~CODE~128,3,1,~SER_NR~"}, {{header::BlockFeed9, "10"}}, 2, "höher als das Label"},
+        {"a form that is not one", {"~CODE~128,3,PX"}, {}, 2, "Form ~CODE~TYP,HOEHE,MODUL,INHALT erwartet"},
+        {"no tab stop for the second label", {"~CODE~128,3,1,~SER_NR~"}, {{header::TabStops, ""}}, 2, "Label 2 hat keinen Tabulator"},
+        // 99 and 100: the number grows a digit during the run, and Interleaved 2 of 5 takes
+        // only even counts of digits; found for the second label before the first is printed.
+        {"a number that grows out of its code", {"~CODE~25I,3,1,~SER_NR~"}, {{header::LastSerialNumber, "98"}, {header::SerialColumns, "2"}},
+         2, "Label 2 des Laufs"},
+    };
+    for (const Case& c : cases) {
+        LabelStock stock{false, 2, c.text, c.headers};
+        CodeRun run;
+        auto printed = run.Print(stock, c.labels);
+        std::string before = LabelFileBytes(stock);
+        EXPECT_EQ(printed.exitCode, 48) << c.what << "\n" << printed.output;
+        EXPECT_NE(printed.output.find(c.message), std::string::npos) << c.what << "\n" << printed.output;
+        EXPECT_NE(printed.output.find("Code in Zeile"), std::string::npos) << c.what;
+        EXPECT_EQ(run.Printed(), "") << c.what;
+        EXPECT_EQ(run.LabelFile(), before) << c.what;
+    }
+}
+
+// A label file written before codes existed, with a line that happens to begin like one,
+// prints it as text, byte for byte as before.
+TEST(CodesRefused, ALabelFileWithoutTheSwitchPrintsTheLineAsText) {
+    LabelStock stock{false, 1, {"~CODE~128,2,1,~SER_NR~"}, {{header::TabStops, "5;"}}};
+    CodeRun run;
+    auto printed = run.Print(stock, 1, false);
+    ASSERT_EQ(printed.exitCode, 0) << printed.output;
+    EXPECT_NE(run.Printed().find("\r\t~CODE~128,2,1,   101\r"), std::string::npos);
+    EXPECT_EQ(run.Printed().find("\x1b*"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yal::punktor::testing
+
+namespace yal::punktor::testing {
+namespace {
+
+// Where the preview puts the lines that begin with a word, in the text view's millimetres.
+std::vector<std::string> LinePositions(const std::string& textView, const std::string& word) {
+    std::vector<std::string> positions;
+    std::size_t start = 0;
+    while (start < textView.size()) {
+        std::size_t end = textView.find('\n', start);
+        std::string line = textView.substr(start, end - start);
+        std::size_t bar = line.find(" |");
+        if (bar != std::string::npos && line.find(word, bar) != std::string::npos) positions.push_back(line.substr(0, bar));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return positions;
+}
+
+// A code of HEIGHT lines moves the paper on as HEIGHT text lines do: the lines below it and
+// the next blocks stand where they would stand then, on either head, with a correction
+// feed, a big feed and a page feed.
+TEST(CodesOnPaper, ACodeTakesExactlyItsLines) {
+    for (bool pins24 : {false, true}) {
+        std::map<int, std::string> feeds = {{header::CorrectionInterval, "2"}, {header::Correction9, "5"}, {header::Correction24, "4"},
+                                            {header::BigFeed, "1"}, {header::PageFeed, "3"}};
+        LabelStock withCode{pins24, 2, {"Top ~SER_NR~", "~CODE~128,3,1,~SER_NR~", "Bottom"}, feeds};
+        LabelStock withText{pins24, 2, {"Top ~SER_NR~", "x", "x", "x", "Bottom"}, feeds};
+        std::string views[2];
+        for (int i = 0; i < 2; ++i) {
+            CodeRun run;
+            auto printed = run.Print(i == 0 ? withCode : withText, 8);
+            ASSERT_EQ(printed.exitCode, 0) << printed.output;
+            auto view = RunProgram({"punktor", {"--nadeln", pins24 ? "24" : "9", "--text", run.Printer().string()}, {}, "", {}});
+            ASSERT_EQ(view.exitCode, 0) << view.errors;
+            views[i] = view.output;
+        }
+        EXPECT_EQ(LinePositions(views[0], "Bottom"), LinePositions(views[1], "Bottom")) << pins24;
+        EXPECT_EQ(LinePositions(views[0], "Top"), LinePositions(views[1], "Top")) << pins24;
+        EXPECT_EQ(LinePositions(views[0], "Top").size(), 4u) << views[0];
+    }
+}
+
+}  // namespace
+}  // namespace yal::punktor::testing
