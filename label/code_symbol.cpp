@@ -99,6 +99,8 @@ Result<Symbol> Encode(CodeType type, std::string_view content) {
     symbol->scale = 0.5f;
     symbol->height = 1;
     symbol->output_options = BARCODE_NO_QUIET_ZONES;
+    // Square Data Matrix only: the rectangular forms are what scanners and people expect least.
+    if (type == CodeType::DataMatrix) symbol->option_3 = DM_SQUARE;
     // 2D codes carry any text: code page 437 goes in as UTF-8, which libzint turns into the
     // symbol's own character set.
     std::string data(content);
