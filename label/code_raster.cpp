@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace yal::label {
 namespace {
@@ -32,26 +33,69 @@ std::vector<int> RowOwners(const std::vector<int>& positions, int rows, const Do
     return owners;
 }
 
-// The dot columns of one image in one pass, without the blank columns at its right.
-std::string PassColumns(const CodeImage& image, int position, int pass, const std::vector<int>& owners, const DotGrid& grid) {
-    std::string columns(static_cast<std::size_t>(image.columns * grid.bytesPerColumn), '\0');
-    int used = 0;
-    for (int column = 0; column < image.columns; ++column) {
-        for (int pin = 0; pin < grid.pins; ++pin) {
-            int row = position + pin * grid.pinStep;
-            if (row >= image.rows || owners[static_cast<std::size_t>(row)] != pass || !image.Dot(column, row)) continue;
-            std::size_t at = static_cast<std::size_t>(column * grid.bytesPerColumn + pin / 8);
-            columns[at] = static_cast<char>(static_cast<std::uint8_t>(columns[at]) | (0x80 >> (pin % 8)));
-            used = column + 1;
-        }
+// The pins one pass fires and the row each reaches, and the byte column of a bar.
+struct PassPins {
+    std::vector<std::pair<int, int>> pins;  // pin, row
+    std::string barColumn;
+};
+
+PassPins PinsOfPass(int position, int pass, int rows, const std::vector<int>& owners, const DotGrid& grid) {
+    PassPins fired{{}, std::string(static_cast<std::size_t>(grid.bytesPerColumn), '\0')};
+    for (int pin = 0; pin < grid.pins; ++pin) {
+        int row = position + pin * grid.pinStep;
+        if (row >= rows || owners[static_cast<std::size_t>(row)] != pass) continue;
+        fired.pins.push_back({pin, row});
+        fired.barColumn[static_cast<std::size_t>(pin / 8)] |= static_cast<char>(0x80 >> (pin % 8));
     }
-    columns.resize(static_cast<std::size_t>(used * grid.bytesPerColumn));
-    return columns;
+    return fired;
 }
 
-std::string BitImage(const std::string& columns, const DotGrid& grid) {
-    int count = static_cast<int>(columns.size()) / grid.bytesPerColumn;
-    return "\x1b*" + Byte(grid.mode) + Byte(count) + Byte(count >> 8) + columns;
+// The dot columns a bar code's modules fill; how many columns there are up to the last one
+// with ink.
+int BarColumns(const CodeImage& image, const PassPins& fired, char* columns, const DotGrid& grid) {
+    int used = 0;
+    for (int module = 0; module < image.matrix.width; ++module) {
+        if (!image.matrix.Dark(module, 0)) continue;
+        // Byte by byte: a module is a few bytes, less than a call to copy them costs.
+        char* first = columns + module * image.module * grid.bytesPerColumn;
+        for (int byte = 0; byte < image.module * grid.bytesPerColumn; ++byte) first[byte] = fired.barColumn[static_cast<std::size_t>(byte % grid.bytesPerColumn)];
+        used = (module + 1) * image.module;
+    }
+    return used;
+}
+
+int ModuleColumns(const CodeImage& image, const PassPins& fired, char* columns, const DotGrid& grid) {
+    int used = 0;
+    for (int column = 0; column < image.Columns(); ++column)
+        for (const auto& [pin, row] : fired.pins) {
+            if (!image.Dot(column, row)) continue;
+            char& byte = columns[column * grid.bytesPerColumn + pin / 8];
+            byte = static_cast<char>(static_cast<std::uint8_t>(byte) | (0x80 >> (pin % 8)));
+            used = column + 1;
+        }
+    return used;
+}
+
+// One image's bit image in one pass, appended to out: ESC *, its count and its columns, up
+// to the last column with ink; nothing when the pass fires none of its dots.
+void AppendPassImage(std::string& out, const CodeImage& image, const PassPins& fired, const DotGrid& grid) {
+    if (fired.pins.empty()) return;
+    const std::size_t command = out.size();
+    out.append(5, '\0');
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(image.Columns() * grid.bytesPerColumn), '\0');
+    char* columns = out.data() + start;
+    int used = image.moduleRows == 0 ? BarColumns(image, fired, columns, grid) : ModuleColumns(image, fired, columns, grid);
+    if (used == 0) {
+        out.resize(command);
+        return;
+    }
+    out.resize(start + static_cast<std::size_t>(used * grid.bytesPerColumn));
+    out[command] = '\x1b';
+    out[command + 1] = '*';
+    out[command + 2] = static_cast<char>(grid.mode);
+    out[command + 3] = static_cast<char>(used & 0xFF);
+    out[command + 4] = static_cast<char>(used >> 8);
 }
 
 }  // namespace
@@ -77,18 +121,8 @@ int RowsPerModule(int module, const DotGrid& grid) {
     return std::max(1, static_cast<int>(std::lround(static_cast<double>(module) * grid.rowsPerInch / grid.columnsPerInch)));
 }
 
-CodeImage DrawCode(const ModuleMatrix& matrix, int module, int rows, bool twoDimensional, const DotGrid& grid) {
-    CodeImage image;
-    image.columns = matrix.width * module;
-    image.rows = rows;
-    image.dots.assign(static_cast<std::size_t>(image.columns * image.rows), 0);
-    const int moduleRows = twoDimensional ? RowsPerModule(module, grid) : rows;
-    const int drawnRows = std::min(rows, twoDimensional ? matrix.height * moduleRows : rows);
-    for (int row = 0; row < drawnRows; ++row)
-        for (int column = 0; column < image.columns; ++column)
-            image.dots[static_cast<std::size_t>(row * image.columns + column)] =
-                matrix.Dark(column / module, twoDimensional ? row / moduleRows : 0);
-    return image;
+CodeImage DrawCode(ModuleMatrix matrix, int module, int rows, bool twoDimensional, const DotGrid& grid) {
+    return CodeImage{std::move(matrix), module, twoDimensional ? RowsPerModule(module, grid) : 0, rows};
 }
 
 std::string CodeLineBytes(const std::vector<CodeImage>& images, int lines, int lineSpacing, const DotGrid& grid, bool lastLine) {
@@ -96,6 +130,9 @@ std::string CodeLineBytes(const std::vector<CodeImage>& images, int lines, int l
     const std::vector<int> positions = PassPositions(rows, grid);
     const std::vector<int> owners = RowOwners(positions, rows, grid);
     std::string bytes;
+    std::size_t widest = 0;
+    for (const CodeImage& image : images) widest = std::max(widest, static_cast<std::size_t>(image.Columns() * grid.bytesPerColumn) + 6);
+    bytes.reserve(positions.size() * (images.size() * widest + 8) + 8);
     int spacing = -1;
     for (std::size_t pass = 0; pass < positions.size(); ++pass) {
         if (pass > 0) {
@@ -105,10 +142,10 @@ std::string CodeLineBytes(const std::vector<CodeImage>& images, int lines, int l
             bytes += '\n';
         }
         bytes += "\r\t";
+        PassPins fired = PinsOfPass(positions[pass], static_cast<int>(pass), rows, owners, grid);
         for (std::size_t label = 0; label < images.size(); ++label) {
             if (label > 0) bytes += '\t';
-            std::string columns = PassColumns(images[label], positions[pass], static_cast<int>(pass), owners, grid);
-            if (!columns.empty()) bytes += BitImage(columns, grid);
+            AppendPassImage(bytes, images[label], fired, grid);
         }
         bytes += '\r';
     }

@@ -33,13 +33,20 @@ struct DotGrid {
 DotGrid GridOf(bool pins9);
 
 // A code drawn on the grid: the columns from the tab stop on (quiet zones included) and
-// the rows from the top of its first label line.
+// the rows from the top of its first label line. A bar runs all rows; a 2D module is
+// moduleRows rows tall, and the rows below its last module are blank.
 struct CodeImage {
-    int columns = 0;
+    ModuleMatrix matrix;
+    int module = 1;
+    int moduleRows = 0;  // 0 for a bar code
     int rows = 0;
-    std::vector<std::uint8_t> dots;  // columns * rows, row after row
 
-    bool Dot(int column, int row) const { return dots[static_cast<std::size_t>(row * columns + column)] != 0; }
+    int Columns() const { return matrix.width * module; }
+    bool Dot(int column, int row) const {
+        if (moduleRows == 0) return row < rows && matrix.Dark(column / module, 0);
+        int moduleRow = row / moduleRows;
+        return moduleRow < matrix.height && matrix.Dark(column / module, moduleRow);
+    }
 };
 
 // The rows a code of that many label lines covers: from the top of its first line to the
@@ -53,7 +60,7 @@ bool SpacingFitsPasses(int lineSpacing, const DotGrid& grid);
 int RowsPerModule(int module, const DotGrid& grid);
 
 // A bar code runs the whole rows; a 2D code is as tall as its modules and sits at the top.
-CodeImage DrawCode(const ModuleMatrix& matrix, int module, int rows, bool twoDimensional, const DotGrid& grid);
+CodeImage DrawCode(ModuleMatrix matrix, int module, int rows, bool twoDimensional, const DotGrid& grid);
 
 // The bytes of a code line of a block: one code a label, each after its TAB as a text line
 // puts it, printed in passes of the head. The last pass prints where the code's last label

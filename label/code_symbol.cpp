@@ -90,17 +90,21 @@ Status CheckContent(CodeType type, std::string_view content) {
     }
 }
 
-// libzint's picture at one pixel a module, without quiet zones.
-Result<Symbol> Encode(CodeType type, std::string_view content) {
-    Symbol symbol(ZBarcode_Create());
-    if (!symbol) return Error{Cp437("Kein Speicher für den Code"), 0};
+// libzint's picture at one pixel a module, without quiet zones. One symbol serves every
+// code of the run: a new one costs more than the encoding of a short code.
+Result<zint_symbol*> Encode(CodeType type, std::string_view content) {
+    static thread_local Symbol reused(ZBarcode_Create());
+    if (!reused) return Error{Cp437("Kein Speicher für den Code"), 0};
+    zint_symbol* symbol = reused.get();
+    ZBarcode_Clear(symbol);
     symbol->symbology = SymbologyOf(type);
     symbol->show_hrt = 0;
     symbol->scale = 0.5f;
     symbol->height = 1;
     symbol->output_options = BARCODE_NO_QUIET_ZONES;
     // Square Data Matrix only: the rectangular forms are what scanners and people expect least.
-    if (type == CodeType::DataMatrix) symbol->option_3 = DM_SQUARE;
+    symbol->option_3 = type == CodeType::DataMatrix ? DM_SQUARE : 0;
+    symbol->input_mode = DATA_MODE;
     // 2D codes carry any text: code page 437 goes in as UTF-8, which libzint turns into the
     // symbol's own character set.
     std::string data(content);
@@ -108,8 +112,8 @@ Result<Symbol> Encode(CodeType type, std::string_view content) {
         data = Cp437ToUtf8(content);
         symbol->input_mode = UNICODE_MODE;
     }
-    int status = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
-    if (status < ZINT_ERROR) status = ZBarcode_Buffer(symbol.get(), 0);
+    int status = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+    if (status < ZINT_ERROR) status = ZBarcode_Buffer(symbol, 0);
     if (status >= ZINT_ERROR)
         return Error{std::string(CodeTypeName(type)) + " kann \"" + std::string(content) + "\" nicht codieren (" + symbol->errtxt + ")", 0};
     return symbol;

@@ -1,6 +1,7 @@
 #include "label/label_codes.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace yal::label {
 
@@ -52,7 +53,7 @@ std::string LabelCodes::Content(const CodeLayout& layout, LabelExpander& expande
 Result<CodeImage> LabelCodes::Draw(const CodeLayout& layout, std::string_view content) const {
     auto matrix = EncodeSymbol(layout.code.type, content);
     if (!matrix) return matrix.error();
-    return DrawCode(*matrix, layout.code.module, Rows(layout), IsTwoDimensional(layout.code.type), grid_);
+    return DrawCode(std::move(*matrix), layout.code.module, Rows(layout), IsTwoDimensional(layout.code.type), grid_);
 }
 
 }  // namespace yal::label

@@ -153,15 +153,12 @@ TEST(CodeRaster, EveryRowIsPrintedOnceAndTheLastPassStandsOnTheLastLine) {
         DotGrid grid = GridOf(pins9);
         for (int lines : {2, 3, 7}) {
             const int spacing = pins9 ? 36 : 30;
-            CodeImage image;
-            image.columns = 3;
-            image.rows = RowsOfLines(lines, spacing, grid);
-            image.dots.assign(static_cast<std::size_t>(image.columns * image.rows), 1);
+            CodeImage image = DrawCode(ModuleMatrix{3, 1, {1, 1, 1}}, 1, RowsOfLines(lines, spacing, grid), false, grid);
             int finalRow = 0, restored = -1;
             std::vector<Fired> dots = FiredDots(CodeLineBytes({image}, lines, spacing, grid, true), grid, finalRow, restored);
             std::sort(dots.begin(), dots.end());
             EXPECT_TRUE(std::adjacent_find(dots.begin(), dots.end()) == dots.end()) << "a dot printed twice";
-            EXPECT_EQ(dots.size(), static_cast<std::size_t>(image.columns * image.rows)) << pins9 << " " << lines;
+            EXPECT_EQ(dots.size(), static_cast<std::size_t>(image.Columns() * image.rows)) << pins9 << " " << lines;
             EXPECT_EQ(dots.back().row, image.rows - 1);
             // The last pass prints where the last line starts: what follows is where it would
             // follow that many text lines.
@@ -171,9 +168,27 @@ TEST(CodeRaster, EveryRowIsPrintedOnceAndTheLastPassStandsOnTheLastLine) {
     }
 }
 
+TEST(CodeRaster, A2DCodeFiresExactlyTheDotsOfItsModules) {
+    for (bool pins9 : {true, false}) {
+        DotGrid grid = GridOf(pins9);
+        const int spacing = pins9 ? 36 : 30;
+        // Three modules across, two down, two dots a module: 2D modules are about square.
+        CodeImage image = DrawCode(ModuleMatrix{3, 2, {1, 0, 1, 0, 1, 1}}, 2, RowsOfLines(3, spacing, grid), true, grid);
+        std::vector<Fired> expected;
+        for (int row = 0; row < image.rows; ++row)
+            for (int column = 0; column < image.Columns(); ++column)
+                if (image.Dot(column, row)) expected.push_back({row, column});
+        EXPECT_EQ(expected.size(), static_cast<std::size_t>(4 * 2 * RowsPerModule(2, grid)));  // 4 dark modules
+        int finalRow = 0, restored = 0;
+        std::vector<Fired> dots = FiredDots(CodeLineBytes({image}, 3, spacing, grid, false), grid, finalRow, restored);
+        std::sort(dots.begin(), dots.end());
+        EXPECT_EQ(dots, expected) << pins9;
+    }
+}
+
 TEST(CodeRaster, AfterALineThatIsNotTheLastTheLabelsOwnLineFeedFollows) {
     DotGrid grid = GridOf(true);
-    CodeImage image{1, RowsOfLines(2, 36, grid), std::vector<std::uint8_t>(static_cast<std::size_t>(RowsOfLines(2, 36, grid)), 1)};
+    CodeImage image = DrawCode(ModuleMatrix{1, 1, {1}}, 1, RowsOfLines(2, 36, grid), false, grid);
     std::string last = CodeLineBytes({image}, 2, 36, grid, true);
     std::string more = CodeLineBytes({image}, 2, 36, grid, false);
     EXPECT_EQ(last.substr(last.size() - 3), "\x1b" "3$");
