@@ -2,7 +2,15 @@
 
 #include <string>
 
+#include "platform/cp437.hpp"
+#include "platform/host_error.hpp"
+
 namespace yal::workbench {
+namespace {
+
+constexpr const char* kAccessDenied = "PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !";
+
+}  // namespace
 
 void ShowNotice(std::string_view text) {
     std::string centred(1, '\x03');
@@ -10,6 +18,13 @@ void ShowNotice(std::string_view text) {
     MessageBox(centred, mfInformation | mfOKButton);
 }
 
-void ShowAccessDenied() { ShowNotice("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !"); }
+void ShowAccessDenied() { ShowNotice(kAccessDenied); }
+
+void ShowAccessDenied(const Error& why) {
+    // A refusal with a reason of its own (another user's link, a device under the name)
+    // says which; a plain DOS error adds nothing to the notice.
+    if (why.message.empty() || why.message == Cp437(platform::DosErrorText(why.code))) return ShowAccessDenied();
+    ShowNotice(std::string(kAccessDenied) + "\r\x03" + why.message);
+}
 
 }  // namespace yal::workbench
