@@ -50,4 +50,8 @@ Error HostError(int hostErrno) {
     return Error{Cp437(DosErrorText(dosError)), dosError};
 }
 
+bool NamesItsReason(const Error& error) {
+    return !error.message.empty() && error.message != Cp437(DosErrorText(error.code));
+}
+
 }  // namespace yal::platform

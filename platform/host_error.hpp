@@ -11,5 +11,8 @@ int DosErrorFromErrno(int hostErrno);
 Error HostError(int hostErrno);
 // The German text of a DOS error number.
 const char* DosErrorText(int dosError);
+// Whether the error says more than its DOS error's text: a refusal with a reason of its own
+// that names what was refused (another user's link, a name that is no file).
+bool NamesItsReason(const Error& error);
 
 }  // namespace yal::platform

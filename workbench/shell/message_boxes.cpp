@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/cp437.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::workbench {
@@ -23,7 +22,7 @@ void ShowAccessDenied() { ShowNotice(kAccessDenied); }
 void ShowAccessDenied(const Error& why) {
     // A refusal with a reason of its own (another user's link, a device under the name)
     // says which; a plain DOS error adds nothing to the notice.
-    if (why.message.empty() || why.message == Cp437(platform::DosErrorText(why.code))) return ShowAccessDenied();
+    if (!platform::NamesItsReason(why)) return ShowAccessDenied();
     ShowNotice(std::string(kAccessDenied) + "\r\x03" + why.message);
 }
 
