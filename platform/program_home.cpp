@@ -35,8 +35,10 @@ void SeedFile(const fs::path& source, const fs::path& target) {
     int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return;
     close(descriptor);
-    if (fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error))
-        (void)link(temporary.c_str(), target.c_str());
+    if (fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error)) {
+        // A link() that fails found the name taken meanwhile: the user's file stays.
+        [[maybe_unused]] int linked = link(temporary.c_str(), target.c_str());
+    }
     unlink(temporary.c_str());
 }
 

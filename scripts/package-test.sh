@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build directory, installs it on this machine, uses it
-# as a workshop user with an empty home would (markolan from PATH, yal in tmux, man), checks
-# that nothing was written into the installed directories, and removes it again.
-# Needs root. package-test.sh [build-dir]
+# Builds the Debian package from a build directory and checks it with lintian (any error or
+# warning fails); then, as root, installs it on this machine, uses it as a workshop user
+# with an empty home would (markolan from PATH, yal in tmux, man), checks that nothing was
+# written into the installed directories, and removes it again.
+# package-test.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
-if [ "$(id -u)" -ne 0 ]; then
-  echo "package test: skipped (needs root to install the package)"
-  exit 0
-fi
 
 passed=0
 failed=0
@@ -23,17 +20,42 @@ rm -f "$build"/yal_*.deb
 deb=$(ls "$build"/yal_*.deb)
 # The CUPS printer ports need libcups at run time; dpkg-shlibdeps finds it in the programs.
 check "the package depends on libcups2" sh -c "dpkg-deb -f '$deb' Depends | grep -q 'libcups2'"
-export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
+check "lintian --pedantic finds no error and no warning" \
+  lintian --pedantic --info --fail-on error,warning "$deb"
+unpacked=$(mktemp -d /tmp/yal-package-contents.XXXXXX)
+dpkg-deb -x "$deb" "$unpacked"
+check "the package holds the eight programs and nothing else in /usr/bin" \
+  test "$(ls "$unpacked/usr/bin" | tr '\n' ' ')" = "clustrax glyphner markolan punktor resettor sektorix tablexor yal "
+hardened() {  # every program with full RELRO and no .comment section
+  local program
+  for program in "$unpacked"/usr/bin/*; do
+    readelf -d "$program" | grep -q BIND_NOW || return 1
+    readelf -l "$program" | grep -q GNU_RELRO || return 1
+    readelf -S "$program" | grep -q '\.comment' && return 1
+  done
+  return 0
+}
+check "every program is linked with relro and now and has no .comment section" hardened
+rm -rf "$unpacked"
 
-user=yalpaket
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package test: $passed passed, $failed failed; installing skipped (needs root)"
+  [ "$failed" -eq 0 ]
+  exit
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
+
+# A user of its own per run, so that two runs on one machine never share one.
+user=yalpaket$$
 home=$(mktemp -d /tmp/yal-package-home.XXXXXX)
 socket=yal-package-$$
 cleanup() {
   runuser -u "$user" -- tmux -L "$socket" kill-server 2>/dev/null || true
   userdel "$user" 2>/dev/null || true
   rm -rf "$home"
-  apt-get remove -y -qq yal >/dev/null 2>&1 || dpkg -r yal >/dev/null 2>&1 || true
+  apt-get remove -o DPkg::Lock::Timeout=600 -y -qq yal >/dev/null 2>&1 || dpkg -r yal >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
 userdel "$user" 2>/dev/null || true
