@@ -3,6 +3,7 @@
 
 #include "dbase/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace yal::dbase {
@@ -230,11 +231,14 @@ TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {
 }
 
 TEST_F(Tablexor, FullDiskIsAWriteFailure) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Put("KUNDEN.DBF", ThreeAddresses());
-    std::filesystem::create_symlink("/dev/full", directory_ / "KUNDEN.TXT");
-    auto outcome = Run({"KUNDEN.DBF", "/F"}, "J\n");
+    Put("KUNDEN.TXT", "old");
+    auto outcome = [&] {
+        yal::testing::FileSizeLimit full(0);
+        return Run({"KUNDEN.DBF", "/F"}, "J\n");
+    }();
     EXPECT_EQ(outcome.exitCode, 101);
+    EXPECT_EQ(Read("KUNDEN.TXT"), "old");
     EXPECT_TRUE(Contains(outcome.output, "Laufzeitfehler 101 bei \"KUNDEN.TXT\": Datenträger voll")) << outcome.output;
     EXPECT_FALSE(Contains(outcome.output, "\nOK\n"));
 }

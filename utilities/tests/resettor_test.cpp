@@ -77,5 +77,30 @@ TEST_F(Resettor, FileNameReceivesEscAtWithoutStatusQuery) {
     EXPECT_NE(outcome.output.find("Drucker-RESET wurde ausgeführt"), std::string::npos);
 }
 
+// A letter named in place of a port was once cut down to ESC @. Only an empty file or an
+// earlier reset file is replaced.
+TEST_F(Resettor, AFileThatIsNoResetFileIsNeverReplaced) {
+    for (const std::string& held : {std::string("Sehr geehrte Damen und Herren,\r\n"), std::string("\x1b@\x1b@")}) {
+        testing::WriteHostFile(directory_ / "brief.txt", held);
+        auto outcome = Run({"brief.txt"});
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(outcome.output.find("brief.txt ist keine Reset-Datei von RESETTOR und wird nicht überschrieben\n"),
+                  std::string::npos);
+        EXPECT_EQ(ReadHostFile(directory_ / "brief.txt"), held);
+    }
+    for (const char* held : {"", "\x1b@"}) {
+        testing::WriteHostFile(directory_ / "RESET.BIN", held);
+        EXPECT_EQ(Run({"RESET.BIN"}).exitCode, 0);
+        EXPECT_EQ(ReadHostFile(directory_ / "RESET.BIN"), "\x1b@");
+    }
+}
+
+TEST_F(Resettor, SlashQuestionMarkShowsTheHelpAndMakesNoFile) {
+    auto outcome = Run({"/?"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("Beispiel: RESETTOR LPT2\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(directory_.path()));
+}
+
 }  // namespace
 }  // namespace yal
