@@ -117,6 +117,9 @@ public:
     // Inserts text at the cursor, replacing a marked block, with undo; selectIt marks the
     // inserted text. False (code 0 shown, nothing changed) when the result would not fit.
     bool InsertText(std::string_view text, bool selectIt = false);
+    // A pasted text, inserted as it is (no auto-indent, no key taken as a command) as one
+    // undo step; what does not fit is left out, and the memory box says so.
+    void InsertPasted(std::string_view text);
     // Moves the cursor; extend marks from where the marking was anchored.
     void SetCursor(std::size_t position, bool extend = false);
     // Marks [from, to) and puts the cursor at its end (or start).

@@ -135,6 +135,22 @@ bool TextEditor::InsertText(std::string_view text, bool selectIt) {
     return true;
 }
 
+void TextEditor::InsertPasted(std::string_view text) {
+    std::size_t from = hasSelection() ? selectionStart_ : cursor_;
+    std::size_t to = hasSelection() ? selectionEnd_ : cursor_;
+    std::size_t room = TextBuffer::MaxTextLength - (buffer_.length() - (to - from));
+    std::string_view fitting = text.substr(0, room);
+    // Never half a line end: the CR without its LF would end a line the text does not have.
+    if (fitting.size() < text.size() && !fitting.empty() && fitting.back() == '\r') fitting.remove_suffix(1);
+    if (!fitting.empty()) {
+        undoOpen_ = false;  // a paste is a step of its own, never part of the typing before it
+        ReplaceRange(from, to, fitting);
+        undoOpen_ = false;
+        TrackCursor();
+    }
+    if (fitting.size() < text.size()) EditorDialog(EditorDialogCode::OutOfMemory);
+}
+
 bool TextEditor::NewLine() {
     std::size_t from = hasSelection() ? selectionStart_ : cursor_;
     std::string text = "\r\n";

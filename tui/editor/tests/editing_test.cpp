@@ -237,6 +237,33 @@ TEST_F(EditingTest, ModifiedFlagAndTheLimitOfTheText) {
     EXPECT_EQ(editor.length(), 65520u);
 }
 
+TEST_F(EditingTest, APasteIsInsertedAsItIsAndUndoneInOneStep) {
+    // Typed, these keys would indent every line once more (auto-indent) and Ctrl-Y would
+    // delete a line; pasted, they are the text.
+    editor.autoIndent = true;
+    Load(editor, "  x|");
+    Press({Key('y')});
+    editor.InsertPasted("\r\n  a\r\n    b\r\nc\x19");
+    EXPECT_EQ(Show(editor), "  xy\r\n  a\r\n    b\r\nc\x19|");
+    Press({Ctrl('U')});
+    EXPECT_EQ(Show(editor), "  xy|") << "the paste alone, not the typing before it";
+    editor.overwrite = true;
+    Load(editor, "[ab]|cd");
+    editor.InsertPasted("XY");
+    EXPECT_EQ(Show(editor), "XY|cd") << "a paste replaces the block and never overwrites";
+}
+
+TEST_F(EditingTest, APasteTooLargeKeepsWhatFitsAndSaysSoOnce) {
+    DialogRecorder dialogs;
+    ASSERT_TRUE(editor.SetText(std::string(65501, 'a')));  // room for 19 bytes
+    std::string pasted;
+    for (int i = 0; i < 10; ++i) pasted += "zz\r\n";  // 40 bytes
+    editor.InsertPasted(pasted);
+    EXPECT_EQ(dialogs.codes(), std::vector<EditorDialogCode>{EditorDialogCode::OutOfMemory});
+    EXPECT_EQ(editor.Text().substr(0, 19), pasted.substr(0, 18) + "a") << "never half a line end";
+    EXPECT_EQ(editor.length(), 65519u);
+}
+
 TEST_F(EditingTest, CursorPointAndIndicatorValues) {
     Load(editor, "a\tb\r\nxy\r\n\r\nlast|");
     EXPECT_EQ(editor.cursorPoint(), (TextPoint{4, 3}));

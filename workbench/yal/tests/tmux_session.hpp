@@ -34,6 +34,14 @@ public:
     void Send(const std::string& keys) { Tmux({"send-keys", "-t", "yal", keys}); }
     // Sends the text as typed characters.
     void Type(const std::string& text) { Tmux({"send-keys", "-t", "yal", "-l", text}); }
+    // Pastes the text as a terminal pastes a selection: bracketed when yal asked for it.
+    void Paste(const std::string& text) {
+        std::filesystem::path file = std::filesystem::temp_directory_path() / (socket_ + ".paste");
+        yal::testing::WriteHostFile(file, text);
+        Tmux({"load-buffer", "-b", "test", file.string()});
+        Tmux({"paste-buffer", "-p", "-d", "-b", "test", "-t", "yal"});
+        std::filesystem::remove(file);
+    }
     // Waits up to twenty seconds for the text to appear on the screen (or to go).
     bool WaitFor(const std::string& text, bool shown = true) {
         for (int i = 0; i < 400; ++i) {
