@@ -6,14 +6,14 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 // A workbench without its start-up boxes, with TEXT.TXT open in an editor window.
@@ -25,7 +25,7 @@ protected:
     }
     void Start(const std::string& text, const std::string& suffix) {
         yal::testing::WriteHostFile(home / "TEXT.TXT", text);
-        session = std::make_unique<TmuxSession>(home.path(), "TEXT.TXT", suffix);
+        session = std::make_unique<YalSession>(home.path(), "TEXT.TXT", suffix);
         ASSERT_TRUE(session->WaitFor("TEXT.TXT")) << session->Screen();
     }
     // F2, then Alt-X; the text as saved.
@@ -38,7 +38,7 @@ protected:
     }
 
     yal::testing::TemporaryDirectory home;
-    std::unique_ptr<TmuxSession> session;
+    std::unique_ptr<YalSession> session;
 };
 
 TEST_F(EditorInTmux, APastedBlockOfIndentedLinesIsInsertedUnchanged) {
