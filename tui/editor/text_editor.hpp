@@ -54,6 +54,8 @@ public:
     bool autoIndent = true;
     bool overwrite = false;
     bool keepsUndo = true;
+    // A text shown but not to be changed: every edit is refused.
+    bool readOnly = false;
     bool selecting() const { return selecting_; }
     bool canUndo() const { return !undo_.empty(); }
     std::size_t undoSteps() const { return undo_.size(); }

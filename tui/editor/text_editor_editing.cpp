@@ -9,6 +9,7 @@ namespace yal::tui {
 // --- The one place that changes the text
 
 bool TextEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view text, bool recordUndo) {
+    if (readOnly) return false;
     std::size_t length = buffer_.length();
     to = std::min(to, length);
     from = std::min(from, to);

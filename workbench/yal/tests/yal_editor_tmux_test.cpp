@@ -73,6 +73,17 @@ TEST_F(EditorInTmux, ALargePasteStopsAtTheLimitAndTheMemoryBoxStaysUntilClosed) 
     EXPECT_EQ(saved.find_first_not_of("x\r\n"), std::string::npos);
 }
 
+TEST_F(EditorInTmux, AUtf8FileIsShownConvertedEditedAndSavedAsUtf8) {
+    Start("Grüße aus der Werkstatt\n╔══╗\n", "-utf8");
+    ASSERT_TRUE(session->WaitFor("TEXT.TXT [UTF-8]")) << session->Screen();
+    EXPECT_NE(session->Screen().find("Grüße aus der Werkstatt"), std::string::npos) << session->Screen();
+    EXPECT_NE(session->Screen().find("╔══╗"), std::string::npos) << session->Screen();
+    session->Send("End");
+    session->Type(", schön");
+    ASSERT_TRUE(session->WaitFor("Werkstatt, schön")) << session->Screen();
+    EXPECT_EQ(SaveAndEnd(), "Grüße aus der Werkstatt, schön\n╔══╗\n");
+}
+
 TEST_F(EditorInTmux, FiftyEditsAreUndoneOneByOne) {
     Start("", "-undo");
     std::string typed;
