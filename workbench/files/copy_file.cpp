@@ -8,6 +8,7 @@
 #include "platform/file_copy.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/file_links.hpp"
+#include "platform/host_error.hpp"
 #include "platform/host_file.hpp"
 #include "tui/button.hpp"
 #include "tui/dialog.hpp"
@@ -61,6 +62,9 @@ void ReportCopyFailure(const platform::CopyFailure& failure, bool targetExisted)
         case CopyStep::CreateTarget:
             if (failure.error.code == platform::kLockViolation)
                 Inform("\x03" "Die Zieldatei wird gerade gedruckt\r\r\x03" "Kopieren abgebrochen");
+            else if (platform::NamesItsReason(failure.error))
+                MessageBox("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen\r\x03" + failure.error.message,
+                           mfInformation | mfOKButton);
             else if (targetExisted)
                 Inform("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
             else

@@ -29,7 +29,7 @@ void SetDefaults(YalApplication&) {
 }
 
 void SaveConfig(YalApplication&) {
-    if (!SaveConfiguration(CurrentConfiguration())) ShowAccessDenied();
+    if (Status saved = SaveConfiguration(CurrentConfiguration()); !saved) ShowAccessDenied(saved.error());
 }
 
 void EditFileMask(YalApplication& application) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -320,6 +321,26 @@ TEST_F(FileManagerTest, AFailedCopyKeepsTheOldTargetAndSaysSo) {
             EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
     });
     Run();
+}
+
+// A copy onto another user's link is refused, and the box says so, naming it.
+TEST_F(FileManagerTest, ACopyOntoAnotherUsersLinkIsRefusedAndNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to be made";
+    yal::testing::TemporaryDirectory elsewhere;
+    yal::testing::WriteHostFile(elsewhere / "VICTIM", "fremd");
+    WriteFile("QUELLE.TXT", "neu");
+    fs::create_symlink(elsewhere / "VICTIM", HostFile("ZIEL.TXT"));
+    ASSERT_EQ(::lchown(HostFile("ZIEL.TXT").c_str(), 65534, 65534), 0);
+    StartConfigured();
+    CopyWithTarget(Dir() + "QUELLE.TXT", "ZIEL.TXT");
+    terminal.Key(key::Enter);  // the overwrite question
+    terminal.Then([this] {
+        EXPECT_TRUE(Shown("nicht anlegen"));
+        EXPECT_TRUE(Shown("ist eine Verkn"));
+    });
+    Run();
+    EXPECT_EQ(yal::testing::ReadHostFile(elsewhere / "VICTIM"), "fremd");
+    EXPECT_TRUE(fs::is_symlink(HostFile("ZIEL.TXT")));
 }
 
 TEST_F(FileManagerTest, TheDeleteAsksOnceOrForAProtectedFileTwice) {
