@@ -8,6 +8,9 @@
 namespace yal::resettor {
 namespace {
 
+// As glyphner's: a batch file can tell a reset that did not reach the printer.
+constexpr int kPrinterNotReady = 2;
+
 void WriteHelp(Console& console) {
     console.WriteLine(Cp437("Mit RESETTOR.EXE können Sie Ihren Drucker initialisieren (RESET)."));
     console.WriteLine(Cp437("Das verwendete Druckerport muß als Parameter angegeben werden."));
@@ -46,6 +49,7 @@ int RunResettor(const std::vector<std::string>& arguments, Console& console) {
         Beep3();
         Beep3();
         console.WriteLine("Drucker nicht bereit");
+        return kPrinterNotReady;
     }
     return 0;
 }

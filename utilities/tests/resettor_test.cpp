@@ -26,14 +26,14 @@ TEST_F(Resettor, ReadyPrinterOnLpt1GetsEscAt) {
 
 TEST_F(Resettor, PortWithoutPrinterIsNotReady) {
     auto outcome = Run({"LPT3"}, {{"YAL_LPT3", "/dev/yal-no-such-printer"}});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos);
     EXPECT_EQ(outcome.output.find("RESET wurde"), std::string::npos);
 }
 
 TEST_F(Resettor, SwitchedOffPrinterGetsNothing) {
     auto outcome = Run({"LPT2"}, {{"YAL_LPT2", (directory_ / "lpt2.out").string()}, {"YAL_LPT2_STATUS", "0xD0"}});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(directory_ / "lpt2.out"));
 }
@@ -49,11 +49,12 @@ TEST_F(Resettor, APortThatDoesNotTakeTheResetIsNotReady) {
     };
     for (const auto& environment : ports) {
         auto outcome = Run({"LPT1"}, environment);
-        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos) << environment.begin()->second;
         EXPECT_EQ(outcome.output.find("RESET wurde"), std::string::npos);
     }
     auto outcome = Run({"fifo"});
+    EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos);
 }
 

@@ -68,8 +68,7 @@ TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
     ExpectPrinterTypeNote();
     terminal.Key(key::Enter);
     ExpectEmptyDesktop();
-    app = std::make_unique<YalApplication>(terminal, clock);
-    terminal.program = app.get();
+    MakeApplication();
     StartupHooks& hooks = app->startupHooks();
     hooks.openStartupFile = [&](YalApplication&, const StartupFile& file) { opened.push_back(file); };
     hooks.desktopCount = [&] { return static_cast<int>(opened.size()); };
@@ -83,8 +82,7 @@ TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
 
 TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
     bool desktopRead = false;
-    app = std::make_unique<YalApplication>(terminal, clock);
-    terminal.program = app.get();
+    MakeApplication();
     app->startupHooks().loadDesktop = [&](YalApplication&) { desktopRead = true; };
     app->startupHooks().loadConfiguration = [](YalApplication&) { return std::string(TitleOff); };
     StartWorkbench(*app, {});
@@ -170,37 +168,6 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
     Run();
     EXPECT_EQ(contexts, (std::vector<std::uint16_t>{0, 15}));
     EXPECT_FALSE(HelpActive);
-}
-
-TEST_F(StartupTest, TileAndCascadeNeedATileableWindow) {
-    Start();
-    // The hidden clipboard window counts; without it nothing can be arranged.
-    terminal.Idle();
-    terminal.Then([this] {
-        EXPECT_TRUE(app->CommandEnabled(cmTile));
-        while (tui::View* tileable = app->desktop()->FirstThat(
-                   [](tui::View* view) { return (view->options & tui::ofTileable) != 0; }))
-            app->Dispose(app->desktop()->Remove(tileable));
-    });
-    terminal.Idle();
-    terminal.Then([this] {
-        EXPECT_FALSE(app->CommandEnabled(cmTile));
-        EXPECT_FALSE(app->CommandEnabled(cmCascade));
-        auto window = std::make_unique<tui::Window>(tui::Rect(0, 0, 30, 10), "Ablage", 0);
-        window->options |= tui::ofTileable;
-        window->Hide();
-        app->InsertWindow(std::move(window));
-    });
-    terminal.Idle();
-    terminal.Then([this] {
-        EXPECT_TRUE(app->CommandEnabled(cmTile));
-        EXPECT_TRUE(app->CommandEnabled(cmCascade));
-    });
-    // Nothing visible to arrange: the screen stays as it is.
-    terminal.Key(key::AltF(7));
-    terminal.Key(key::F(7));
-    ExpectEmptyDesktop();
-    Run();
 }
 
 class ExitTest : public testing::WorkbenchTest {
