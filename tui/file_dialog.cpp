@@ -40,6 +40,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A name that ends in a separator names a directory, whatever follows in the path rules.
+bool NamesADirectory(std::string_view typed) { return !typed.empty() && (typed.back() == '\\' || typed.back() == '/'); }
+
 Rect LabelBounds(Point at, std::string_view text) { return Rect(at.x, at.y, at.x + CStrLen(text) + 3, at.y + 1); }
 
 }  // namespace
@@ -140,7 +143,8 @@ bool FileDialog::CheckName() {
     std::string full = typed.empty() ? directory_ : ExpandFileName(typed, directory_);
     std::string directory = DirectoryPart(full);
     std::string name = NamePart(full);
-    if (HasWildcards(directory) || !platform::IsExistingDirectory(directory)) {
+    bool missingDirectory = NamesADirectory(typed) && !platform::IsExistingDirectory(full);
+    if (HasWildcards(directory) || !platform::IsExistingDirectory(directory) || missingDirectory) {
         ShowError(Cp437("Ungültiges LW oder Verzeichnis."));
         return false;
     }

@@ -251,6 +251,8 @@ TEST_F(FileDialogTest, NamesThatCannotBeAFileAreRefused) {
         {std::string(200, 'x') + "äöü" + std::string(60, 'y'), "Ungültiger Dateiname."},
         {"A|B.TXT", "Ungültiger Dateiname."},
         {"FEHLT\\A.TXT", "Ungültiges LW oder Verzeichnis."},
+        {"NIXDA\\", "Ungültiges LW oder Verzeichnis."},  // once an editor window for a file NIXDA
+        {"NIXDA/", "Ungültiges LW oder Verzeichnis."},
         {"Q:\\A.TXT", "Ungültiges LW oder Verzeichnis."},
     };
     StartConfigured();
