@@ -303,6 +303,35 @@ TEST_F(FileManagerTest, AnExistingTargetIsReplacedOnlyAfterTheQuestion) {
     Run();
 }
 
+// Copying over a large file once left the overwrite question frozen on the screen, and the
+// copy could not be stopped.
+TEST_F(FileManagerTest, ACopyShowsItsWindowAndEscStopsItLeavingTheOldTarget) {
+    WriteFile("GROSS.TXT", std::string(4 << 20, 'g'));
+    WriteFile("ZIEL.TXT", "das alte Ziel");
+    StartConfigured();
+    CopyWithTarget(Dir() + "GROSS.TXT", "ZIEL.TXT");
+    terminal.Key(key::Enter);  // the overwrite question
+    terminal.Then([this] {     // the copy looks for Esc after its first megabyte
+        EXPECT_TRUE(Shown("Bitte warten..."));
+        EXPECT_TRUE(Shown("Kopieren abbrechen mit <ESC>"));
+        EXPECT_FALSE(Shown("DIE DATEI EXISTIERT BEREITS"));
+    });
+    terminal.Key(key::Esc);
+    terminal.Then([this] {
+        EXPECT_TRUE(Shown("Kopieren abgebrochen"));
+        EXPECT_TRUE(Shown("Die alte Zieldatei bleibt erhalten."));
+        EXPECT_EQ(ReadFile("ZIEL.TXT"), "das alte Ziel");
+        for (const auto& entry : fs::directory_iterator(home.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
+    });
+    terminal.Key(key::Enter);
+    CopyWithTarget(Dir() + "GROSS.TXT", "NEU.TXT");
+    terminal.Then([this] { EXPECT_TRUE(Shown("Bitte warten...")) << "a new target too"; });
+    terminal.Key('x');  // any other key goes on
+    Run();
+    EXPECT_EQ(ReadFile("NEU.TXT").size(), 4u << 20);
+}
+
 TEST_F(FileManagerTest, AFailedCopyKeepsTheOldTargetAndSaysSo) {
     WriteFile("GROSS.TXT", std::string(20000, 'g'));
     WriteFile("ZIEL.TXT", "das alte Ziel");
