@@ -170,6 +170,7 @@ TEST_F(FileManagerTest, KeysAndSearchMoveThroughLowerCaseNames) {
 TEST_F(FileManagerTest, SpaceListsTheFilesWithTheirSizesInThePathLine) {
     WriteCache({{"DATEN", 1}});
     WriteFile("DATEN/README.TXT", "123456");
+    WriteFile("DATEN/LIESMICH.TXT", "x");
     WriteFile("DATEN/LEER.TXT", "");
     WriteFile("DATEN/SCHUTZ.DOC", "x");
     WriteFile("DATEN/OHNE", "x");
@@ -178,14 +179,16 @@ TEST_F(FileManagerTest, SpaceListsTheFilesWithTheirSizesInThePathLine) {
     OpenManager();
     terminal.Keys({key::Down, key::Space});
     terminal.Then([this] {
-        EXPECT_EQ(FileRow(0), "LEER    TXT");
-        EXPECT_EQ(FileRow(1), "OHNE");
-        EXPECT_EQ(FileRow(2), "README  TXT");
-        EXPECT_EQ(FileRow(3), "SCHUTZ  DOC");
-        EXPECT_EQ(FileRow(4), "") << "no directories";
+        // Name and extension in 12 columns, every extension under the others.
+        EXPECT_EQ(FileRow(0), "LEER     TXT");
+        EXPECT_EQ(FileRow(1), "LIESMICH TXT");
+        EXPECT_EQ(FileRow(2), "OHNE");
+        EXPECT_EQ(FileRow(3), "README   TXT");
+        EXPECT_EQ(FileRow(4), "SCHUTZ   DOC");
+        EXPECT_EQ(FileRow(5), "") << "no directories";
         EXPECT_EQ(PathLine(), "C:\\DATEN\\LEER.TXT <?>");
     });
-    terminal.Keys({key::Down, key::Down});
+    terminal.Keys({key::Down, key::Down, key::Down});
     terminal.Then([this] { EXPECT_EQ(PathLine(), "C:\\DATEN\\README.TXT <6>"); });
     terminal.Key(key::Down);
     terminal.Then([this] { EXPECT_EQ(PathLine(), "C:\\DATEN\\SCHUTZ.DOC") << "a read-only file shows no size"; });
@@ -438,8 +441,8 @@ TEST_F(FileManagerTest, ReNameNeverReplacesAFile) {
     terminal.Then([this] {
         EXPECT_EQ(ReadFile("DATEN/C.TXT"), "a") << "relative to the current path";
         EXPECT_FALSE(fs::exists(HostFile("DATEN/A.TXT")));
-        EXPECT_EQ(FileRow(0), "B       TXT");
-        EXPECT_EQ(FileRow(1), "C       TXT");
+        EXPECT_EQ(FileRow(0), "B        TXT");
+        EXPECT_EQ(FileRow(1), "C        TXT");
     });
     Run();
 }
@@ -608,7 +611,7 @@ TEST_F(FileManagerTest, TheMouseSelectsAndADoubleClickListsTheFiles) {
     terminal.Then([this] { EXPECT_EQ(PathLine(), "C:\\EINS"); });
     terminal.Click(kLeft + 9 + 9, kTop + 2 + 1);
     terminal.Click(kLeft + 9 + 9, kTop + 2 + 1);
-    terminal.Then([this] { EXPECT_EQ(FileRow(0), "Z       TXT"); });
+    terminal.Then([this] { EXPECT_EQ(FileRow(0), "Z        TXT"); });
     Run();
 }
 
