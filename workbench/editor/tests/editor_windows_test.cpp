@@ -118,6 +118,20 @@ TEST_F(EditorWindows, EditingAndSavingKeepsABackup) {
     Run();
 }
 
+// The backup was once named as the file was typed, beside a file spelt otherwise.
+TEST_F(EditorWindows, TheBackupTakesTheFilesOwnSpelling) {
+    WriteFile("mein brief.txt", "alt\r\n");
+    StartConfigured({"MEIN BRIEF.TXT"});
+    terminal.TypeText("neu ");
+    terminal.Key(key::F(2));
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("mein brief.txt"), "neu alt\r\n");
+        EXPECT_EQ(ReadFile("mein brief.BAK"), "alt\r\n");
+        EXPECT_FALSE(std::filesystem::exists(HostFile("MEIN BRIEF.BAK")));
+    });
+    Run();
+}
+
 // Typing while the "zu klein" notice hid the screen once changed the text unseen.
 TEST_F(EditorWindows, KeysBehindTheTooSmallNoticeAreHeldBackButAltXEnds) {
     WriteFile("BRIEF.TXT", "alt\r\n");
