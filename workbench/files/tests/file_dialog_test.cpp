@@ -313,6 +313,32 @@ TEST_F(FileDialogTest, EditOpensAPlainFileAndRefusesAPipe) {
     Run();
 }
 
+// "€uro.txt" is listed as "?uro.txt"; taken as a mask it could never be opened here.
+TEST_F(FileDialogTest, ANameOutsideCodePage437OpensTheOneFileItNames) {
+    WriteFile("€uro.txt", "Preis\r\n");
+    WriteFile("Euro.txt", "anders\r\n");
+    StartConfigured();
+    Command(cmOpenFile);
+    terminal.TypeText("?uro.txt");
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_EQ(Focused()->editor().Text(), "Preis\r\n");
+    });
+    terminal.TypeText("neuer ");
+    terminal.Key(key::F(2));
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("€uro.txt"), "neuer Preis\r\n");
+        EXPECT_EQ(ReadFile("Euro.txt"), "anders\r\n");
+    });
+    // A mask of its own still lists: both files.
+    Command(cmOpenFile);
+    terminal.TypeText("?URO.*");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_TRUE(DialogOpen("Datei-Manager")); });
+    Run();
+}
+
 TEST_F(FileDialogTest, SaveAsListsTheFilesDirectoryWithItsNameReady) {
     std::filesystem::create_directory(HostFile("TEXTE"));
     WriteFile("TEXTE/ALT.TXT", "alt");
