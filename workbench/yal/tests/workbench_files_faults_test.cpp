@@ -82,10 +82,14 @@ const Writer kWriters[] = {
     {"desktop", "YAL_EDIT.DSK",
      [](const fs::path& directory) {
          // The desktop file is written into the current directory; one that has vanished
-         // stays the current one.
+         // stays the current one. A directory moved away before the change into it leaves
+         // nothing to write into: the write would land where the test runs (once the
+         // checkout, which then held a YAL_EDIT.DSK).
          std::error_code error;
          fs::path saved = fs::current_path(error);
+         bool currentVanished = static_cast<bool>(error);
          fs::current_path(directory, error);
+         if (error && !currentVanished) return false;
          bool written = SaveDesktop(std::vector<std::string>(99, std::string(64, 'D'))).ok();
          fs::current_path(saved, error);
          return written;
@@ -164,7 +168,10 @@ TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
 TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole) {
     fs::path work = directory_ / "work";
     fs::path away = directory_ / "away";
+    fs::path elsewhere = directory_ / "elsewhere";
     fs::create_directory(work);
+    fs::create_directory(elsewhere);
+    yal::testing::WorkingDirectory here(elsewhere);
     std::string fresh = NewContent(work);
     WriteHostFile(File(work), kOld);
     auto write = [&] { GetParam().write(work); };
@@ -183,6 +190,7 @@ TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole)
             EXPECT_EQ(LeftoverNames(work, {GetParam().fileName}), std::vector<std::string>{});
             WriteHostFile(File(work), kOld);
         });
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "written where the test runs";
 }
 
 TEST_P(WorkbenchFileFaults, ADirectoryThatHasVanishedIsReported) {
