@@ -7,11 +7,13 @@
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
+#include "disk/sektorix/report_file.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/text_handoff.hpp"
 #include "disk/sektorix/work_file_lines.hpp"
 #include "platform/byte_stream.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_links.hpp"
 
 namespace yal::sektorix {
 namespace {
@@ -38,11 +40,13 @@ bool IsWorkFileStart(std::string_view start) {
 
 // The work file replaces an earlier one only when the read is complete: a read that fails
 // half-way must not destroy the file the user edited, nor leave an empty one. A file that is
-// no work file (a letter named where the work file belongs) is never replaced. A new dump
-// is made again by reading the sectors again, so it does not wait for the disk.
+// no work file (a letter named where the work file belongs) is never replaced; the report
+// file is the program's own whatever it holds (PLATWERK reads into it after a report). A new
+// dump is made again by reading the sectors again, so it does not wait for the disk.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
-    if (!MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
+    bool ownReport = platform::SameFile(fileName, kReportFileName);
+    if (!ownReport && !MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
         return Error{fileName + Cp437(message::kNotAWorkFile)};
     return platform::ByteWriter::CreateReplacing(fileName, platform::Durability::Remade);
 }
