@@ -30,6 +30,7 @@ std::uint16_t BoxButtons(EditorMessage::Answers answers) {
     return tui::mfOKButton;
 }
 constexpr std::uint16_t kSaveAsHistory = 101;
+constexpr std::uint16_t kSaveAsHelp = 61;
 
 // The search dialogs and their boxes are the framework's; their help is the workbench's.
 constexpr std::uint16_t kFindHelp = 118;
@@ -67,7 +68,10 @@ std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& da
     std::string name = tui::NamePart(data.fileName);
     auto& choose = application.partHooks().chooseFileName;
     if (!choose) return cmCancel;
+    std::uint16_t before = application.helpCtx;
+    application.helpCtx = kSaveAsHelp;
     std::optional<std::string> chosen = choose(application, {"Speichern als", mask, fdOKButton, kSaveAsHistory, name});
+    application.helpCtx = before;
     if (!chosen) return cmCancel;
     data.fileName = *chosen;
     return cmOK;

@@ -131,6 +131,29 @@ TEST_F(ShippedHelp, F1InTheSearchAndDirectoryDialogsShowsTheirOwnTopics) {
     Run();
 }
 
+// The other dialogs the menus open: F1 in each shows a topic, never the overview.
+TEST_F(ShippedHelp, F1InEveryOtherDialogShowsATopicNotTheOverview) {
+    WriteFile("A.TXT", "Text\r\n");
+    StartConfigured({"A.TXT"});
+    const std::uint16_t commands[] = {cmSaveAs,    cmNewLabel,  cmPrinterPresets, cmPartNumber, cmDosCommand,
+                                      cmFileMask,  cmAsciiCode, cmFontMask,       cmFontConvert,
+                                      cmFontSend,  cmLinkCharset, cmReprint,      cmTestPrint,  cmDiskInfo,
+                                      cmMacroFile};
+    const std::string overview = Heading(0);
+    for (std::uint16_t command : commands) {
+        Command(command);
+        terminal.Then([this, command] { EXPECT_NE(app->TopView(), app.get()) << command << " opens no dialog"; });
+        terminal.Key(key::F(1));
+        terminal.Then([this, command, overview] {
+            EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos) << command;
+            EXPECT_NE(Text(4, 7, static_cast<int>(Utf8ToCp437(overview).size())), overview) << command;
+            EXPECT_FALSE(Text(4, 7, 10).find_first_not_of(' ') == std::string::npos) << command << " has no topic";
+        });
+        terminal.Keys({key::Esc, key::Esc});
+    }
+    Run();
+}
+
 TEST_F(ShippedHelp, F1InADialogOrAToolWindowShowsItsTopic) {
     struct Case {
         std::uint16_t command;
