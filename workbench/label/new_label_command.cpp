@@ -59,10 +59,10 @@ void CreateNewLabel(YalApplication& application) {
     InputBuffer.clear();
     application.helpCtx = kNewLabelHelp;
     application.InputDialog("Namen der neuen Label/Serienbriefdatei eingeben...");
+    application.helpCtx = 0;
     std::string name = InputBuffer;
     InputBuffer.clear();
     if (InputAccepted && !name.empty()) CreateLabelFile(application, name);
-    application.helpCtx = 0;
 }
 
 }  // namespace yal::workbench
