@@ -207,7 +207,7 @@ Status CheckLabelCodes(LabelJob& job, std::int32_t count, std::int16_t across) {
     if (!SpacingFitsPasses(*spacing, codes.Grid()))
         return Report(job, Fault{*firstCode, 0, Cp437("Der Zeilenabstand der Labeldatei ist zu klein für einen Code")});
     if (job.importOn)
-        if (auto opened = EnsureImportOpen(job); !opened) return opened;
+        YAL_TRY(EnsureImportOpen(job));
     RunCheck check(job, codes, across);
     if (auto fault = check.Labels(count)) return Report(job, *fault);
     for (auto& [index, layout] : codes.Layouts())

@@ -7,11 +7,14 @@
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
+#include "disk/sektorix/report_file.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/text_handoff.hpp"
 #include "disk/sektorix/work_file_lines.hpp"
 #include "platform/byte_stream.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_links.hpp"
+#include "platform/host_error.hpp"
 
 namespace yal::sektorix {
 namespace {
@@ -20,7 +23,6 @@ Error Failure(const char* text) { return Error{Cp437(text)}; }
 
 // A binary work file that ends before its last sector: the run-time error of a read past
 // the end of a file.
-constexpr int kReadPastEnd = 100;
 
 void ShowProgress(Console& console, const RunSettings& settings, const char* lead, std::int32_t sector) {
     if (!settings.display) return;
@@ -38,11 +40,13 @@ bool IsWorkFileStart(std::string_view start) {
 
 // The work file replaces an earlier one only when the read is complete: a read that fails
 // half-way must not destroy the file the user edited, nor leave an empty one. A file that is
-// no work file (a letter named where the work file belongs) is never replaced. A new dump
-// is made again by reading the sectors again, so it does not wait for the disk.
+// no work file (a letter named where the work file belongs) is never replaced; the report
+// file is the program's own whatever it holds (PLATWERK reads into it after a report). A new
+// dump is made again by reading the sectors again, so it does not wait for the disk.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
-    if (!MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
+    bool ownReport = platform::SameFile(fileName, kReportFileName);
+    if (!ownReport && !MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
         return Error{fileName + Cp437(message::kNotAWorkFile)};
     return platform::ByteWriter::CreateReplacing(fileName, platform::Durability::Remade);
 }
@@ -81,7 +85,7 @@ Status MakeWorkFileText(const RunSettings& settings, SectorAccess& access, Conso
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         ShowProgress(console, settings, kReadLead, number);
-        if (auto read = access.Read(number, sector); !read) return read;
+        YAL_TRY(access.Read(number, sector));
         if (settings.form == Form::Hex)
             AppendSectorBlock(text, number, sector);
         else
@@ -127,7 +131,7 @@ Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Conso
 
     if (settings.count > 0 && !access) return Failure(message::kInvalidDrive);
     if (!access) {  // no sectors, so no drive: the header alone
-        if (auto written = file.Write(lead); !written) return written;
+        YAL_TRY(file.Write(lead));
         return file.Close();
     }
     Status made;
@@ -158,7 +162,7 @@ Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& ac
         if (header.access == Access::Absolute) return BiosDriveToBeNamed(header);
         settings.drive = header.drive;
         access = std::make_unique<SectorAccess>(disks, settings.access, settings.drive);
-        if (auto geometry = access->DetermineGeometry(); !geometry) return geometry;
+        YAL_TRY(access->DetermineGeometry());
     }
     std::int64_t end = static_cast<std::int64_t>(header.firstSector) + header.count;
     bool fits = header.firstSector >= 0 && header.count >= 0 && end <= access->Geometry().totalSectors &&
@@ -172,7 +176,7 @@ namespace {
 // A message that stops the write-back comes after the sectors before it are written; a
 // failure to write them is the message then, as it would have come first.
 Status Stop(SectorWriteRun& run, Status message) {
-    if (auto written = run.Write(); !written) return written;
+    YAL_TRY(run.Write());
     return message;
 }
 
@@ -183,7 +187,7 @@ Status SettleBlock(SectorAccess& access, std::int32_t number, const HexBlockRead
                    std::span<std::uint8_t> sector, RunProgress& progress) {
     if (reader.Disagreements().empty()) return {};
     std::vector<std::uint8_t> present(sector.size());
-    if (auto read = access.Read(number, present); !read) return read;
+    YAL_TRY(access.Read(number, present));
     std::uint32_t conflict = SettleDisagreements(sector, present, reader.Disagreements());
     if (conflict == 0) return {};
     progress.lineNumber = conflict;
@@ -211,8 +215,68 @@ Status CheckTextColumns(RunSettings& settings, SectorAccess& access, RunProgress
     return {};
 }
 
-Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
-    if (auto checked = CheckTextColumns(settings, access, progress); !checked) return checked;
+// One block read and settled. writeNothing: the run stops before its first write (a line
+// whose digits and text changed apart, or a sector that could not be read to tell).
+struct BlockRead {
+    Status stop;
+    bool writeNothing = false;
+    std::int32_t label = 0;
+};
+
+BlockRead ReadSettledBlock(HexBlockReader& reader, const WorkFileLines& lines, SectorAccess& access,
+                           const RunSettings& settings, std::int32_t number, std::span<std::uint8_t> sector,
+                           RunProgress& progress) {
+    BlockRead block;
+    auto label = reader.ReadBlock(sector, settings.hexOnly);
+    progress.lineNumber = reader.LineNumber();
+    if (!lines.ReadStatus().ok()) {
+        block.stop = lines.ReadStatus();
+    } else if (!label) {
+        block.stop = label.error();
+    } else {
+        block.label = *label;
+        block.stop = SettleBlock(access, number, reader, sector, progress);
+        block.writeNothing = !block.stop.ok();
+    }
+    return block;
+}
+
+// The blocks read into memory, then written; the sectors before a message that ends the
+// reading are written as they always were, but nothing after a line that writes nothing.
+Status WriteBackHeld(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    auto file = platform::ByteReader::Open(settings.fileName);
+    if (!file) return Failure(message::kWorkFileNotFound);
+    WorkFileLines lines(**file);
+    HexBlockReader reader(lines);
+    const auto size = static_cast<std::size_t>(access.Geometry().sectorSize);
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(settings.count) * size);
+    std::vector<std::int32_t> labels;
+    Status stop;
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        auto sector = std::span(held).subspan(static_cast<std::size_t>(done) * size, size);
+        BlockRead block = ReadSettledBlock(reader, lines, access, settings, SectorAfter(settings.firstSector, done),
+                                           sector, progress);
+        if (block.writeNothing) return block.stop;
+        if (!block.stop.ok()) {
+            stop = block.stop;
+            break;
+        }
+        labels.push_back(block.label);
+    }
+    SectorWriteRun run(access);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        ShowProgress(console, settings, kWriteLead, labels[i]);
+        auto sector = std::span(held).subspan(i * size, size);
+        if (auto written = run.Add(SectorAfter(settings.firstSector, static_cast<std::int32_t>(i)), sector); !written)
+            return written;
+    }
+    if (!stop.ok()) return Stop(run, stop);
+    if (auto written = run.Write(); !written) return written;
+    return access.FinishWrites();
+}
+
+// The blocks written as they are read, in runs.
+Status WriteBackStreamed(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     WorkFileLines lines(**file);
@@ -221,16 +285,21 @@ Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& consol
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
-        auto label = reader.ReadBlock(sector, settings.hexOnly);
-        progress.lineNumber = reader.LineNumber();
-        if (!lines.ReadStatus().ok()) return Stop(run, lines.ReadStatus());
-        if (!label) return Stop(run, label.error());
-        if (auto settled = SettleBlock(access, number, reader, sector, progress); !settled) return Stop(run, settled);
-        ShowProgress(console, settings, kWriteLead, *label);
-        if (auto written = run.Add(number, sector); !written) return written;
+        BlockRead block = ReadSettledBlock(reader, lines, access, settings, number, sector, progress);
+        if (!block.stop.ok()) return Stop(run, block.stop);
+        ShowProgress(console, settings, kWriteLead, block.label);
+        YAL_TRY(run.Add(number, sector));
     }
-    if (auto written = run.Write(); !written) return written;
+    YAL_TRY(run.Write());
     return access.FinishWrites();
+}
+
+Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    if (settings.hexOnly == HexOnly::On) return WriteBackStreamed(settings, access, console, progress);
+    auto runBytes = static_cast<std::size_t>(settings.count) * static_cast<std::size_t>(access.Geometry().sectorSize);
+    if (runBytes <= settings.heldRunBytes) return WriteBackHeld(settings, access, console, progress);
+    if (auto checked = CheckTextColumns(settings, access, progress); !checked) return checked;
+    return WriteBackStreamed(settings, access, console, progress);
 }
 
 Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& console) {
@@ -239,17 +308,17 @@ Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& con
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
     auto header = (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength));
     if (!header) return header.error();
-    if (*header < kHeaderLength) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
+    if (*header < kHeaderLength) return Error::Numbered(Cp437("Lesen über das Dateiende hinaus"), platform::kReadPastEnd);
     SectorWriteRun run(access);
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         auto got = (*file)->Read(sector);
         if (!got) return Stop(run, got.error());
-        if (*got < sector.size()) return Stop(run, Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd});
+        if (*got < sector.size()) return Stop(run, Error::Numbered(Cp437("Lesen über das Dateiende hinaus"), platform::kReadPastEnd));
         ShowProgress(console, settings, kWriteLead, number);
-        if (auto written = run.Add(number, sector); !written) return written;
+        YAL_TRY(run.Add(number, sector));
     }
-    if (auto written = run.Write(); !written) return written;
+    YAL_TRY(run.Write());
     return access.FinishWrites();
 }
 
@@ -262,7 +331,7 @@ Status WriteSectorsFromWorkFile(RunSettings& settings, SectorAccess& access, Con
 
 Status WriteBackWorkFile(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks,
                          Console& console, RunProgress& progress) {
-    if (auto prepared = PrepareWriteBack(settings, access, disks); !prepared) return prepared;
+    YAL_TRY(PrepareWriteBack(settings, access, disks));
     return WriteSectorsFromWorkFile(settings, *access, console, progress);
 }
 

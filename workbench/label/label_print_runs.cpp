@@ -23,8 +23,7 @@ namespace {
 constexpr std::uint16_t kSerialPrintHelp = 5;
 constexpr std::uint16_t kReprintHelp = 6;
 constexpr std::uint16_t kTestPrintHelp = 7;
-// The conversion has no topic of its own: it shows the label menu's.
-constexpr std::uint16_t kDbaseConvertHelp = 3;
+constexpr std::uint16_t kDbaseConvertHelp = 102;
 
 struct LabelRunTexts {
     std::uint16_t helpContext;
@@ -73,8 +72,7 @@ bool RunAndReport(YalApplication& application, std::string_view program, const s
     GiveTheTerminalToTheProgram(application);
     // The parameter line may be longer than the input line's 80 characters: the run's
     // switch is never cut off, since without it a reprint would become a serial print.
-    InputBuffer = parameterLine;
-    ProgramRun run = RunProgram(application, program);
+    ProgramRun run = RunProgram(application, program, parameterLine);
     if (run.Succeeded())
         ShowNotice(Cp437(completion) + "\r\r\x03" + parameterLine);
     else if (run.started)
