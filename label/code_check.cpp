@@ -187,6 +187,9 @@ std::optional<Fault> CheckHeights(LabelCodes& codes, const std::vector<std::stri
 }  // namespace
 
 Status CheckLabelCodes(LabelJob& job, std::int32_t count, std::int16_t across) {
+    // The same run checked at start-up, before its character set was sent, is not checked again.
+    const std::pair<std::int32_t, std::int32_t> run{count, job.expander->serial};
+    if (job.codesCheckedFor == run) return {};
     job.codes.reset();
     if (!CodesSwitchedOn(job.labelFile)) return {};
     // Values that do not convert end the run with their own message once it gets to them.
@@ -214,6 +217,7 @@ Status CheckLabelCodes(LabelJob& job, std::int32_t count, std::int16_t across) {
         if (IsTwoDimensional(layout.code.type)) layout.lines = check.NeededLines(index);
     if (auto fault = CheckHeights(codes, lines, *blockFeed)) return Report(job, *fault);
     job.codes.emplace(std::move(codes));
+    job.codesCheckedFor = run;
     return {};
 }
 

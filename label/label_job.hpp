@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/console.hpp"
@@ -32,6 +33,7 @@ struct LabelJob {
 
     std::optional<LabelExpander> expander;
     std::optional<LabelCodes> codes;  // the run's code lines, checked before it prints
+    std::optional<std::pair<std::int32_t, std::int32_t>> codesCheckedFor;  // count and serial number of that check
     BlockSerials blockSerials;        // the numbers the labels of the block being printed drew
 
     bool importOn = false;

@@ -264,6 +264,18 @@ TEST(CodesRefused, BeforeAnythingIsPrinted) {
     }
 }
 
+// A serial print's codes are checked before its character set is sent: a fault leaves the
+// printer without a byte.
+TEST(CodesRefused, BeforeTheCharacterSetIsSent) {
+    LabelStock stock{false, 2, {"~CODE~EAN13,2,2,ABC~SER_NR~"}, {{header::CharacterSetFile, "FNTD#127.DAT"}}};
+    CodeRun run;
+    WriteHostFile(run.Directory() / "FNTD#127.DAT", "#27\r\n#64\r\n");
+    auto printed = run.Print(stock, 2);
+    EXPECT_EQ(printed.exitCode, 48) << printed.output;
+    EXPECT_EQ(printed.output.find("Sende Zeichensatz"), std::string::npos) << printed.output;
+    EXPECT_EQ(run.Printed(), "");
+}
+
 // A label file written before codes existed, with a line that happens to begin like one,
 // prints it as text, byte for byte as before.
 TEST(CodesRefused, ALabelFileWithoutTheSwitchPrintsTheLineAsText) {
