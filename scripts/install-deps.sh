@@ -12,6 +12,7 @@ packages=(
   cups cups-client
   gdal-bin shapelib dbview pgdbf python3-dbfread
   libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
+  libzint-dev zbar-tools dmtx-utils
 )
 
 missing=()
