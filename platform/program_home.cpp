@@ -61,7 +61,7 @@ Status CheckOwnDirectory(const fs::path& directory) {
 }
 
 Result<fs::path> OwnDirectory(fs::path directory) {
-    if (Status own = CheckOwnDirectory(directory); !own) return own.error();
+    YAL_TRY(CheckOwnDirectory(directory));
     return directory;
 }
 
@@ -114,7 +114,7 @@ Result<fs::path> ProgramHomeDirectory() {
     fs::create_directories(user->parent_path(), error);
     if (::mkdir(user->c_str(), 0700) != 0 && errno != EEXIST)
         return ProgramDirectoryError(*user, " kann nicht angelegt werden.");
-    if (Status own = CheckOwnDirectory(*user); !own) return own.error();
+    YAL_TRY(CheckOwnDirectory(*user));
     SeedUserDirectory(shipped, *user);
     return user;
 }

@@ -58,7 +58,7 @@ void ShowStartupNotices(YalApplication& application, const std::string& titleSwi
 void SetDefaults(YalApplication& application) {
     InputBuffer.clear();
     RunStep(application.startupHooks().setDefaults, application);
-    SetInitialFlags();
+    application.state().SetInitialFlags();
     RunStep(application.startupHooks().loadPrinterPresets, application);
 }
 
@@ -68,7 +68,7 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
     std::string titleSwitch = LoadConfiguration(application);
     application.Init();
     application.terminal().Start(platform::TerminalMode::FullScreenApplication);
-    EventQueue.Clear();
+    application.state().EventQueue.Clear();
     DisableEditorCommands(application);
     RunStep(application.startupHooks().installEditorDialogs, application);
     application.InsertClock();

@@ -110,11 +110,12 @@ TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
 
 TEST_F(StartupTest, StartsWithDefaultsAndTheEditorCommandsDisabled) {
     InputBuffer = "alt";
-    Pins24 = false;
-    Start();
+    MakeApplication();
+    app->state().Pins24 = false;
+    StartMade();
     EXPECT_EQ(ProgramDir, "C:\\");
     EXPECT_EQ(InputBuffer, "");
-    EXPECT_TRUE(Pins24);
+    EXPECT_TRUE(app->state().Pins24);
     for (std::uint16_t command : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind,
                                   cmReplace, cmSearchAgain, cmPrintText})
         EXPECT_FALSE(app->CommandEnabled(command)) << command;
@@ -162,11 +163,10 @@ TEST_F(StartupTest, F1ShowsTheHelpFileErrorUnlessHelpIsOpen) {
         EXPECT_EQ(FindText("Bitte prüfen Sie die Installation").y, 11);
     });
     terminal.Key(key::Enter);
-    terminal.Then([] { HelpActive = true; });
+    terminal.Then([this] { app->state().HelpActive = true; });
     terminal.Key(key::F(1));
     ExpectEmptyDesktop();
     Run();
-    HelpActive = false;
 }
 
 TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
@@ -175,7 +175,7 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
     std::vector<std::uint16_t> contexts;
     app->helpViewer = [&](YalApplication&, const std::string& file, std::uint16_t context) {
         EXPECT_EQ(file, "YAL_HELP.HLP");
-        EXPECT_TRUE(HelpActive);
+        EXPECT_TRUE(app->state().HelpActive);
         contexts.push_back(context);
         return true;
     };
@@ -186,7 +186,7 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
     ExpectEmptyDesktop();
     Run();
     EXPECT_EQ(contexts, (std::vector<std::uint16_t>{0, 15}));
-    EXPECT_FALSE(HelpActive);
+    EXPECT_FALSE(app->state().HelpActive);
 }
 
 class ExitTest : public testing::WorkbenchTest {
