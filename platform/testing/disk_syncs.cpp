@@ -22,6 +22,8 @@ std::optional<std::vector<std::string>> DiskSyncsOf(const ProgramCall& call, Pro
     traced.program = "/usr/bin/env";
     traced.arguments = {"strace", "-f", "-qq", "-y", "-e", kSyncCalls, "-o", trace, BuiltProgram(call.program)};
     traced.arguments.insert(traced.arguments.end(), call.arguments.begin(), call.arguments.end());
+    // The leak check of a sanitizer build cannot run under ptrace and would fail the run.
+    traced.environment["ASAN_OPTIONS"] = "detect_leaks=0";
     outcome = RunProgram(traced);
     std::vector<std::string> syncs;
     std::istringstream lines(ReadHostFile(trace));
