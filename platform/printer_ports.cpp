@@ -200,7 +200,7 @@ private:
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
-        auto fd = OpenOutput(path, O_APPEND);
+        auto fd = OpenPortOutput(path, O_APPEND);
         if (!fd) return fd.error();
         return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }

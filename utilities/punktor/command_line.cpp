@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/program_options.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::punktor {
@@ -11,7 +12,7 @@ namespace {
 // Longer than any label stock or form a printer takes: a typing error, not a length.
 constexpr double kLongestMillimetres = 10000;
 
-Error UsageError(const std::string& utf8Text) { return Error{Utf8ToCp437(utf8Text), 1}; }
+Error UsageError(const std::string& utf8Text) { return Error{Utf8ToCp437(utf8Text), kUsageExitCode}; }
 
 std::optional<int> ParseWhole(const std::string& text) {
     int value = 0;
@@ -56,15 +57,30 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
     bool inputGiven = false;
     std::optional<PaperLength> paperWidth;
     int across = 0;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;  // a name that begins with "-" can follow
+            continue;
+        }
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= arguments.size()) return std::nullopt;
             return arguments[++i];
         };
         auto missing = [&] { return UsageError("Bei " + argument + " fehlt der Wert."); };
-        if (argument == "-h" || argument == "--hilfe" || argument == "--help") {
+        auto takeInput = [&](const std::string& name) -> Status {
+            if (inputGiven) return UsageError("Nur eine Eingabedatei, nicht \"" + argument + "\" dazu.");
+            inputGiven = true;
+            request.input = name;
+            return {};
+        };
+        if (optionsEnded) {
+            if (Status taken = takeInput(argument); !taken) return taken.error();
+        } else if (argument == "-h" || argument == "--hilfe" || argument == "--help") {
             request.help = true;
+        } else if (argument == "--version") {
+            request.version = true;
         } else if (argument == "--pdf" || argument == "--png") {
             auto name = value();
             if (!name || name->empty()) return missing();
@@ -98,6 +114,13 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             auto millimetres = ParseMillimetres(*text);
             if (!millimetres) return UsageError("--papierbreite nimmt eine Breite in mm, nicht \"" + *text + "\".");
             paperWidth = FromMillimetres(*millimetres);
+        } else if (argument == "--punktgroesse") {
+            auto text = value();
+            if (!text) return missing();
+            auto millimetres = ParseMillimetres(*text);
+            if (!millimetres || *millimetres < 0.05 || *millimetres > 2)
+                return UsageError("--punktgroesse nimmt einen Punktdurchmesser in mm (0,05 bis 2), nicht \"" + *text + "\".");
+            request.drawing.dotMillimetres = *millimetres;
         } else if (argument == "--etikett") {
             auto text = value();
             if (!text) return missing();
@@ -119,16 +142,15 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             request.dotsPerInch = *dpi;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return UsageError("Unbekannte Option " + argument + ".");
-        } else {
-            if (inputGiven) return UsageError("Nur eine Eingabedatei, nicht \"" + argument + "\" dazu.");
-            inputGiven = true;
-            request.input = argument == "-" ? "" : argument;
+        } else if (Status taken = takeInput(argument == "-" ? "" : argument); !taken) {
+            return taken.error();
         }
     }
     if (request.drawing.labels) request.drawing.labels->across = across;
     // Endless paper of 9.5 inch for the narrow carriage, 14 7/8 inch for the wide one.
     const bool wide = request.printer.carriageWidth > InchFraction(8, 1);
     request.drawing.paperWidth = paperWidth.value_or(wide ? InchFraction(119, 8) : InchFraction(19, 2));
+    request.printer.paperWidth = request.drawing.paperWidth;
     return request;
 }
 
@@ -151,6 +173,7 @@ const char* HelpText() {
            "  --nebeneinander N    N Etiketten nebeneinander (Vorgabe: so viele das Papier fasst)\n"
            "  --breit              Breiter Wagen (136 Spalten) statt 80 Spalten\n"
            "  --papierbreite MM    Papierbreite (Vorgabe 241,3 mm, mit --breit 377,8 mm)\n"
+           "  --punktgroesse MM    Durchmesser eines Nadelpunkts (Vorgabe 0,34 mm bei 9, 0,20 mm bei 24 Nadeln)\n"
            "  --dpi N              Auflösung der PNG-Bilder (Vorgabe 216)\n"
            "  --hilfe              diese Hilfe\n"
            "\n"

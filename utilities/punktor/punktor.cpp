@@ -1,5 +1,6 @@
 #include "utilities/punktor/punktor.hpp"
 
+#include "common/program_options.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_path_files.hpp"
 #include "utilities/punktor/cairo_output.hpp"
@@ -26,6 +27,11 @@ void ReportUnread(std::FILE* errors, const ReadReport& report, std::size_t pageL
         std::fprintf(errors, "punktor: %s\n", Counted(report.unknownBytes, "nicht erkannt und übergangen").c_str());
     if (report.cutBytes)
         std::fprintf(errors, "punktor: %s\n", Counted(report.cutBytes, "am Ende: der Datenstrom endet mitten in einem Befehl").c_str());
+    if (report.droppedColumns)
+        std::fprintf(errors, "punktor: %zu Grafikspalten jenseits des rechten Rands nicht gedruckt\n", report.droppedColumns);
+    if (report.droppedAdjacentDots)
+        std::fprintf(errors, "punktor: %zu Punkte in hoher Dichte nicht gedruckt (die Nadel feuert nicht in zwei Spalten nacheinander)\n",
+                     report.droppedAdjacentDots);
     if (report.bytesAfterPageLimit)
         std::fprintf(errors, "punktor: %s nach %zu Seiten nicht mehr gelesen\n", Counted(report.bytesAfterPageLimit, "").c_str(),
                      pageLimit);
@@ -75,12 +81,15 @@ std::string NumberedName(const std::string& name, std::size_t number) {
 int RunPunktor(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
     auto request = ParseCommandLine(arguments);
     if (!request) {
-        Fail(errors, request.error().message);
-        std::fputs("punktor --hilfe zeigt die Aufrufe.\n", errors);
-        return kFailure;
+        Fail(errors, request.error().message + " (punktor --hilfe zeigt die Aufrufe)");
+        return request.error().code;
     }
     if (request->help) {
         std::fputs(HelpText(), out);
+        return 0;
+    }
+    if (request->version) {
+        std::fprintf(out, "punktor (YAL) %s\n", std::string(SuiteVersion()).c_str());
         return 0;
     }
     auto stream = ReadInput(request->input);

@@ -2,7 +2,6 @@
 
 #include "platform/cp437.hpp"
 #include "platform/processes.hpp"
-#include "workbench/editor/changed_files.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
@@ -38,7 +37,7 @@ Result<int> RunAside(YalApplication& application, const platform::ChildProgram& 
         processes.WaitForEnter();
     }
     application.Resume();
-    ReloadChangedWindows(application);
+    if (auto& reload = application.partHooks().reloadChangedWindows) reload(application);
     return outcome;
 }
 

@@ -20,7 +20,7 @@ struct StepAsideOptions {
 // Brings the screen up to date, gives the terminal back, runs the child to its end and
 // takes the terminal again, redrawing everything. The workbench's windows and texts stay
 // in memory as they are; no swap file is needed. Windows whose file the child changed
-// follow it (ReloadChangedWindows).
+// follow it (the reloadChangedWindows hook).
 Result<int> RunAside(YalApplication& application, const platform::ChildProgram& child, StepAsideOptions options,
                      std::string_view textBefore = {});
 

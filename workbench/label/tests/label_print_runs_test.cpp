@@ -8,7 +8,7 @@
 #include "tui/menu_view.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/menu_path.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace fs = std::filesystem;
 

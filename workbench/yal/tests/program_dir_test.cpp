@@ -9,7 +9,7 @@
 #include "platform/fake_processes.hpp"
 #include "platform/input_event.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/workbench_state.hpp"
 
 namespace fs = std::filesystem;
@@ -35,8 +35,7 @@ protected:
     bool InProgram(const std::string& name) const { return fs::exists(Program() / name); }
     // The start of StartConfigured, whose configuration lies in the program directory here.
     void StartInWerkstatt() {
-        app = std::make_unique<YalApplication>(terminal, clock);
-        terminal.program = app.get();
+        MakeApplication();
         StartWorkbench(*app, {});
     }
     // The command, its prompt answered with the input.
