@@ -169,6 +169,19 @@ Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, 
     return RemainderBlock(job, printer, last);
 }
 
+// The labels are printed only when the printer has taken the job: a print command that
+// failed leaves the serial numbers unstored. A print command or queue may take its time to
+// take it, so the screen says what the run waits for.
+Status HandOverJob(Console& console) {
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    if (!printers.HasOpenJobs()) return printers.FinishJobs();
+    console.Write(Cp437("Druckauftrag wird übergeben... "));
+    console.Flush();
+    if (auto finished = printers.FinishJobs(); !finished) return finished;
+    console.WriteLine("OK");
+    return {};
+}
+
 }  // namespace
 
 Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet) {
@@ -203,9 +216,7 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
     PrinterControl printer(console, job.port);
     if (auto done = SetUp(job, printer); !done) return done;
     if (auto done = PrintBlocks(job, printer, across, fullBlocks, remainder); !done) return done;
-    // The labels are printed only when the printer has taken the job: a print command that
-    // failed leaves the serial numbers unstored.
-    if (auto finished = platform::CurrentMachine().printers->FinishJobs(); !finished) return finished;
+    if (auto handedOver = HandOverJob(console); !handedOver) return handedOver;
     if (job.importEnded) {
         ImportEndNotice(console);
         return {};
