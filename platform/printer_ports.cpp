@@ -142,7 +142,7 @@ public:
         return outcome;
     }
 
-    bool HasOpenJobs() const override { return !jobs_.empty(); }
+    bool HasOpenJobs() const override { return !jobs_.empty() || !runFiles_.empty(); }
 
     bool WritesInto(std::string_view name, std::string_view dosFileName) override {
         std::optional<FileIdentity> file = IdentityOf(HostPath(dosFileName).string());
