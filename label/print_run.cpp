@@ -214,6 +214,19 @@ Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, 
     return RemainderBlock(job, printer, last);
 }
 
+// The labels are printed only when the printer has taken the job: a print command that
+// failed leaves the serial numbers unstored. A print command or queue may take its time to
+// take it, so the screen says what the run waits for.
+Status HandOverJob(Console& console) {
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    if (!printers.HasOpenJobs()) return printers.FinishJobs();
+    console.Write(Cp437("Druckauftrag wird übergeben... "));
+    console.Flush();
+    YAL_TRY(printers.FinishJobs());
+    console.WriteLine("OK");
+    return {};
+}
+
 }  // namespace
 
 Status EnsureImportOpen(LabelJob& job) { return job.importIndex ? Status() : OpenImport(job); }
@@ -250,9 +263,7 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
     PrinterControl printer(console, job.port);
     YAL_TRY(SetUp(job, printer));
     YAL_TRY(PrintBlocks(job, printer, across, fullBlocks, remainder));
-    // The labels are printed only when the printer has taken the job: a print command that
-    // failed leaves the serial numbers unstored.
-    YAL_TRY(platform::CurrentMachine().printers->FinishJobs());
+    YAL_TRY(HandOverJob(console));
     if (job.importEnded) {
         ImportEndNotice(console);
         return {};
