@@ -1,6 +1,5 @@
 #include "platform/program_home.hpp"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/program_search.hpp"
+#include "platform/seeded_files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -38,21 +38,6 @@ fs::path HomeOfUser() {
 
 Error ProgramDirectoryError(const fs::path& directory, const std::string& why) {
     return Error{Cp437("Das Programmverzeichnis ") + HostTextToCp437(directory.string()) + Cp437(why)};
-}
-
-// The copy goes to a name of its own first; link() then gives it the real name only if
-// that name is still free, so neither a half copy nor a file of the user's is ever seen
-// under it.
-void SeedFile(const fs::path& source, const fs::path& target) {
-    std::error_code error;
-    if (fs::symlink_status(target, error).type() != fs::file_type::not_found) return;
-    std::string temporary = target.string() + ".yal-seed-XXXXXX";
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return;
-    close(descriptor);
-    if (fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error))
-        (void)link(temporary.c_str(), target.c_str());
-    unlink(temporary.c_str());
 }
 
 // A folder the seeding may fill: a real directory, made if missing, never one reached
@@ -99,16 +84,21 @@ Result<fs::path> UserDataDirectory() {
 }
 
 void SeedUserDirectory(const fs::path& shipped, const fs::path& home) {
+    SeedRecord record = SeedRecord::Read(home);
+    std::vector<std::string> newVersionsBeside;
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(shipped, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        fs::path target = home / fs::relative(entry->path(), shipped, error);
+        fs::path relative = fs::relative(entry->path(), shipped, error);
+        fs::path target = home / relative;
         if (entry->is_directory(error)) {
             if (!IsSeedableFolder(target)) entry.disable_recursion_pending();
         } else if (entry->is_regular_file(error)) {
-            SeedFile(entry->path(), target);
+            SeedShippedFile(entry->path(), target, relative.generic_string(), record, newVersionsBeside);
         }
     }
+    record.WriteIfChanged(home);
+    NoteNewVersionsBeside(newVersionsBeside);
 }
 
 Result<fs::path> ProgramHomeDirectory() {

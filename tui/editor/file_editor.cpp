@@ -1,6 +1,7 @@
 #include "tui/editor/file_editor.hpp"
 
 #include "platform/dos_find.hpp"
+#include "platform/dos_path.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/host_file.hpp"
 #include "platform/safe_file_save.hpp"
@@ -43,10 +44,29 @@ bool FileEditor::LoadFile() {
         EditorDialog(EditorDialogCode::ReadError, fileName);
         return false;
     }
-    if (!SetText(*bytes)) {  // grew between the look and the read
+    if (!TakeFileBytes(*bytes)) {  // grew between the look and the read
         EditorDialog(EditorDialogCode::OutOfMemory);
         return false;
     }
+    if (readOnly) TellOutsideCodePage437();
+    return true;
+}
+
+void FileEditor::TellOutsideCodePage437() {
+    EditorDialogData data;
+    data.fileName = fileName;
+    data.lineText = std::to_string(firstLineOutsideCp437_);
+    EditorDialog(EditorDialogCode::OutsideCodePage437, data);
+}
+
+bool FileEditor::TakeFileBytes(const std::string& bytes) {
+    FileText text = TextFromFileBytes(bytes);
+    if (!SetText(text.cp437)) return false;
+    form_ = text.form;
+    byteOrderMark_ = text.byteOrderMark;
+    firstLineOutsideCp437_ = text.firstLineOutsideCp437;
+    // Written back, the characters shown as '?' would be lost.
+    readOnly = firstLineOutsideCp437_ != 0;
     return true;
 }
 
@@ -89,7 +109,7 @@ bool FileEditor::Reload() {
     if (!bytes) return false;
     TextPoint where = cursorPoint();
     TextPoint top = delta();
-    if (!SetText(*bytes)) return false;
+    if (!TakeFileBytes(*bytes)) return false;
     diskStamp_ = stamp;
     diskNewer = false;
     SetCursor(PositionAt(where));
@@ -98,6 +118,10 @@ bool FileEditor::Reload() {
 }
 
 bool FileEditor::SaveFile() {
+    if (readOnly) {
+        TellOutsideCodePage437();
+        return false;
+    }
     if (platform::IsNonRegularFile(fileName)) {
         EditorDialog(EditorDialogCode::NotRegularFile, fileName);
         return false;
@@ -106,9 +130,19 @@ bool FileEditor::SaveFile() {
     return WriteFile();
 }
 
+namespace {
+
+// The backup takes the file's own spelling on the disk: "mein brief.txt", opened as MEIN
+// BRIEF.TXT, is kept as "mein brief.BAK" beside it, not under a spelling no file has.
+std::string BackupName(const std::string& fileName) {
+    return WithExtension(platform::DosNameOf(platform::HostPath(fileName)), ".BAK");
+}
+
+}  // namespace
+
 bool FileEditor::WriteFile() {
-    std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
-    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
+    std::string backup = (EditorShared().flags & efBackupFiles) ? BackupName(fileName) : std::string();
+    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, FileBytes(), backup)) {
         if (failure->error.code == platform::kLockViolation) {
             EditorDialog(EditorDialogCode::FileLocked, fileName);
             return false;

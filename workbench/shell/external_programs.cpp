@@ -18,6 +18,8 @@
 namespace yal::workbench {
 namespace {
 
+constexpr std::uint16_t kDosCommandHelp = 73;
+
 constexpr std::size_t kLastDosCommandLength = 255;
 
 StepAsideOptions ChildOptions(const WorkbenchState& state) { return {state.ClearScreenOnRun, state.ReturnPrompt, false}; }
@@ -69,7 +71,9 @@ void DosShell(YalApplication& application) {
 void DosCommand(YalApplication& application) {
     std::string& lastCommand = application.state().LastDosCommand;
     application.state().SetInputBuffer(lastCommand);
+    application.helpCtx = kDosCommandHelp;
     application.InputDialog("DOS-Befehl und evtl. Parameter eingeben");
+    application.helpCtx = 0;
     if (!application.state().InputAccepted) return;
     lastCommand = application.state().InputBuffer.substr(0, kLastDosCommandLength);
     std::string command = lastCommand;

@@ -6,6 +6,7 @@
 #include "workbench/shell/command_line.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/new_versions_notice.hpp"
 #include "workbench/shell/program_dir.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -74,6 +75,7 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
     RunStep(application.startupHooks().openClipboard, application);
     OpenStartingFiles(application, arguments);
     RunStep(application.startupHooks().offerRecoveryFiles, application);
+    ShowNewVersionsNotice();
     ShowStartupNotices(application, titleSwitch);
     SetDefaults(application);
     application.Cascade();

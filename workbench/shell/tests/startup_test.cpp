@@ -5,6 +5,7 @@
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "platform/key_decoder.hpp"
+#include "platform/seeded_files.hpp"
 #include "tui/desktop.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"
@@ -78,6 +79,24 @@ TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
     Run();
     EXPECT_FALSE(desktopRead);
     EXPECT_EQ(opened, (std::vector<StartupFile>{{"brief.txt", false}, {"texte\\*.*", true}}));
+}
+
+TEST_F(StartupTest, NewVersionsBesideTheUsersFilesAreNamedOnce) {
+    platform::NoteNewVersionsBeside({"TREIBER/DEUTSCH.DRV.NEU", "PRNTCODE.MAK.NEU", "YAL_HELP.HLP.NEU"});
+    terminal.Then([this] {
+        EXPECT_NE(FindText("Neue Fassungen liegen neben Ihren geänderten Dateien:").y, -1);
+        EXPECT_NE(FindText("TREIBER\\DEUTSCH.DRV.NEU").y, -1);
+        EXPECT_NE(FindText("und 2 weitere").y, -1);
+        EXPECT_NE(FindText("Ihre Dateien bleiben, wie sie sind.").y, -1);
+    });
+    terminal.Key(key::Enter);
+    ExpectEmptyDesktop();
+    Start("titel aus");
+    Run();
+    // The next start has nothing to say.
+    ExpectEmptyDesktop();
+    Start("titel aus");
+    Run();
 }
 
 TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
