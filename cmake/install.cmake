@@ -6,7 +6,7 @@ foreach(program ${YAL_INSTALLED_PROGRAMS})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/demo/DEMO.LAB DESTINATION ${CMAKE_INSTALL_DATADIR}/yal)
+install(FILES ${PROJECT_SOURCE_DIR}/demo/DEMO.LAB ${PROJECT_SOURCE_DIR}/demo/CODES.LAB DESTINATION ${CMAKE_INSTALL_DATADIR}/yal)
 
 # gcc and the C library leave their version strings in a .comment section of every
 # program; the package does without them.
