@@ -20,7 +20,8 @@ TEST(ExitCodeMeaning, EachCodeHasItsLineAndOthersNone) {
         {2, "Laufzeitfehler: Datei nicht gefunden"},
         {29, "Laufzeitfehler: Schreib-/Lesefehler"},
         {101, Cp437("Laufzeitfehler: Datenträger voll")},
-        {48, "Laufzeitfehler: Schreib-/Lesefehler"},  // above the own codes: a DOS error again
+        {exit_code::kCodeFault, "Ein Code im Labeltext ist nicht druckbar - nichts gedruckt"},
+        {49, "Laufzeitfehler: Schreib-/Lesefehler"},  // above the own codes: a DOS error again
         {130, ""},                                     // a signal, not the label printer's
     };
     for (const Case& c : cases) EXPECT_EQ(ExitCodeMeaning(c.code), c.meaning) << c.code;
