@@ -6,6 +6,7 @@
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/print_text_command.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 
@@ -16,7 +17,10 @@ void WorkbenchEditWindow::HandleEvent(tui::Event& event) {
     tui::EditWindow::HandleEvent(event);
     if (event.what != tui::evCommand) return;
     switch (event.command) {
-        case cmPrintText: PrintEditorText(*this); break;
+        case cmPrintText:
+            // The window reaches the workbench through the program it is inserted under.
+            if (auto* application = dynamic_cast<YalApplication*>(host())) PrintEditorText(*application, *this);
+            break;
         case cmTextHelp: ShowTextHelp(); break;
         case cmInsertText: InsertPendingText(); break;
         case cmGotoLine: GoToLine(); break;

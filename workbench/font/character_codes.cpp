@@ -54,7 +54,7 @@ void InsertPrinterCode(YalApplication& application) {
     if (GetMacro(application, kPrinterCodeFile) && !PendingInsertText.empty()) application.PostCommand(cmInsertText);
     application.helpCtx = 0;
     if (PendingInsertText.empty())
-        TextViewer(application, MacroFilePath(ProgramDir, kPrinterCodeFile), true, ViewerTop);
+        TextViewer(application, MacroFilePath(ProgramDir, kPrinterCodeFile), true, application.state().ViewerTop);
 }
 
 }  // namespace yal::workbench

@@ -112,7 +112,7 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
         std::string parameterLine = LabelParameterLine(run, application.state().InputBuffer);
         std::string labelFile = LabelFileOf(application.state().InputBuffer);
         if (OfferUnsavedChanges(application, labelFile) && PrinterIsSetUp() &&
-            RunAndReport(application, LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
+            RunAndReport(application, application.state().LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
             run == LabelRun::Serial)
             OpenEditor(application, labelFile, true);
     }

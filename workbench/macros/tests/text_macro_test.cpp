@@ -109,7 +109,7 @@ TEST_F(TextMacros, AnUndefinedKeyLeavesAMarkedBlockAndShowsTheFile) {
 TEST_F(TextMacros, EscIsNoMacroKey) {
     WriteFile("MAKROS.MAK", kMacros);
     StartWithText();
-    terminal.Then([this] { EXPECT_FALSE(GetMacro(*app, MacroFileName)); });
+    terminal.Then([this] { EXPECT_FALSE(GetMacro(*app, app->state().MacroFileName)); });
     terminal.Key(key::Esc);
     terminal.Then([this] { EXPECT_NE(FindText("KEIN MAKRO DEFINIERT !").y, -1); });
     terminal.Key(key::Enter);
@@ -178,7 +178,7 @@ TEST_F(TextMacros, TheMacroFileChosenElsewhereOpensButF9ReadsProgramDir) {
     terminal.TypeText("ANDERE.MAK");
     terminal.Key(key::Enter);
     terminal.Then([this] {
-        EXPECT_EQ(MacroFileName, "ANDERE.MAK");
+        EXPECT_EQ(app->state().MacroFileName, "ANDERE.MAK");
         EXPECT_EQ(EditorText(), "\"a\"aus WERK\r\n");
         EXPECT_EQ(app->helpCtx, 0);
         EXPECT_TRUE(app->CommandEnabled(cmPrintText));
@@ -193,7 +193,7 @@ TEST_F(TextMacros, TheMacroFileChosenElsewhereOpensButF9ReadsProgramDir) {
 TEST_F(TextMacros, AnEmptyMacroFileNameMeansMakrosMak) {
     WriteFile("MAKROS.MAK", kMacros);
     StartWithText();
-    terminal.Then([] { MacroFileName.clear(); });
+    terminal.Then([this] { app->state().MacroFileName.clear(); });
     terminal.Key(key::F(9));
     terminal.Then([this] { EXPECT_NE(FindText("Sie wählten die Makrodatei: MAKROS.MAK").y, -1); });
     terminal.TypeText("a");
