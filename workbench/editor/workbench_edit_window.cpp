@@ -2,7 +2,7 @@
 
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/editor/editor_view.hpp"
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/print_text_command.hpp"
 #include "workbench/shell/commands.hpp"
@@ -31,7 +31,7 @@ void WorkbenchEditWindow::HandleEvent(tui::Event& event) {
 
 void WorkbenchEditWindow::SetState(std::uint16_t flag, bool enable) {
     tui::EditWindow::SetState(flag, enable);
-    tui::Program* program = tui::Program::Instance();
+    tui::ViewHost* program = host();
     if (flag != tui::sfFocused || program == nullptr) return;
     if (enable)
         program->EnableCommands({cmPrintText});
@@ -40,7 +40,9 @@ void WorkbenchEditWindow::SetState(std::uint16_t flag, bool enable) {
 }
 
 void WorkbenchEditWindow::InsertPendingText() {
-    editor().InsertText(PendingInsertText);
+    auto* application = dynamic_cast<YalApplication*>(host());
+    if (application == nullptr) return;
+    editor().InsertText(application->state().PendingInsertText);
     editorView()->Update();
 }
 

@@ -25,9 +25,9 @@ std::string NameAndExtension(std::string_view fileName) {
 void InsertTextMacro(YalApplication& application) {
     application.helpCtx = kMacroHelp;
     // An empty insert would still replace a marked block, so nothing empty is inserted.
-    if (GetMacro(application, application.state().MacroFileName) && !PendingInsertText.empty()) application.PostCommand(cmInsertText);
+    if (GetMacro(application, application.state().MacroFileName) && !application.state().PendingInsertText.empty()) application.PostCommand(cmInsertText);
     application.helpCtx = 0;
-    if (PendingInsertText.empty()) TextViewer(application, MacroFilePath(ProgramDir, application.state().MacroFileName), true, application.state().ViewerTop);
+    if (application.state().PendingInsertText.empty()) TextViewer(application, MacroFilePath(ProgramDir, application.state().MacroFileName), true, application.state().ViewerTop);
 }
 
 void ChangeMacroFile(YalApplication& application) {

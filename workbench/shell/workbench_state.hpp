@@ -30,6 +30,7 @@ struct WorkbenchState {
     std::string SelectedFile;    // picked in the file manager for copy, delete or print
     std::string LastDosCommand;  // offered again at the next prompt (up to 255 characters)
     std::string CopyTarget;      // the target last typed in the file manager's copy dialog
+    std::string PendingInsertText;  // what the next cmInsertText inserts into the focused editor
 
     // The configuration values for the run, under their names (ProgramDir apart).
     std::string PaletteNumber = "3";

@@ -76,7 +76,7 @@ TEST_F(TextMacros, AMacroWithTwoLineBreaksAndTheBlankKey) {
     terminal.Key(key::Space);
     terminal.Then([this] {
         EXPECT_EQ(EditorText(), "Serie\r\n\r\nLeerXY");
-        EXPECT_EQ(PendingInsertText, "Leer");
+        EXPECT_EQ(app->state().PendingInsertText, "Leer");
         EXPECT_EQ(Viewer(), nullptr);
     });
     Run();
@@ -97,7 +97,7 @@ TEST_F(TextMacros, AnUndefinedKeyLeavesAMarkedBlockAndShowsTheFile) {
     terminal.Then([this] {
         ASSERT_NE(Viewer(), nullptr);
         EXPECT_EQ(Viewer()->view()->lines().front(), "Makros der Werkstatt");
-        EXPECT_EQ(PendingInsertText, "");
+        EXPECT_EQ(app->state().PendingInsertText, "");
         ASSERT_NE(Windows().size(), 0u);
         WorkbenchEditWindow* editor = Windows().back();
         EXPECT_EQ(editor->editor().Text(), "XY");
@@ -206,7 +206,7 @@ TEST_F(TextMacros, TheInputEndingWhileWaitingCountsAsEsc) {
     StartWithText();
     terminal.Key(key::F(9));
     Run();
-    EXPECT_EQ(PendingInsertText, "");
+    EXPECT_EQ(app->state().PendingInsertText, "");
     EXPECT_EQ(Windows().back()->editor().Text(), "XY");
 }
 
