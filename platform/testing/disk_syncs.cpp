@@ -1,5 +1,6 @@
 #include "platform/testing/disk_syncs.hpp"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace yal::testing {
@@ -22,6 +23,10 @@ std::optional<std::vector<std::string>> DiskSyncsOf(const ProgramCall& call, Pro
     traced.program = "/usr/bin/env";
     traced.arguments = {"strace", "-f", "-qq", "-y", "-e", kSyncCalls, "-o", trace, BuiltProgram(call.program)};
     traced.arguments.insert(traced.arguments.end(), call.arguments.begin(), call.arguments.end());
+    // The leak checker of a sanitizer build cannot run under a tracer and would fail the run.
+    std::string& sanitizer = traced.environment["ASAN_OPTIONS"];
+    if (sanitizer.empty() && std::getenv("ASAN_OPTIONS")) sanitizer = std::getenv("ASAN_OPTIONS");
+    sanitizer += sanitizer.empty() ? "detect_leaks=0" : ":detect_leaks=0";
     outcome = RunProgram(traced);
     std::vector<std::string> syncs;
     std::istringstream lines(ReadHostFile(trace));
