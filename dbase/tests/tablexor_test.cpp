@@ -6,6 +6,7 @@
 #include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -20,7 +21,7 @@ using yal::testing::ReadHostFile;
 using yal::testing::RunProgram;
 using yal::testing::WriteHostFile;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using yal::testing::Contains;
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 
 #include "disk/sektorix/tests/sektorix_run.hpp"
 #include "platform/testing/disk_syncs.hpp"
+#include "platform/testing/tmux_session.hpp"
 
 namespace yal::sektorix {
 namespace {
@@ -67,18 +68,18 @@ TEST_F(SektorixWorkFiles, HexToStandardOutputAndMinusOptions) {
 TEST_F(SektorixWorkFiles, HexToATerminalShowsItsTextColumn) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     Poke(diskette_, 40 * 512 + 16, std::string("Hallo\r\n\0ABCDEFG ", 16));
-    std::string session = "sektorix-" + directory_.path().filename().string();
-    std::string tmux = "tmux -L " + session;
-    std::string rc = Path("rc"), pane = Path("pane");
-    ASSERT_EQ(yal::testing::RunShell(tmux + " new-session -d -s " + session + " -x 80 -y 40 \"YAL_DISK_A=" + diskette_ +
-                                     " " + yal::testing::BuiltProgram("sektorix") + " -r:a,40; echo \\$? > " + rc +
-                                     "; sleep 30\""),
-              0);
-    for (int i = 0; i < 400 && !std::filesystem::exists(rc); ++i) yal::testing::RunShell("sleep 0.05");
-    yal::testing::RunShell(tmux + " capture-pane -p -t " + session + " > " + pane);
-    yal::testing::RunShell(tmux + " kill-server 2>/dev/null");
+    std::string rc = Path("rc");
+    std::string screen;
+    {
+        yal::testing::TmuxSession tmux("sektorix-" + directory_.path().filename().string(),
+                                       "YAL_DISK_A=" + diskette_ + " " + yal::testing::BuiltProgram("sektorix") +
+                                           " -r:a,40; echo $? > " + rc + "; sleep 30",
+                                       80, 40);
+        ASSERT_TRUE(tmux.started());
+        yal::testing::WaitForFile(rc);
+        screen = tmux.Screen();
+    }
     EXPECT_EQ(Read("rc"), "0\n");
-    std::string screen = Read("pane");
     EXPECT_NE(screen.find("00000028 = 40 hex / dez"), std::string::npos) << screen;
     EXPECT_NE(screen.find("     010 : 48 61 6C 6C 6F 0D 0A 00 41 42 43 44 45 46 47 20 │ Hallo···ABCDEFG"), std::string::npos)
         << screen;
