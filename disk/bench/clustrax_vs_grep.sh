@@ -1,7 +1,7 @@
 #!/bin/sh
 # Compares clustrax with grep and with a plain cat of the image over FAT16 images of more
 # than 500 MB made by mtools, one of each kind of volume: text files, many small files
-# (40,000 in 200 directories), one large base64 file (where every byte of the pattern is
+# (25,000 in 125 directories, one 16 KB cluster each), one large base64 file (where every byte of the pattern is
 # as common as any other) and binary files; then a call that does nothing (the help text).
 # The largest resident memory of each comes from /usr/bin/time -v. The images are made in
 # a scratch directory (default /tmp) and removed afterwards.
@@ -51,12 +51,12 @@ while [ $i -lt 31 ]; do
   i=$((i + 1))
 done
 
-# Many small files: 40,000 texts of 2 to 8 KB, a marker in every 500th.
+# Many small files: 25,000 texts of 2 to 8 KB, a marker in every 500th.
 python3 - "$scratch/small" "$marker" <<'PY'
 import os, random, sys
 random.seed(11)
 words = "Schraube Mutter Welle Lager Zahnrad Dichtung Flansch Gewinde Bohrung Etikett".split()
-for d in range(200):
+for d in range(125):
     os.makedirs("%s/D%03d" % (sys.argv[1], d))
     for f in range(200):
         n = d * 200 + f
