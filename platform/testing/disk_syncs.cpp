@@ -23,10 +23,10 @@ std::optional<std::vector<std::string>> DiskSyncsOf(const ProgramCall& call, Pro
     traced.program = "/usr/bin/env";
     traced.arguments = {"strace", "-f", "-qq", "-y", "-e", kSyncCalls, "-o", trace, BuiltProgram(call.program)};
     traced.arguments.insert(traced.arguments.end(), call.arguments.begin(), call.arguments.end());
-    // The leak checker of a sanitizer build cannot run under a tracer and would fail the run.
-    std::string& sanitizer = traced.environment["ASAN_OPTIONS"];
-    if (sanitizer.empty() && std::getenv("ASAN_OPTIONS")) sanitizer = std::getenv("ASAN_OPTIONS");
-    sanitizer += sanitizer.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+    // The leak check of a sanitizer build cannot run under ptrace and would end the program.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    traced.environment["ASAN_OPTIONS"] =
+        (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
     outcome = RunProgram(traced);
     std::vector<std::string> syncs;
     std::istringstream lines(ReadHostFile(trace));
