@@ -54,6 +54,14 @@ void ReplaceImportMarks(std::string& line, const DataSetLookup& dataSet) {
     }
 }
 
+std::int32_t SerialAfterLabels(std::int32_t last, const std::vector<std::string>& lines, std::int32_t labels) {
+    std::uint32_t perLabel = 0;
+    for (const std::string& line : lines)
+        if (line.find(kSerialMark) != std::string::npos) ++perLabel;
+    // Wraps as the counter does.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(last) + perLabel * static_cast<std::uint32_t>(labels));
+}
+
 std::string LabelExpander::Expand(std::string_view rawLine, const DataSetLookup* dataSet) {
     std::string line(rawLine);
     if (std::size_t position = line.find(kSerialMark); position != std::string::npos) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "label/import_data.hpp"
 #include "platform/clock.hpp"
@@ -14,6 +15,10 @@ std::string DateText(const platform::DateTime& date);
 
 // The text of the serial number: right-aligned in at least width columns.
 std::string SerialText(std::int32_t serial, int width);
+
+// The serial counter after labels copies of the label text lines have been expanded from
+// last: each line that holds "~SER_NR~" draws one number per copy.
+std::int32_t SerialAfterLabels(std::int32_t last, const std::vector<std::string>& lines, std::int32_t labels);
 
 // Replaces the import marks "~IMP~nn" from left to right by field nn of the data set; a
 // mark without a number from 01 to 99 is replaced by nothing.

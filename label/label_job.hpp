@@ -11,6 +11,7 @@
 #include "label/import_data.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
+#include "label/serial_store.hpp"
 #include "platform/file_lock.hpp"
 
 namespace yal::label {
@@ -23,6 +24,7 @@ struct LabelJob {
     CommandLine commandLine;
     bool runReady = true;
     std::unique_ptr<platform::FileLock> labelLock;  // held through a serial print
+    std::unique_ptr<SerialStore> serialStore;       // a serial print's new label file, prepared before printing
 
     LabelFile labelFile;  // the headers as read at start-up
     std::string port;     // upper-cased

@@ -13,7 +13,6 @@
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
-#include "platform/safe_file_save.hpp"
 
 namespace yal::label {
 namespace {
@@ -138,15 +137,29 @@ Status LockForSerialPrint(LabelJob& job) {
     return {};
 }
 
-// Labels whose numbers could not be stored would be printed again by the next run: a label
-// file that cannot be rewritten (its directory is write-protected, say) is found out before
-// anything is printed. A write-protected label file is printed from and left as it is.
-void CheckSerialCanBeStored(LabelJob& job) {
+// Labels whose numbers could not be stored would be printed again by the next run: the label
+// file with the number the run will end on is written beside the old one before the first
+// byte goes to the printer, and a run that cannot write it (a write-protected label file, a
+// full disk, a directory one may not write into) prints nothing. A count that does not
+// convert stops the run before printing anyway.
+Status PrepareSerialStore(LabelJob& job, std::int32_t serial) {
+    std::int32_t count = 0;
+    if (ParseNumber32(job.commandLine.countText, count) != 0) return {};
     const std::string& name = job.commandLine.labelName;
-    if (platform::IsWriteProtected(name)) return;
-    if (auto failure = platform::CheckSaveIsPossible(name))
-        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + failure->error.message + " !",
+    if (platform::IsWriteProtected(name)) {
+        ErrorPause(job.console, Cp437("Labeldatei ist schreibgeschützt - Seriennummer kann nicht gespeichert werden"),
                    job.runReady);
+        return ReportedFailure(kAccessDenied);
+    }
+    std::int32_t planned = SerialAfterLabels(serial, job.labelFile.textLines, count < 0 ? 0 : count);
+    auto store = SerialStore::Prepare(name, planned);
+    if (!store) {
+        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + store.error().message + " !",
+                   job.runReady);
+        return {};
+    }
+    job.serialStore = std::move(*store);
+    return {};
 }
 
 Status StartUp(LabelJob& job) {
@@ -168,7 +181,6 @@ Status StartUp(LabelJob& job) {
     }
     if (!file) return file.error();
     job.labelFile = std::move(*file);
-    if (job.commandLine.SerialPrint()) CheckSerialCanBeStored(job);
     ReadSwitches(job);
     CheckPortAndPrinter(job);
     LabelExpander::Settings settings;
@@ -177,6 +189,8 @@ Status StartUp(LabelJob& job) {
     std::int32_t serial = 0;
     if (auto read = ReadSerialSettings(job, settings, serial); !read) return read;
     ReadPrinterSettings(job);
+    if (job.commandLine.SerialPrint() && job.runReady)
+        if (auto prepared = PrepareSerialStore(job, serial); !prepared) return prepared;
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
         if (!InputFileExists(characterSet)) {
@@ -217,13 +231,7 @@ Status CheckImportMinimum(LabelJob& job, std::string_view modeText) {
 Status StoreSerial(LabelJob& job) {
     Console& console = job.console;
     console.Write("Speichere die neue Seriennummer... ");
-    SerialStoreOutcome stored = StoreSerialNumber(job.commandLine.labelName, job.expander->serial);
-    if (stored.writeProtected) {
-        console.WriteLine();
-        console.WriteLine(Cp437("Labeldatei ist schreibgeschützt - Seriennummer nicht gespeichert"));
-        Beep3();
-        return ReportedFailure(kAccessDenied);
-    }
+    SerialStoreOutcome stored = job.serialStore->Commit(job.expander->serial);
     if (!stored.labelFile) return stored.labelFile;
     console.WriteLine("OK");
     // The number is stored; only the copy of the file as it was is missing.

@@ -101,17 +101,4 @@ std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::stri
     return SaveTo(HostPath(dosName).string(), bytes, {});
 }
 
-std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
-    int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(dosName), error);
-    if (!directory) return Failed(SaveStep::Create, error);
-    struct stat old {};
-    if (directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode) && IsWriteProtected(old))
-        return Failed(SaveStep::Create, EACCES);
-    std::optional<TemporaryFile> probe = directory->CreateTemporary(nullptr, error);
-    if (!probe) return Failed(SaveStep::Create, error);
-    directory->Remove(probe->name);
-    return std::nullopt;
-}
-
 }  // namespace yal::platform

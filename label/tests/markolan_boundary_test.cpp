@@ -123,21 +123,25 @@ TEST_F(MarkolanBoundary, APortThatLeadsIntoTheRunsOwnFilesIsRefused) {
     }
 }
 
-// The new file was renamed over a write-protected label file: 100 became 104.
-TEST_F(MarkolanBoundary, AWriteProtectedLabelFileStaysAsItIs) {
+// The new file was renamed over a write-protected label file: 100 became 104. Then the run
+// printed 101-104 without storing them, and the next run printed them again.
+TEST_F(MarkolanBoundary, AWriteProtectedLabelFileIsRefusedForASerialPrintBeforePrinting) {
     WriteSerialLabel();
     std::string before = LabelBytes();
     fs::permissions(directory_ / "TEST.LAB", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     auto outcome = Run({"TEST.LAB", "4"});
     EXPECT_EQ(outcome.exitCode, 5);
-    EXPECT_NE(outcome.output.find("FERTIG\nSpeichere die neue Seriennummer... \n"
-                                  "Labeldatei ist schreibgeschützt - Seriennummer nicht gespeichert\n"),
+    EXPECT_NE(outcome.output.find("Labeldatei ist schreibgeschützt - Seriennummer kann nicht gespeichert werden\n"),
               std::string::npos)
         << outcome.output;
     EXPECT_EQ(outcome.output.find("Laufzeitfehler"), std::string::npos);
     EXPECT_EQ(LabelBytes(), before);
-    EXPECT_NE(Printed().find("\r\t   104\r"), std::string::npos);
+    EXPECT_EQ(Printed(), "");
     EXPECT_FALSE(fs::exists(directory_ / "LABELDAT.ALT"));
+    // A reprint prints from it and leaves it as it is.
+    outcome = Run({"TEST.LAB", "1", "/N"}, "101\n");
+    EXPECT_NE(Printed().find("\r\t   101\r"), std::string::npos) << outcome.output;
+    EXPECT_EQ(LabelBytes(), before);
 }
 
 // The labels would carry numbers that the next run prints again.

@@ -71,19 +71,25 @@ TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {
         << "runs ended by a signal or left a temporary file";
 }
 
-TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {
+// The run printed its labels and then ended "Laufzeitfehler 101: Datenträger voll" with the
+// number unstored: the next run printed the same numbers.
+TEST_F(MarkolanFaults, AFullDiskStopsTheRunBeforeAnythingIsPrinted) {
     ScratchDisk disk(64 * 1024);
     PrepareIn(disk.path());
     disk.Fill();
-    // The printer is no file, so that only the label file meets the full disk (a file
-    // size limit where no disk can be mounted would stop a printer file as well).
+    // Only the label file may meet the full disk: the printer is a file beside the disk on a
+    // mounted one, and no file at all where a file size limit stands in for it (it would
+    // stop a printer file as well; the screen then tells that nothing was printed).
     ProgramCall call = SerialPrint(disk.path());
-    call.environment["YAL_LPT1"] = "/dev/null";
+    call.environment["YAL_LPT1"] = disk.mounted() ? Printer().string() : "/dev/null";
     auto outcome = disk.Writing([&] { return yal::testing::RunProgram(call); });
-    EXPECT_NE(outcome.exitCode, 0);
-    EXPECT_NE(outcome.output.find("Laufzeitfehler"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Die Labeldatei kann nicht neu geschrieben werden: Datenträger voll !"),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_EQ(outcome.output.find("Block"), std::string::npos) << outcome.output;
+    EXPECT_EQ(Printed(), "");
     EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);
-    EXPECT_TRUE(HoldsOneOf(disk / "LABELDAT.ALT", kEarlierBackup, old_));
+    EXPECT_EQ(yal::testing::ReadHostFile(disk / "LABELDAT.ALT"), kEarlierBackup);
     EXPECT_TRUE(LeftoverNames(disk.path(), {"TEST.LAB", "LABELDAT.ALT", "FILLER"}).empty());
 }
 
