@@ -11,6 +11,7 @@
 #include "label/import_data.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
+#include "label/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/file_lock.hpp"
 
@@ -22,7 +23,7 @@ struct LabelJob {
 
     Console& console;
     CommandLine commandLine;
-    bool runReady = true;
+    RunState run;
     std::unique_ptr<platform::FileLock> labelLock;  // held through a serial print
     std::unique_ptr<SerialStore> serialStore;       // a serial print's new label file, prepared before printing
 

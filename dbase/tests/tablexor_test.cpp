@@ -146,13 +146,13 @@ TEST_F(Tablexor, ArgumentsAndMissingFiles) {
                          "                                /F  IS A OPTIONAL PARAMETER\n"
                          "With parameter /f write data in the file Filename.TXT\n"));
     auto missing = Run({"FEHLT.DBF", "/F"});
-    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(Contains(missing.output, "FILE NOT FOUND \"FEHLT.DBF\"\n"));
     EXPECT_FALSE(Exists("FEHLT.TXT"));
     // A FIFO once made the program wait for ever for someone to write to it.
     ASSERT_EQ(::mkfifo((directory_ / "FIFO.DBF").c_str(), 0600), 0);
     auto fifo = Run({"FIFO.DBF", "/F"});
-    EXPECT_EQ(fifo.exitCode, 0);
+    EXPECT_EQ(fifo.exitCode, 2);
     EXPECT_TRUE(Contains(fifo.output, "FILE NOT FOUND \"FIFO.DBF\"\n"));
     EXPECT_FALSE(Exists("FIFO.TXT"));
 }
@@ -167,7 +167,7 @@ TEST_F(Tablexor, TableNamedLikeItsTextFileIsNotDestroyed) {
     std::string table = ThreeAddresses();
     Put("DATEN.TXT", table);
     auto outcome = Run({"DATEN.TXT", "/F"}, "J\n");
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(Contains(outcome.output, "FILE \"DATEN.TXT\" IS THE DBASE-FILE ITSELF, NOT OVERWRITTEN"));
     EXPECT_EQ(Read("DATEN.TXT"), table);
 }

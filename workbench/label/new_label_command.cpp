@@ -9,6 +9,7 @@
 #include "platform/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/label/label_presets.hpp"
+#include "workbench/label/label_settings_dialog.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -37,7 +38,7 @@ void CreateLabelFile(YalApplication& application, const std::string& name) {
         return;
     }
     if (platform::IsExistingFile(name) && !MayReplace(name)) return;
-    if (!application.LabelSettingsDialog(Cp437("Voreinstellung für ") + name)) return;
+    if (!RunLabelSettingsDialog(application, Cp437("Voreinstellung für ") + name)) return;
     // The label file library writes beside the old file and renames over it, so a failed
     // write leaves an existing file as it was.
     if (Status written = label::WriteNewLabelFile(name, LabelFileHeaders(LabelPresets)); !written) {
