@@ -35,6 +35,9 @@ inline constexpr int kCharacterSetFault = 45;
 inline constexpr int kImportFault = 46;
 // The label file is held by another serial print, or cannot be written back.
 inline constexpr int kLabelFileBusy = 47;
+// An earlier serial print of the label file was interrupted and nobody said whether its
+// labels were printed (no terminal to ask on, no answer, a damaged journal).
+inline constexpr int kRunInterrupted = 48;
 
 }  // namespace exit_code
 

@@ -4,16 +4,19 @@
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
+#include "label/earlier_run.hpp"
 #include "label/exit_codes.hpp"
 #include "label/help_screen.hpp"
 #include "label/label_job.hpp"
 #include "label/label_lock.hpp"
 #include "label/print_run.hpp"
+#include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace yal::label {
 namespace {
@@ -151,15 +154,18 @@ Status LockForSerialPrint(LabelJob& job) {
 // byte goes to the printer, and a run that cannot write it (a write-protected label file, a
 // full disk, a directory one may not write into) prints nothing. A count that does not
 // convert stops the run before printing anyway.
-Status PrepareSerialStore(LabelJob& job, std::int32_t serial) {
+Status PrepareSerialStore(LabelJob& job, std::int32_t& serial) {
     std::int32_t count = 0;
+    std::int16_t across = 0;
     if (ParseNumber32(job.commandLine.countText, count) != 0) return {};
+    if (ParseNumber16(job.Header(header::LabelsAcross), across) != 0 || across <= 0) return {};
     const std::string& name = job.commandLine.labelName;
     if (platform::IsWriteProtected(name)) {
         ErrorPause(job.console, Cp437("Labeldatei ist schreibgeschützt - Seriennummer kann nicht gespeichert werden"),
                    job.run, exit_code::kSerialNotStored);
         return {};
     }
+    if (Status settled = SettleEarlierRun(job, serial); !settled || !job.run.ready) return settled;
     std::int32_t planned = SerialAfterLabels(serial, job.labelFile.textLines, count < 0 ? 0 : count);
     auto store = SerialStore::Prepare(name, planned);
     if (!store) {
@@ -168,6 +174,23 @@ Status PrepareSerialStore(LabelJob& job, std::int32_t serial) {
         return {};
     }
     job.serialStore = std::move(*store);
+    if (planned != serial)
+        job.plannedRange = SerialRange{static_cast<std::int32_t>(static_cast<std::uint32_t>(serial) + 1u), planned};
+    return {};
+}
+
+// Before the first label, the range the run prints is recorded beside the label file: a run
+// that ends before it has stored its number leaves it for the next run to ask about. A run
+// that draws no serial number has nothing to record.
+Status RecordSerialRun(LabelJob& job) {
+    if (!job.plannedRange) return {};
+    if (Status recorded = RecordRun(job.commandLine.labelName, *job.plannedRange); !recorded) {
+        ErrorPause(job.console,
+                   "Das Laufprotokoll " + RunJournalName(job.commandLine.labelName) +
+                       " kann nicht geschrieben werden: " + recorded.error().message + " !",
+                   job.run, exit_code::kLabelFileBusy);
+        return EndOfRun();
+    }
     return {};
 }
 
@@ -243,6 +266,8 @@ Status StoreSerial(LabelJob& job) {
     SerialStoreOutcome stored = job.serialStore->Commit(job.expander->serial);
     if (!stored.labelFile) return stored.labelFile;
     console.WriteLine("OK");
+    // A journal left behind is found with the number already stored, and removed then.
+    (void)ClearRun(job.commandLine.labelName);
     // The number is stored; only the copy of the file as it was is missing.
     if (!stored.backup) {
         console.WriteLine(std::string(kBackupName) + " nicht geschrieben: " + stored.backup.error().message);
@@ -255,7 +280,13 @@ Status SerialPrint(LabelJob& job) {
     if (auto checked = CheckImportMinimum(job, "\r\nIm Seriendruckmodus bei Datenimport mindestens\r\nAnzahl Etiketten horizontal drucken\r\n");
         !checked)
         return checked;
-    if (auto printed = PrintLabels(job, job.commandLine.countText); !printed) return printed;
+    if (auto recorded = RecordSerialRun(job); !recorded) return recorded;
+    if (auto printed = PrintLabels(job, job.commandLine.countText); !printed) {
+        // A run that ended before its first label (an import file that is not there) has
+        // nothing on paper to ask about.
+        if (!job.labelsSent) (void)ClearRun(job.commandLine.labelName);
+        return printed;
+    }
     return StoreSerial(job);
 }
 
@@ -300,6 +331,22 @@ Status RunModes(LabelJob& job) {
     return {};
 }
 
+// A signal ended the printing: what is still on its way to the printer is called back, a
+// serial print's range stays in its journal for the next run, and the program ends by the
+// signal.
+[[noreturn]] void EndInterrupted(LabelJob& job) {
+    platform::CurrentMachine().printers->CancelJobs();
+    job.serialStore.reset();
+    Console& console = job.console;
+    console.WriteLine();
+    console.WriteLine("Druck durch Signal " + std::to_string(platform::PrintInterruption()) + " abgebrochen");
+    if (job.plannedRange && job.labelsSent)
+        console.WriteLine("Lauf " + std::to_string(job.plannedRange->first) + "-" + std::to_string(job.plannedRange->last) +
+                          " bleibt offen in " + RunJournalName(job.commandLine.labelName));
+    console.Close();
+    platform::EndByInterruption();
+}
+
 }  // namespace
 
 int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
@@ -311,6 +358,7 @@ int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
     LabelJob job(console, ParseCommandLine(arguments));
     Status run = StartUp(job);
     if (run && job.run.ready) run = RunModes(job);
+    if (platform::PrintInterruption()) EndInterrupted(job);
     if (!run && !IsEndOfRun(run.error())) {
         if (!IsReported(run.error())) ReportIoFailure(console, run.error());
         return run.error().code & 0xFF ? run.error().code & 0xFF : 1;

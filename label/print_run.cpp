@@ -12,6 +12,7 @@
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace yal::label {
 namespace {
@@ -72,6 +73,7 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
             if (j > 1) joined += '\t';
             joined += job.expander->Expand(lines[index], dataSet);
         }
+        job.labelsSent = true;
         if (auto sent = printer.LabelLine(joined, index + 1 == lines.size()); !sent) return sent;
     }
     return {};
@@ -201,6 +203,7 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
         return {};
     }
     PrinterControl printer(console, job.port);
+    platform::PrintingInProgress printing;
     if (auto done = SetUp(job, printer); !done) return done;
     if (auto done = PrintBlocks(job, printer, across, fullBlocks, remainder); !done) return done;
     // The labels are printed only when the printer has taken the job: a print command that

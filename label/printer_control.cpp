@@ -7,6 +7,7 @@
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace yal::label {
 
@@ -35,6 +36,8 @@ Status PrinterControl::Close() {
 
 Status PrinterControl::Send(std::string_view bytes) {
     if (!output_) return Error{"Drucker nicht offen", 103};
+    // After an interrupting signal not a byte more goes out.
+    if (int signal = platform::PrintInterruption()) return Error{"Abbruch durch Signal " + std::to_string(signal), 128 + signal};
     return output_->Write(bytes);
 }
 

@@ -35,6 +35,7 @@ Status CupsJob::Start() {
     if (!connection_) return Failed("nicht erreichbar");
     int job = ::cupsCreateJob(connection_->get(), queue_.c_str(), JobTitle(), 0, nullptr);
     if (job == 0) return Refused("nimmt den Auftrag nicht an");
+    job_ = job;
     if (::cupsStartDocument(connection_->get(), queue_.c_str(), job, JobTitle(), CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE)
         return {};
     Status failed = Refused("nimmt den Auftrag nicht an");
@@ -51,6 +52,13 @@ Status CupsJob::Write(std::string_view bytes) {
     if (::cupsWriteRequestData(connection_->get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
         return Refused("nimmt die Daten nicht an");
     return {};
+}
+
+void CupsJob::Cancel() {
+    if (outcome_ || !connection_) return;
+    connection_.reset();
+    if (auto connection = CupsConnection::Open()) (void)::cupsCancelJob2(connection->get(), queue_.c_str(), job_, 0);
+    outcome_ = Error{Cp437("CUPS-Auftrag " + std::to_string(job_) + " auf " + queue_ + " abgebrochen"), kWriteFault};
 }
 
 Status CupsJob::Finish() {

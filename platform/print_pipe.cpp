@@ -12,6 +12,7 @@
 #include "platform/cp437.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/host_error.hpp"
+#include "platform/print_interruption.hpp"
 
 extern char** environ;
 
@@ -42,7 +43,10 @@ Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command) {
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // A group of its own, so that an interrupted program can end the command with all it
+    // started (the spooler it feeds, a pipeline).
+    ::posix_spawnattr_setpgroup(&attributes, 0);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
     pid_t child = 0;
     int error = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
@@ -66,6 +70,7 @@ Result<std::unique_ptr<PrintPipe>> PrintPipe::Start(const std::string& command) 
         ::close(ends[1]);
         return child.error();
     }
+    WatchPrintCommand(*child);
     return std::unique_ptr<PrintPipe>(new PrintPipe(ends[1], *child));
 }
 
@@ -80,6 +85,12 @@ Status PrintPipe::Write(std::string_view bytes) {
     return Finish();
 }
 
+void PrintPipe::Cancel() {
+    if (outcome_) return;
+    ::kill(-child_, SIGTERM);
+    (void)Finish();
+}
+
 Status PrintPipe::Finish() {
     if (outcome_) return *outcome_;
     ::close(fd_);
@@ -90,6 +101,7 @@ Status PrintPipe::Finish() {
         waited = ::waitpid(child_, &waitStatus, 0);
     } while (waited < 0 && errno == EINTR);
     Status outcome = waited < 0 ? Status(HostError(errno)) : OutcomeOf(waitStatus);
+    ForgetPrintCommand(child_);
     // A command that stopped reading and still exited 0 did not get the whole job.
     if (outcome.ok() && !writeFailure_.ok()) outcome = writeFailure_;
     outcome_ = outcome;

@@ -29,6 +29,8 @@ public:
     // Closes the pipe, waits for the command and reports how the job went; later calls
     // report the same.
     Status Finish() override;
+    // Ends the command with its whole process group and waits for it.
+    void Cancel() override;
 
 private:
     PrintPipe(int fd, pid_t child) : fd_(fd), child_(child) {}

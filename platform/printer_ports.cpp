@@ -142,6 +142,12 @@ public:
         return outcome;
     }
 
+    void CancelJobs() override {
+        for (auto& [port, job] : jobs_) job->Cancel();
+        jobs_.clear();
+        runFiles_.clear();
+    }
+
     bool WritesInto(std::string_view name, std::string_view dosFileName) override {
         std::optional<FileIdentity> file = IdentityOf(HostPath(dosFileName).string());
         if (!file) return false;

@@ -42,9 +42,18 @@ TEST_F(MarkolanBoundary, APrintCommandThatFailsLeavesTheSerialNumberUnstored) {
         EXPECT_EQ(outcome.output.find("FERTIG"), std::string::npos) << command;
         EXPECT_EQ(LabelBytes(), before) << command;
         EXPECT_FALSE(fs::exists(directory_ / "LABELDAT.ALT")) << command;
+        // Part of the job may be on paper: the next run must ask about the range. A command
+        // gone before the first label was sent (its pipe broke at once) has none of it.
+        bool tookTheLabels = std::string_view(command).starts_with("|cat");
+        EXPECT_TRUE(!tookTheLabels || fs::exists(directory_ / "TEST.LAB.LAUF")) << command;
+        if (fs::exists(directory_ / "TEST.LAB.LAUF")) {
+            EXPECT_EQ(yal::testing::ReadHostFile(directory_ / "TEST.LAB.LAUF"), "LAUF 101 BIS 105\r\n") << command;
+        }
+        fs::remove(directory_ / "TEST.LAB.LAUF");
     }
     auto outcome = Run({"TEST.LAB", "5"}, "", {{"YAL_LPT1", "|cat > " + (directory_ / "job").string()}});
     EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_FALSE(fs::exists(directory_ / "TEST.LAB.LAUF"));
     EXPECT_EQ(StoredSerial(), "105");
     EXPECT_NE(yal::testing::ReadHostFile(directory_ / "job").find("\r\t   105\r"), std::string::npos);
 }

@@ -30,11 +30,17 @@ protected:
         if (directory != directory_.path()) fs::copy_file(directory_ / "TEST.LAB", directory / "TEST.LAB");
         yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
     }
-    // After a kill the new file may be left under its temporary name; everything else must be whole.
+    // After a kill the new file may be left under its temporary name, and the journal of the
+    // run that tells the next one; everything else must be whole.
     void ExpectOldOrNewAndReset(const fs::path& directory) {
         EXPECT_TRUE(HoldsOneOf(directory / "TEST.LAB", old_, new_)) << yal::testing::ReadHostFile(directory / "TEST.LAB");
         EXPECT_TRUE(HoldsOneOf(directory / "LABELDAT.ALT", kEarlierBackup, old_));
-        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"TEST.LAB", "LABELDAT.ALT", "lpt1.prn"}), std::vector<std::string>{});
+        if (fs::exists(directory / "TEST.LAB.LAUF")) {
+            EXPECT_EQ(yal::testing::ReadHostFile(directory / "TEST.LAB.LAUF"), "LAUF 1 BIS 300\r\n");
+        }
+        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"TEST.LAB", "LABELDAT.ALT", "lpt1.prn", "TEST.LAB.LAUF"}),
+                  std::vector<std::string>{});
+        fs::remove(directory / "TEST.LAB.LAUF");
         yal::testing::WriteHostFile(directory / "TEST.LAB", old_);
         yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
     }
