@@ -14,7 +14,7 @@
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
-#include "platform/output_file.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 namespace {
@@ -45,28 +45,19 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
     return done;
 }
 
-Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName) {
-    auto fd = OpenOutput(HostPath(dosName).string(), O_TRUNC);
-    if (!fd) return fd.error();
-    return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
-}
-
-Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
+Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName, Durability durability) {
+    Result<std::string> target = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
+    if (!target) return target.error();
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(dosName), error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);
     if (!directory) return HostError(error);
     struct stat old {};
-    bool exists = directory->Stat(directory->name(), FollowLink::Yes, old);
-    if (exists && !S_ISREG(old.st_mode)) {
-        if (S_ISDIR(old.st_mode)) return HostError(EACCES);
-        return Create(dosName);
-    }
-    // As DOS refuses to rewrite a read-only file, the new file does not take its place either.
-    if (exists && IsWriteProtected(old)) return HostError(EACCES);
+    bool exists = directory->Stat(directory->name(), FollowLink::No, old) && S_ISREG(old.st_mode);
     std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return HostError(error);
     std::unique_ptr<ByteWriter> writer(new ByteWriter(temporary->fd.release(), true));
     writer->temporary_ = std::move(temporary->name);
+    writer->synced_ = durability == Durability::Synced;
     writer->directory_ = std::make_unique<ReplacementDirectory>(std::move(*directory));
     return writer;
 }
@@ -118,11 +109,11 @@ Status ByteWriter::WriteAll(std::string_view bytes) {
     return {};
 }
 
-// A replacement is synced before it is renamed into place. Its pages are sent to the disk
-// while the writing goes on, so that the sync at the end waits only for the last of them,
-// not for a whole dump of hundreds of megabytes.
+// A synced replacement is synced before it is renamed into place. Its pages are sent to
+// the disk while the writing goes on, so that the sync at the end waits only for the last
+// of them, not for a whole file of hundreds of megabytes.
 void ByteWriter::StartWriteback(std::size_t bytes) {
-    if (!directory_) return;
+    if (!directory_ || !synced_) return;
     (void)::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(bytes), SYNC_FILE_RANGE_WRITE);
     written_ += bytes;
 }
@@ -140,10 +131,10 @@ Status ByteWriter::Close() {
     int fd = fd_;
     fd_ = -1;
     if (directory_) {
-        // A replacement reaches the disk before its name does, so that a crash leaves the
-        // old file or the whole new one. It stays open until it is in place (an unnamed one
-        // would be gone when closed); its closing then tells nothing more.
-        if (drained.ok() && ::fsync(fd) != 0) drained = HostError(errno);
+        // A synced replacement reaches the disk before its name does, so that a crash
+        // leaves the old file or the whole new one. It stays open until it is in place (an
+        // unnamed one would be gone when closed); its closing then tells nothing more.
+        if (drained.ok() && synced_ && ::fsync(fd) != 0) drained = HostError(errno);
         Status placed = PutInPlace(fd, drained);
         ::close(fd);
         return placed;
@@ -162,7 +153,7 @@ Status ByteWriter::PutInPlace(int fd, Status written) {
         directory->Remove(temporary);
         return written;
     }
-    directory->Sync();
+    if (synced_) directory->Sync();
     return written;
 }
 

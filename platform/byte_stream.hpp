@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/durability.hpp"
 #include "platform/input_file.hpp"
 #include "platform/result.hpp"
 
@@ -30,17 +31,18 @@ private:
     int fd_;
 };
 
-// A file created anew (as DOS Rewrite does) and written through a buffer.
+// A file written through a buffer.
 class ByteWriter {
 public:
-    static Result<std::unique_ptr<ByteWriter>> Create(std::string_view dosName);
     // A file that takes the place of the one of that name only when it is complete, for a
     // file whose old content must survive a run that fails half-way: it is written beside
     // it (unnamed where the file system allows, else under a unique name) and renamed over
     // it by Close. Dropped without Close, or when
-    // Close fails, it leaves the old file as it was and removes the new one. A name that
-    // stands for no regular file (a device, a pipe) is written directly, as Create does.
-    static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
+    // Close fails, it leaves the old file as it was and removes the new one. The name is
+    // taken as OutputPath takes it: only a regular file, never a device or a pipe, reached
+    // by no other user's link.
+    static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName,
+                                                               Durability durability = Durability::Synced);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
     // Standard output for code page 437 text: on a terminal it is converted to UTF-8 as
@@ -71,6 +73,7 @@ private:
     // name there (none while it is written, where the file system has unnamed files).
     std::unique_ptr<ReplacementDirectory> directory_;
     std::string temporary_;
+    bool synced_ = false;      // a replacement that reaches the disk before its name does
     std::size_t written_ = 0;  // what reached the file, for the early writeback
 };
 

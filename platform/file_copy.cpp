@@ -13,6 +13,7 @@
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 namespace {
@@ -39,8 +40,10 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
                                           std::size_t blockSize) {
     Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
     if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
+    Result<std::string> output = OutputPath(HostPath(targetDosName).string(), OutputWrite::Replacing);
+    if (!output) return CopyFailure{CopyStep::CreateTarget, output.error()};
+    const std::string& target = *output;
     int error = 0;
-    const std::string target = ReplacementTarget(targetDosName);
     std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return Failed(CopyStep::CreateTarget, error);
     struct stat old {};

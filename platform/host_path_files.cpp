@@ -35,8 +35,8 @@ Result<std::string> ReadHostPath(const std::string& hostPath) {
 
 Result<std::string> ReadStandardInput() { return ReadDescriptor(STDIN_FILENO); }
 
-Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes) {
-    auto failure = SaveHostFileSafely(hostPath, bytes);
+Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes, Durability durability) {
+    auto failure = SaveHostFileSafely(hostPath, bytes, {}, durability);
     if (!failure) return {};
     // The new file is made beside the old one, so a missing name is a missing directory.
     if (failure->step == SaveStep::Create && failure->error.code == DosErrorFromErrno(ENOENT)) return HostError(ENOTDIR);

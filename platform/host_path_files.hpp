@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/durability.hpp"
 #include "platform/result.hpp"
 
 namespace yal::platform {
@@ -16,6 +17,6 @@ Result<std::string> ReadHostPath(const std::string& hostPath);
 Result<std::string> ReadStandardInput();
 // The file replaced as SaveHostFileSafely replaces it: complete or not at all. A missing
 // directory is "path not found".
-Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes);
+Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes, Durability durability = Durability::Synced);
 
 }  // namespace yal::platform

@@ -7,20 +7,24 @@
 #include <string>
 
 #include "platform/descriptor_io.hpp"
+#include "platform/dos_path.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/host_error.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 
 Result<std::unique_ptr<PreparedReplacement>> PreparedReplacement::Prepare(std::string_view dosName,
                                                                           std::string_view bytes) {
+    Result<std::string> output = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
+    if (!output) return output.error();
+    std::string target = std::move(*output);
     int error = 0;
-    std::string target = ReplacementTarget(dosName);
     std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return HostError(error);
+    // OutputPath has refused whatever is no regular file or is write-protected.
     struct stat old {};
     bool present = directory->Stat(directory->name(), FollowLink::No, old);
-    if (present && (!S_ISREG(old.st_mode) || IsWriteProtected(old))) return HostError(EACCES);
     std::optional<TemporaryFile> file = directory->CreateTemporary(present ? &old : nullptr, error);
     if (!file) return HostError(error);
     error = WriteAllToDescriptor(file->fd.get(), bytes);

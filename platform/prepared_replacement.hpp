@@ -15,9 +15,9 @@ namespace yal::platform {
 // first label is printed). Prepare writes the complete new file beside the old one and syncs
 // it; Commit renames it over the name. The new file has no name until it is committed where
 // the file system allows, so a program killed before leaves nothing behind; one dropped
-// without Commit is removed. The rules of SaveFileSafely hold: a write-protected file, a
-// directory, FIFO or device under the name is refused (DOS error 5), a symbolic link is kept
-// and the file it leads to replaced, and the old file's permissions are kept.
+// without Commit is removed. The name is taken as by SaveFileSafely (OutputPath: another
+// user's link, a write-protected file, a directory, FIFO or device refused; a link of the
+// user's kept and the file it leads to replaced), and the old file's permissions are kept.
 class PreparedReplacement {
 public:
     static Result<std::unique_ptr<PreparedReplacement>> Prepare(std::string_view dosName, std::string_view bytes);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/cups_job.hpp"
+#include "platform/cups_library.hpp"
 #include "platform/cups_queue.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
@@ -197,6 +198,7 @@ private:
     }
     static std::string QueueReason(const std::string& queue) {
         std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
+        if (!attributes && !queue.empty() && !Cups()) return std::string("CUPS nicht nutzbar: ") + kCupsMissing;
         if (!attributes) return ReasonOfSilentQueue(queue, !queue.empty() && SchedulerReachable());
         if (BiosStatusFromQueue(*attributes) == 0x90) return {};
         attributes->message = ReadQueueStateMessage(queue);
@@ -206,7 +208,7 @@ private:
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
-        auto fd = OpenOutput(path, O_APPEND);
+        auto fd = OpenPortOutput(path, O_APPEND);
         if (!fd) return fd.error();
         return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }

@@ -3,7 +3,10 @@
 
 #include "dbase/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
+#include "platform/testing/disk_syncs.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -18,7 +21,7 @@ using yal::testing::ReadHostFile;
 using yal::testing::RunProgram;
 using yal::testing::WriteHostFile;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using yal::testing::Contains;
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -137,6 +140,20 @@ TEST_F(Tablexor, OverwriteQuestionTakesOnlyJ) {
     }
 }
 
+// The text is made again from the table whenever it is needed: it takes the old text's place
+// whole, in a new file and a new file over an old one alike, without waiting for the disk.
+TEST_F(Tablexor, TheTextDoesNotWaitForTheDisk) {
+    Put("KUNDEN.DBF", ThreeAddresses());
+    for (const char* answer : {"", "J\n"}) {
+        yal::testing::ProgramOutcome outcome;
+        auto syncs = yal::testing::DiskSyncsOf({"tablexor", {"KUNDEN.DBF", "/F"}, {}, answer, directory_.path()}, outcome);
+        if (!syncs) GTEST_SKIP() << "strace cannot trace here";
+        EXPECT_TRUE(Contains(outcome.output, "\nOK\n")) << outcome.output;
+        EXPECT_EQ(*syncs, std::vector<std::string>{});
+        EXPECT_TRUE(Contains(Read("KUNDEN.TXT"), "Huber"));
+    }
+}
+
 TEST_F(Tablexor, ArgumentsAndMissingFiles) {
     auto syntax = Run({});
     EXPECT_EQ(syntax.exitCode, 0);
@@ -230,11 +247,14 @@ TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {
 }
 
 TEST_F(Tablexor, FullDiskIsAWriteFailure) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Put("KUNDEN.DBF", ThreeAddresses());
-    std::filesystem::create_symlink("/dev/full", directory_ / "KUNDEN.TXT");
-    auto outcome = Run({"KUNDEN.DBF", "/F"}, "J\n");
+    Put("KUNDEN.TXT", "old");
+    auto outcome = [&] {
+        yal::testing::FileSizeLimit full(0);
+        return Run({"KUNDEN.DBF", "/F"}, "J\n");
+    }();
     EXPECT_EQ(outcome.exitCode, 101);
+    EXPECT_EQ(Read("KUNDEN.TXT"), "old");
     EXPECT_TRUE(Contains(outcome.output, "Laufzeitfehler 101 bei \"KUNDEN.TXT\": Datenträger voll")) << outcome.output;
     EXPECT_FALSE(Contains(outcome.output, "\nOK\n"));
 }

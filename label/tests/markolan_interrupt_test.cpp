@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
+#include "platform/testing/tmux_session.hpp"
 #include "platform/testing/writer_faults.hpp"
 
 namespace yal::label::testing {
@@ -101,40 +103,22 @@ TEST_F(MarkolanInterrupted, AJournalWhoseRangeIsStoredIsRemovedWithoutAQuestion)
     EXPECT_FALSE(fs::exists(Journal()));
 }
 
-// markolan on a terminal of its own: a tmux pane on a socket of this test's.
+// markolan on a terminal of its own: a tmux pane on a server of this test's.
 class MarkolanOnATerminal : public MarkolanInterrupted {
 protected:
     void SetUp() override {
         if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     }
-    void TearDown() override { Tmux({"kill-server"}); }
-    std::string Tmux(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"-L", "serial-never-twice-" + directory_.path().filename().string()});
-        return yal::testing::RunProgram({"/usr/bin/env", [&] {
-                                             std::vector<std::string> call{"tmux"};
-                                             call.insert(call.end(), arguments.begin(), arguments.end());
-                                             return call;
-                                         }(),
-                                         {{"TERM", "xterm-256color"}}, "", {}})
-            .output;
-    }
-    void Start(const std::string& count) {
+    std::unique_ptr<yal::testing::TmuxSession> Start(const std::string& count) {
         std::string command = "cd '" + directory_.path().string() + "' && YAL_LPT1='" + Printer().string() + "' '" +
                               yal::testing::BuiltProgram("markolan") + "' TEST.LAB " + count +
                               "; echo $? > exit.part; mv exit.part exit.txt; sleep 60";
-        Tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-s", "markolan", command});
-    }
-    bool Shows(const std::string& text) {
-        for (int i = 0; i < 400; ++i) {
-            if (Tmux({"capture-pane", "-p", "-t", "markolan"}).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return std::make_unique<yal::testing::TmuxSession>(
+            "serial-never-twice-" + directory_.path().filename().string(), command);
     }
     int ExitCode() {
-        for (int i = 0; i < 400 && !fs::exists(directory_ / "exit.txt"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return fs::exists(directory_ / "exit.txt") ? std::stoi(yal::testing::ReadHostFile(directory_ / "exit.txt")) : -1;
+        if (!yal::testing::WaitForFile(directory_ / "exit.txt")) return -1;
+        return std::stoi(yal::testing::ReadHostFile(directory_ / "exit.txt"));
     }
 };
 
@@ -150,15 +134,14 @@ TEST_F(MarkolanOnATerminal, AfterAKillTheNextRunAsksJStoresTheRangeAndGoesOnNKee
         ::kill(-CommandGroup(), SIGTERM);
         fs::remove(Printer());
         fs::remove(directory_ / "exit.txt");
-        Start("4");
-        ASSERT_TRUE(Shows("wurde unterbrochen")) << Tmux({"capture-pane", "-p", "-t", "markolan"});
+        auto session = Start("4");
+        ASSERT_TRUE(session->WaitFor("wurde unterbrochen")) << session->Screen();
         EXPECT_EQ(Printed(), "");  // nothing before the answer
-        Tmux({"send-keys", "-t", "markolan", c.answer});
+        session->Type(c.answer);
         EXPECT_EQ(ExitCode(), 0) << c.answer;
         EXPECT_EQ(StoredSerial(), c.stored) << c.answer;
         EXPECT_NE(Printed().find(c.firstPrinted), std::string::npos) << c.answer << Printed();
         EXPECT_FALSE(fs::exists(Journal()));
-        Tmux({"kill-server"});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 #include "utilities/punktor/page_model.hpp"
 
@@ -25,9 +26,8 @@ public:
     // The face for the bold and italic bits of a style: 0 regular, 1 bold, 2 italic, 3 both.
     static int FaceOf(std::uint8_t style);
     cairo_font_face_t* Face(int face) const { return faces_[static_cast<std::size_t>(face)].face; }
-    unsigned long GlyphIndex(int face, std::uint8_t code) const {
-        return faces_[static_cast<std::size_t>(face)].glyphs[code];
-    }
+    // The glyph of a code as the printer prints it in a national set.
+    unsigned long GlyphIndex(int face, std::uint8_t code, NationalSet set) const;
     // The font matrix that makes a glyph of the face as wide as the cell and as tall as a
     // capital of the printer.
     cairo_matrix_t Matrix(int face, PaperLength cellWidth, PinCount pins) const;
@@ -39,6 +39,7 @@ private:
         double advance = 0.6;   // per unit of font size
         double capital = 0.73;  // per unit of font size
         std::array<unsigned long, 256> glyphs{};
+        std::map<char32_t, unsigned long> nationalGlyphs;  // the letters of the national sets
     };
     std::array<LoadedFace, 4> faces_;
 };

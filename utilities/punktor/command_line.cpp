@@ -114,6 +114,13 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             auto millimetres = ParseMillimetres(*text);
             if (!millimetres) return UsageError("--papierbreite nimmt eine Breite in mm, nicht \"" + *text + "\".");
             paperWidth = FromMillimetres(*millimetres);
+        } else if (argument == "--punktgroesse") {
+            auto text = value();
+            if (!text) return missing();
+            auto millimetres = ParseMillimetres(*text);
+            if (!millimetres || *millimetres < 0.05 || *millimetres > 2)
+                return UsageError("--punktgroesse nimmt einen Punktdurchmesser in mm (0,05 bis 2), nicht \"" + *text + "\".");
+            request.drawing.dotMillimetres = *millimetres;
         } else if (argument == "--etikett") {
             auto text = value();
             if (!text) return missing();
@@ -143,6 +150,7 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
     // Endless paper of 9.5 inch for the narrow carriage, 14 7/8 inch for the wide one.
     const bool wide = request.printer.carriageWidth > InchFraction(8, 1);
     request.drawing.paperWidth = paperWidth.value_or(wide ? InchFraction(119, 8) : InchFraction(19, 2));
+    request.printer.paperWidth = request.drawing.paperWidth;
     return request;
 }
 
@@ -165,6 +173,7 @@ const char* HelpText() {
            "  --nebeneinander N    N Etiketten nebeneinander (Vorgabe: so viele das Papier fasst)\n"
            "  --breit              Breiter Wagen (136 Spalten) statt 80 Spalten\n"
            "  --papierbreite MM    Papierbreite (Vorgabe 241,3 mm, mit --breit 377,8 mm)\n"
+           "  --punktgroesse MM    Durchmesser eines Nadelpunkts (Vorgabe 0,34 mm bei 9, 0,20 mm bei 24 Nadeln)\n"
            "  --dpi N              Auflösung der PNG-Bilder (Vorgabe 216)\n"
            "  --hilfe              diese Hilfe\n"
            "\n"

@@ -123,6 +123,10 @@ bool Interpreter::SimpleEscape(std::uint8_t command, bool& known) {
             if (!parameter()) return false;
             state_.userDefinedSet = Switch(n, state_.userDefinedSet);
             return true;
+        case 'R':
+            if (!parameter()) return false;
+            state_.nationalSet = NationalSetOf(n).value_or(state_.nationalSet);
+            return true;
         case ':': return CopyRomCharacters();
         case '&': return DefineCharacters();
         default: break;

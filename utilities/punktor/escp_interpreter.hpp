@@ -13,6 +13,9 @@ struct PrinterSettings {
     PinCount pins = PinCount::Nine;
     PaperLength pageLength = InchFraction(12, 1);
     PaperLength carriageWidth = InchFraction(8, 1);
+    // Dots beyond the paper's right edge land on nothing, even where the carriage would
+    // reach further.
+    PaperLength paperWidth = InchFraction(19, 2);
     // Beyond this many pages the rest of the stream is counted, not read: a stream of form
     // feeds must not turn into millions of pages.
     std::size_t pageLimit = 100000;

@@ -84,7 +84,7 @@ void Interpreter::PrintCharacter(std::uint8_t code) {
     bool underline = state_.style & kUnderline;
     if (!blank && (code != ' ' || underline || download != kBuiltInCharacter)) {
         std::uint8_t style = state_.style | (state_.letterQuality ? kLetterQuality : 0);
-        paper_.pages.back().characters.push_back(PrintedCharacter{x_, y_, width, code, style, download});
+        paper_.pages.back().characters.push_back(PrintedCharacter{x_, y_, width, code, style, download, state_.nationalSet});
     }
     x_ += width;
 }

@@ -57,9 +57,12 @@ private:
         int dotsPerColumn;
         PaperLength dotPitch;
         PaperLength columnWidth;
+        bool adjacentDots = true;  // false where a pin cannot fire in two columns in a row
     };
     bool BitImage(const ImageDensity& density);
-    bool EightDotImage(PaperLength columnWidth);
+    bool EightDotImage(PaperLength columnWidth, bool highDensity = false);
+    PaperLength RightEdge() const;
+    void DropAdjacentDots(std::string& data, int bytesPerColumn);
     bool SelectBitImage();
     bool NinePinGraphics();
     // Commands that only need to be passed over

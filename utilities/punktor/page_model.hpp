@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "utilities/punktor/national_sets.hpp"
 #include "utilities/punktor/paper_units.hpp"
 
 namespace yal::punktor {
@@ -30,6 +31,8 @@ struct PrintedCharacter {
     std::uint8_t style = 0;
     // An index into PrintedPaper::downloads, or kBuiltInCharacter.
     std::int32_t download = kBuiltInCharacter;
+    // The set a built-in character was printed in.
+    NationalSet nationalSet = NationalSet::Usa;
 };
 
 // A character as it was downloaded: one pin mask per dot column (bit 23 is the head's top
@@ -66,12 +69,18 @@ struct Page {
 };
 
 // What could not be read: bytes that are no command and no character, the bytes of a
-// command the stream ended in, and whatever followed when the page limit was reached.
+// command the stream ended in, and whatever followed when the page limit was reached; and
+// what the stream asked for that the printer does not put on paper: bit image columns
+// beyond the right margin, and the dots a high-density mode drops beside one it fired.
 struct ReadReport {
     std::size_t unknownBytes = 0;
     std::size_t cutBytes = 0;
     std::size_t bytesAfterPageLimit = 0;
-    bool Clean() const { return unknownBytes == 0 && cutBytes == 0 && bytesAfterPageLimit == 0; }
+    std::size_t droppedColumns = 0;
+    std::size_t droppedAdjacentDots = 0;
+    bool Clean() const {
+        return unknownBytes == 0 && cutBytes == 0 && bytesAfterPageLimit == 0 && droppedColumns == 0 && droppedAdjacentDots == 0;
+    }
 };
 
 // The paper as it comes out of the printer: at least one page.

@@ -17,6 +17,7 @@ struct PrinterState {
     bool letterQuality = false;
     bool userDefinedSet = false;
     std::uint8_t style = 0;  // StyleBit
+    NationalSet nationalSet = NationalSet::Usa;
     int extraSpaceDots = 0;  // ESC SP
     PaperLength lineSpacing = InchFraction(1, 6);
     PaperLength leftMargin = 0;

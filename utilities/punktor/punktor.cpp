@@ -27,6 +27,11 @@ void ReportUnread(std::FILE* errors, const ReadReport& report, std::size_t pageL
         std::fprintf(errors, "punktor: %s\n", Counted(report.unknownBytes, "nicht erkannt und übergangen").c_str());
     if (report.cutBytes)
         std::fprintf(errors, "punktor: %s\n", Counted(report.cutBytes, "am Ende: der Datenstrom endet mitten in einem Befehl").c_str());
+    if (report.droppedColumns)
+        std::fprintf(errors, "punktor: %zu Grafikspalten jenseits des rechten Rands nicht gedruckt\n", report.droppedColumns);
+    if (report.droppedAdjacentDots)
+        std::fprintf(errors, "punktor: %zu Punkte in hoher Dichte nicht gedruckt (die Nadel feuert nicht in zwei Spalten nacheinander)\n",
+                     report.droppedAdjacentDots);
     if (report.bytesAfterPageLimit)
         std::fprintf(errors, "punktor: %s nach %zu Seiten nicht mehr gelesen\n", Counted(report.bytesAfterPageLimit, "").c_str(),
                      pageLimit);

@@ -51,7 +51,7 @@ public:
             width_ = character.width;
         }
         double baseline = pageTop + character.y + BuiltInFont::CapitalHeight(pins_);
-        unsigned long index = font_.GlyphIndex(face, character.code);
+        unsigned long index = font_.GlyphIndex(face, character.code, character.nationalSet);
         glyphs_.push_back(cairo_glyph_t{index, static_cast<double>(character.x), baseline});
         // Double strike: the head passes a second time half a dot lower.
         if (character.style & kDoubleStrike)
@@ -83,12 +83,12 @@ void AddDot(cairo_t* cairo, double x, double y, double radius) {
 
 // Every dot where a pin fires: columns across the character's cell, pins down from the
 // head's top pin. Bold fires each column once more a column to the right.
-void AddDownloadedDots(cairo_t* cairo, const DownloadedCharacter& character, const PrintedCharacter& printed, PaperLength pageTop) {
+void AddDownloadedDots(cairo_t* cairo, const DownloadedCharacter& character, const PrintedCharacter& printed, PaperLength pageTop,
+                       double radius) {
     if (character.totalColumns <= 0) return;
     const PinCount pins = character.pins;
     const double pitch = PinPitch(pins);
     const double columnPitch = static_cast<double>(printed.width) / character.totalColumns;
-    const double radius = pitch * 0.5;
     const int lastPin = PinsOf(pins) - 1;
     for (std::size_t column = 0; column < character.columns.size(); ++column) {
         std::uint32_t dots = character.columns[column];
@@ -104,9 +104,8 @@ void AddDownloadedDots(cairo_t* cairo, const DownloadedCharacter& character, con
     }
 }
 
-void AddImageDots(cairo_t* cairo, const PrintedImage& image, PaperLength pageTop) {
+void AddImageDots(cairo_t* cairo, const PrintedImage& image, PaperLength pageTop, double radius) {
     const std::size_t columns = image.data.size() / static_cast<std::size_t>(image.bytesPerColumn);
-    const double radius = std::max(image.dotPitch, image.columnWidth) * 0.5;
     for (std::size_t column = 0; column < columns; ++column) {
         const std::size_t first = column * static_cast<std::size_t>(image.bytesPerColumn);
         double x = image.x + (static_cast<double>(column) + 0.5) * image.columnWidth;
@@ -121,7 +120,8 @@ void AddUnderline(cairo_t* cairo, const PrintedCharacter& printed, PaperLength p
     cairo_rectangle(cairo, printed.x, pageTop + printed.y + (PinsOf(pins) - 1) * PinPitch(pins), printed.width, PinPitch(pins));
 }
 
-void DrawPage(cairo_t* cairo, const PrintedPaper& paper, const Page& page, PaperLength top, const BuiltInFont& font) {
+void DrawPage(cairo_t* cairo, const PrintedPaper& paper, const Page& page, PaperLength top, const BuiltInFont& font,
+              double dotRadius) {
     SetInk(cairo);
     {
         GlyphRun run(cairo, font, paper.pins);
@@ -130,10 +130,10 @@ void DrawPage(cairo_t* cairo, const PrintedPaper& paper, const Page& page, Paper
     }
     for (const PrintedCharacter& character : page.characters) {
         if (character.download != kBuiltInCharacter)
-            AddDownloadedDots(cairo, paper.downloads[static_cast<std::size_t>(character.download)], character, top);
+            AddDownloadedDots(cairo, paper.downloads[static_cast<std::size_t>(character.download)], character, top, dotRadius);
         if (character.style & kUnderline) AddUnderline(cairo, character, top, paper.pins);
     }
-    for (const PrintedImage& image : page.images) AddImageDots(cairo, image, top);
+    for (const PrintedImage& image : page.images) AddImageDots(cairo, image, top, dotRadius);
     cairo_fill(cairo);
 }
 
@@ -155,7 +155,8 @@ void DrawSheet(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, co
     cairo_paint(cairo);
     if (options.labels) DrawLabelOutlines(cairo, sheet, *options.labels);
     if (options.mode == SheetMode::Continuous) DrawPerforations(cairo, sheet);
-    for (const PlacedPage& placed : sheet.pages) DrawPage(cairo, paper, paper.pages[placed.page], placed.top, font);
+    const double dotRadius = DotDiameter(paper.pins, options) / 2;
+    for (const PlacedPage& placed : sheet.pages) DrawPage(cairo, paper, paper.pages[placed.page], placed.top, font, dotRadius);
 }
 
 }  // namespace yal::punktor

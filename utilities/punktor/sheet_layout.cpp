@@ -29,6 +29,11 @@ PaperLength ToEndOfLabel(PaperLength length, const std::optional<LabelOutline>& 
 
 }  // namespace
 
+double DotDiameter(PinCount pins, const DrawingOptions& options) {
+    double millimetres = options.dotMillimetres.value_or(pins == PinCount::Nine ? 0.34 : 0.20);
+    return millimetres * kUnitsPerInch / 25.4;
+}
+
 std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, const DrawingOptions& options) {
     const PaperLength width = SheetWidth(paper, options.paperWidth);
     const std::size_t count = PagesToShow(paper);

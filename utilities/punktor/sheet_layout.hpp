@@ -32,7 +32,13 @@ struct DrawingOptions {
     SheetMode mode = SheetMode::PagePerFormFeed;
     std::optional<LabelOutline> labels;
     PaperLength paperWidth = InchFraction(19, 2);
+    // The diameter of a printed dot in millimetres; without it the head's wire.
+    std::optional<double> dotMillimetres;
 };
+
+// A print wire leaves a round dot of its own diameter, whatever the density: 0.34 mm on a
+// 9-pin head, 0.20 mm on a 24-pin one (a worn ribbon or another head: dotMillimetres).
+double DotDiameter(PinCount pins, const DrawingOptions& options);
 
 // One page of the PDF or one PNG picture.
 struct Sheet {

@@ -8,7 +8,7 @@ namespace yal::punktor {
 namespace {
 
 constexpr std::string_view kWithoutParameter = "#<=>6789OT";
-constexpr std::string_view kWithOneParameter = "/INRSUakmpqrstw\x19ijh";
+constexpr std::string_view kWithOneParameter = "/INSUakmpqrstw\x19ijh";
 constexpr std::string_view kWithTwoParameters = "?efc";
 
 bool Contains(std::string_view set, std::uint8_t command) { return set.find(static_cast<char>(command)) != std::string_view::npos; }
@@ -22,9 +22,9 @@ bool Interpreter::SkippedEscape(std::uint8_t command, bool& known) {
     if (Contains(kWithTwoParameters, command)) return cursor_.Take(2, parameters);
     switch (command) {
         case 'K': return EightDotImage(InchFraction(1, 60));
-        case 'L':
-        case 'Y': return EightDotImage(InchFraction(1, 120));
-        case 'Z': return EightDotImage(InchFraction(1, 240));
+        case 'L': return EightDotImage(InchFraction(1, 120));
+        case 'Y': return EightDotImage(InchFraction(1, 120), true);
+        case 'Z': return EightDotImage(InchFraction(1, 240), true);
         case '*': return SelectBitImage();
         case '^': return NinePinGraphics();
         case '(': return ExtendedCommand();

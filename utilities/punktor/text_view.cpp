@@ -35,7 +35,7 @@ std::string LineText(const std::vector<const PrintedCharacter*>& line) {
             cells[column] = kDownloadMark;
         } else {
             cells[column].clear();
-            AppendUtf8(cells[column], Cp437Glyph(character->code));
+            AppendUtf8(cells[column], PrintedGlyph(character->code, character->nationalSet));
         }
     }
     std::string text;

@@ -6,6 +6,7 @@
 #include "platform/clock.hpp"
 #include "platform/end_request.hpp"
 #include "platform/posix_terminal.hpp"
+#include "workbench/shell/program_dir.hpp"
 #include "workbench/shell/startup.hpp"
 #include "workbench/shell/yal_application.hpp"
 #include "workbench/yal/workbench_parts.hpp"
@@ -24,6 +25,12 @@ constexpr yal::ProgramUsage kUsage{"yal",
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (auto answered = yal::AnswerCommonOptions(kUsage, arguments, stdout, stderr)) return *answered;
+    // The program directory names the programs the workbench runs: one another user could
+    // have chosen is never used.
+    if (auto problem = yal::workbench::ProgramHomeStartProblem()) {
+        std::cerr << "yal: " << *problem << "\n";
+        return 1;
+    }
     auto terminal = yal::platform::MakePosixTerminal();
     if (!terminal->Interactive()) {
         std::cerr << "yal: die Werkbank braucht ein Terminal (Ein- und Ausgabe).\n";

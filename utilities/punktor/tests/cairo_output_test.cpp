@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "utilities/punktor/builtin_font.hpp"
 #include "utilities/punktor/cairo_output.hpp"
+#include "utilities/punktor/escp_interpreter.hpp"
 #include "utilities/punktor/tests/picture.hpp"
 
 namespace yal::punktor {
@@ -19,7 +23,7 @@ PrintedPaper Paper(std::vector<Page> pages) {
 
 // Paper two inches wide.
 DrawingOptions Narrow(SheetMode mode = SheetMode::PagePerFormFeed, std::optional<LabelOutline> labels = std::nullopt) {
-    return DrawingOptions{mode, labels, 2 * kInch};
+    return DrawingOptions{mode, labels, 2 * kInch, std::nullopt};
 }
 
 Picture OnlyPicture(const PrintedPaper& paper, const DrawingOptions& options, double dpi) {
@@ -49,6 +53,15 @@ TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
     EXPECT_FALSE(picture.Dark(436, underline));
 }
 
+TEST(CairoOutput, ANationalSetDrawsItsOwnLetter) {
+    BuiltInFont font;
+    EXPECT_EQ(font.GlyphIndex(0, '{', NationalSet::Germany), font.GlyphIndex(0, 0x84, NationalSet::Usa));  // ä
+    EXPECT_EQ(font.GlyphIndex(1, '~', NationalSet::Germany), font.GlyphIndex(1, 0xE1, NationalSet::Usa));  // ß
+    EXPECT_EQ(font.GlyphIndex(0, '#', NationalSet::Uk), font.GlyphIndex(0, 0x9C, NationalSet::Usa));       // £
+    EXPECT_NE(font.GlyphIndex(0, '{', NationalSet::Germany), font.GlyphIndex(0, '{', NationalSet::Usa));
+    EXPECT_NE(font.GlyphIndex(0, '|', NationalSet::Legal), font.GlyphIndex(0, '|', NationalSet::Usa));     // ®, not in CP437
+}
+
 TEST(CairoOutput, BitImagesDotByDot) {
     // Two columns 1/60 inch apart at one inch: the top pin in the first, the eighth in the
     // second, dots 1/72 inch apart.
@@ -60,6 +73,76 @@ TEST(CairoOutput, BitImagesDotByDot) {
     EXPECT_FALSE(picture.Dark(720 + 6, 720 + 75));      // column 1, pin 8
     EXPECT_TRUE(picture.Dark(720 + 18, 720 + 75));      // column 2, pin 8
     EXPECT_FALSE(picture.Dark(720 + 18, 720 + 5));      // column 2, pin 1
+}
+
+using namespace std::string_literals;
+
+std::string Count(int columns) { return std::string{static_cast<char>(columns & 0xFF), static_cast<char>(columns >> 8)}; }
+
+Picture DrawnStream(const std::string& stream, PinCount pins, double dpi, std::optional<double> dotMillimetres = std::nullopt) {
+    PrinterSettings settings;
+    settings.pins = pins;
+    DrawingOptions options = Narrow();
+    options.dotMillimetres = dotMillimetres;
+    return OnlyPicture(InterpretEscp(stream, settings), options, dpi);
+}
+
+// A box as the heads print one solid: on 9 pins three passes 1/216 inch apart per band of
+// 8/72 inch (120 columns per inch), on 24 pins bands of 24 dots at 180 columns per inch.
+TEST(CairoOutput, OverlappingDotsMergeIntoSolidInk) {
+    std::string nine;
+    for (int band = 0; band < 3; ++band) {
+        for (int pass = 0; pass < 3; ++pass)
+            nine += "\x1b*\x01"s + Count(120) + std::string(120, '\xff') + "\r\x1bJ\x01";
+        nine += "\x1bJ\x15";
+    }
+    std::string twentyFour = "\x1b" "3\x18"s;
+    for (int band = 0; band < 3; ++band) twentyFour += "\x1b*\x27"s + Count(180) + std::string(3 * 180, '\xff') + "\r\n";
+    struct Case {
+        const char* what;
+        std::string stream;
+        PinCount pins;
+        double columns, lastRow;  // in inches: the centres of the last column and row
+    } cases[] = {
+        {"9 pins", nine, PinCount::Nine, 119.0 / 120, 2.0 / 216 + 2 * 24.0 / 216 + 7.0 / 72},
+        {"24 pins", twentyFour, PinCount::TwentyFour, 179.0 / 180, 2 * 24.0 / 180 + 23.0 / 180},
+    };
+    for (const Case& c : cases) {
+        Picture picture = DrawnStream(c.stream, c.pins, 300);
+        ASSERT_TRUE(picture.Valid()) << c.what;
+        // From the first dot's centre to the last one's, where the ink must be closed.
+        int left = 1, top = 1, right = static_cast<int>(c.columns * 300), bottom = static_cast<int>(c.lastRow * 300);
+        EXPECT_GT(picture.DarkShare(left, top, right, bottom), 0.99) << c.what;
+    }
+}
+
+TEST(CairoOutput, AOneColumnLineIsOneWireWideAtEveryDensity) {
+    struct Case {
+        const char* what;
+        std::string image;  // the command and one column of dots
+        PinCount pins;
+        int dotsPerInch;    // down the column
+        std::optional<double> dot;
+        double millimetres;
+    } cases[] = {
+        {"9 pins, 60 per inch", "\x1b*\x00\x01\x00\xff"s, PinCount::Nine, 72, {}, 0.34},
+        {"9 pins, 120 per inch", "\x1b*\x01\x01\x00\xff"s, PinCount::Nine, 72, {}, 0.34},
+        {"9 pins, 240 per inch", "\x1b*\x03\x01\x00\xff"s, PinCount::Nine, 72, {}, 0.34},
+        {"9 pins, 72 per inch", "\x1b*\x05\x01\x00\xff"s, PinCount::Nine, 72, {}, 0.34},
+        {"9-pin graphics", "\x1b^\x01\x01\x00\xff\x80"s, PinCount::Nine, 72, {}, 0.34},
+        {"24 pins, 8 dots at 60 per inch", "\x1b*\x00\x01\x00\xff"s, PinCount::TwentyFour, 60, {}, 0.20},
+        {"24 pins, 60 per inch", "\x1b*\x20\x01\x00\xff\xff\xff"s, PinCount::TwentyFour, 180, {}, 0.20},
+        {"24 pins, 180 per inch", "\x1b*\x27\x01\x00\xff\xff\xff"s, PinCount::TwentyFour, 180, {}, 0.20},
+        {"24 pins, 360 per inch", "\x1b*\x28\x01\x00\xff\xff\xff"s, PinCount::TwentyFour, 180, {}, 0.20},
+        {"a worn ribbon's dot", "\x1b*\x00\x01\x00\xff"s, PinCount::Nine, 72, 0.5, 0.5},
+    };
+    for (const Case& c : cases) {
+        Picture picture = DrawnStream("\x1b$\x3c\x00"s + c.image, c.pins, 600, c.dot);  // an inch in
+        ASSERT_TRUE(picture.Valid()) << c.what;
+        // Across the line at the height of its second dot's centre.
+        int row = static_cast<int>(1.5 * 600 / c.dotsPerInch);
+        EXPECT_NEAR(picture.DarkInRow(row, 550, 700), c.millimetres / 25.4 * 600, 1.5) << c.what;
+    }
 }
 
 TEST(CairoOutput, LabelOutlinesAndPerforationsOnALongSheet) {

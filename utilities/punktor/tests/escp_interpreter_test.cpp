@@ -145,6 +145,64 @@ TEST(EscpInterpreter, BitImagesKeepTheirDotsAndMoveTheHead) {
     }
 }
 
+// 8 dots a column at 60 per inch, columns of n bytes each.
+std::string SixtyPerInch(int columns, char dots = '\xff') {
+    return "\x1bK"s + static_cast<char>(columns & 0xFF) + static_cast<char>(columns >> 8) + std::string(static_cast<std::size_t>(columns), dots);
+}
+
+TEST(EscpInterpreter, BitImageColumnsBeyondTheRightMarginAreDroppedAndTheHeadStaysThere) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        PaperLength paperWidth;
+        std::vector<std::size_t> keptColumns;
+        std::size_t dropped;
+        Landing x;
+    } cases[] = {
+        {"600 columns on an 8-inch line", SixtyPerInch(600) + "X", 19 * kInch / 2, {480}, 120, {0, 0, kInch / 6}},
+        {"two images side by side", SixtyPerInch(300) + SixtyPerInch(300) + "X", 19 * kInch / 2, {300, 180}, 120, {0, 0, kInch / 6}},
+        {"an image that fits leaves the head behind it", SixtyPerInch(60) + "X", 19 * kInch / 2, {60}, 0, {0, kInch, 0}},
+        {"the margin of ESC Q", "\x1bQ\x0a"s + SixtyPerInch(90) + "\rX", 19 * kInch / 2, {60}, 30, {0, 0, 0}},
+        {"paper narrower than the carriage", SixtyPerInch(480) + "\rX", 5 * kInch, {300}, 180, {0, 0, 0}},
+        {"an image that starts at the margin", std::string(80, 'A') + SixtyPerInch(10) + "X", 19 * kInch / 2, {}, 10, {0, 0, kInch / 6}},
+    };
+    for (const Case& c : cases) {
+        PrinterSettings settings;
+        settings.paperWidth = c.paperWidth;
+        PrintedPaper paper = InterpretEscp(c.stream, settings);
+        std::vector<std::size_t> kept;
+        for (const PrintedImage& image : paper.pages[0].images) kept.push_back(image.data.size());
+        EXPECT_EQ(kept, c.keptColumns) << c.what;
+        EXPECT_EQ(paper.report.droppedColumns, c.dropped) << c.what;
+        EXPECT_EQ(WhereIsX(paper), c.x) << c.what;
+    }
+}
+
+TEST(EscpInterpreter, HighDensityModesOnNinePinsDropTheDotBesideAFiredOne) {
+    const std::string dots = "\x04\x00\xff\xff\xff\x0f"s;  // four columns
+    struct Case {
+        const char* what;
+        std::string command;
+        PinCount pins;
+        std::string printed;
+        std::size_t dropped;
+    } cases[] = {
+        {"ESC * 3", "\x1b*\x03", PinCount::Nine, "\xff\x00\xff\x00"s, 12},
+        {"ESC * 2", "\x1b*\x02", PinCount::Nine, "\xff\x00\xff\x00"s, 12},
+        {"ESC Y", "\x1bY", PinCount::Nine, "\xff\x00\xff\x00"s, 12},
+        {"ESC Z", "\x1bZ", PinCount::Nine, "\xff\x00\xff\x00"s, 12},
+        {"ESC * 1 prints adjacent dots", "\x1b*\x01", PinCount::Nine, "\xff\xff\xff\x0f", 0},
+        {"ESC L prints adjacent dots", "\x1bL", PinCount::Nine, "\xff\xff\xff\x0f", 0},
+        {"a 24-pin head", "\x1b*\x03", PinCount::TwentyFour, "\xff\xff\xff\x0f", 0},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.command + dots, c.pins);
+        ASSERT_EQ(paper.pages[0].images.size(), 1u) << c.what;
+        EXPECT_EQ(paper.pages[0].images[0].data, c.printed) << c.what;
+        EXPECT_EQ(paper.report.droppedAdjacentDots, c.dropped) << c.what;
+    }
+}
+
 // A bit image on the head's line stayed on the page that a new page length cut short,
 // below that page's end.
 TEST(EscpInterpreter, ABitImageOnTheHeadsLineMovesToThePageThatANewLengthStarts) {

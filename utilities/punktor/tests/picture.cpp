@@ -53,4 +53,19 @@ std::optional<PixelPoint> Picture::FirstInk(int left, int top, int right, int bo
     return found;
 }
 
+double Picture::DarkShare(int left, int top, int right, int bottom) const {
+    long dark = 0, all = 0;
+    for (int y = top; y < bottom; ++y) {
+        dark += DarkInRow(y, left, right);
+        all += right - left;
+    }
+    return all == 0 ? 0 : static_cast<double>(dark) / static_cast<double>(all);
+}
+
+int Picture::DarkInRow(int y, int left, int right) const {
+    int dark = 0;
+    for (int x = left; x < right; ++x) dark += Dark(x, y) ? 1 : 0;
+    return dark;
+}
+
 }  // namespace yal::punktor::testing

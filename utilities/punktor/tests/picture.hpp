@@ -31,6 +31,10 @@ public:
     // [top, bottom), each on its own. Ink is any pixel clearly darker than the paper (a
     // quarter grey), so that the thin first column of an antialiased stroke counts.
     std::optional<PixelPoint> FirstInk(int left, int top, int right, int bottom) const;
+    // The share of dark pixels in the rectangle [left, right) x [top, bottom).
+    double DarkShare(int left, int top, int right, int bottom) const;
+    // How many pixels of row y in [left, right) are dark.
+    int DarkInRow(int y, int left, int right) const;
 
 private:
     explicit Picture(cairo_surface_t* surface) : surface_(surface) {}

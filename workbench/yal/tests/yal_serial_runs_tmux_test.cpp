@@ -8,14 +8,14 @@
 
 #include "platform/testing/program_run.hpp"
 #include "platform/testing/writer_faults.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 constexpr const char* kQuietConfiguration = "3\r\ntitel aus\r\n";
@@ -62,7 +62,7 @@ protected:
 // A save of the open window while run A prints used to put a new file under the name; run B
 // then locked that one, read 100 and printed A's numbers again.
 TEST_F(SerialRunsInTmux, ASaveDuringARunIsRefusedAndTheNextRunWaitsAndGoesOnFromItsNumber) {
-    TmuxSession session(home.path(), "DEMO.LAB", "-serial-lock");
+    YalSession session(home.path(), "DEMO.LAB", "-serial-lock");
     ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:100")) << session.Screen();
 
     yal::testing::ProgramOutcome runA, runB;
@@ -97,7 +97,7 @@ TEST_F(SerialRunsInTmux, AfterAnInterruptedRunTheLabelMenuAsksAndJaGoesOnFromThe
     ASSERT_EQ(end, 128 + SIGTERM);
     ASSERT_TRUE(fs::exists(home / "DEMO.LAB.LAUF"));
 
-    TmuxSession session(home.path(), "DEMO.LAB", "-serial-box", "export YAL_LPT1='" + (home / "LPT1.PRN").string() + "';");
+    YalSession session(home.path(), "DEMO.LAB", "-serial-box", "export YAL_LPT1='" + (home / "LPT1.PRN").string() + "';");
     ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:100")) << session.Screen();
     session.Send("M-l");
     ASSERT_TRUE(session.WaitFor("Seriendruck")) << session.Screen();
