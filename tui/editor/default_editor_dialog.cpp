@@ -38,7 +38,7 @@ std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data)
                               {data.fileName}, mfError | mfOKButton);
         case Code::FileChanged:
             return MessageBox(Cp437("\x03%s\r\r\x03" "Die Datei wurde inzwischen geändert.\r\x03Trotzdem speichern ?"),
-                              {data.fileName}, mfWarning | mfYesButton | mfNoButton);
+                              {data.fileName}, mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
     }
     return cmCancel;
 }

@@ -47,6 +47,7 @@ bool FileEditor::LoadFile() {
         EditorDialog(EditorDialogCode::OutOfMemory);
         return false;
     }
+    asRead_ = std::move(*bytes);
     return true;
 }
 
@@ -90,6 +91,7 @@ bool FileEditor::Reload() {
     TextPoint where = cursorPoint();
     TextPoint top = delta();
     if (!SetText(*bytes)) return false;
+    asRead_ = std::move(*bytes);
     diskStamp_ = stamp;
     diskNewer = false;
     SetCursor(PositionAt(where));
@@ -102,13 +104,25 @@ bool FileEditor::SaveFile() {
         EditorDialog(EditorDialogCode::NotRegularFile, fileName);
         return false;
     }
-    if (ChangedOnDisk() && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
-    return WriteFile();
+    bool changed = ChangedOnDisk();
+    if (changed && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
+    return WriteFile(changed);
 }
 
-bool FileEditor::WriteFile() {
+std::string FileEditor::TextOverChangedFile(const std::string&, const std::string&, std::string text) { return text; }
+
+bool FileEditor::WriteFile(bool overChangedFile) {
     std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
-    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
+    std::string text = Text();
+    bool adjusted = false;
+    if (overChangedFile) {
+        if (Result<std::string> onDisk = platform::ReadFileBytes(fileName, TextBuffer::MaxTextLength); onDisk.ok()) {
+            std::string written = TextOverChangedFile(asRead_, *onDisk, text);
+            adjusted = written != text;
+            text = std::move(written);
+        }
+    }
+    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, text, backup)) {
         if (failure->error.code == platform::kLockViolation) {
             EditorDialog(EditorDialogCode::FileLocked, fileName);
             return false;
@@ -121,6 +135,11 @@ bool FileEditor::WriteFile() {
     modified = false;
     diskNewer = false;
     TakeDiskStamp();
+    asRead_ = std::move(text);
+    if (adjusted) {
+        (void)Reload();
+        SavedAdjusted();
+    }
     return true;
 }
 

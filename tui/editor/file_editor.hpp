@@ -51,12 +51,22 @@ public:
     // Called when fileName changed, so that the window can show its new title.
     std::function<void()> onFileNameChanged;
 
+protected:
+    // What a save writes over a file that another program changed since this editor read
+    // it, once the user said to save all the same: the text as it is, or adjusted to what
+    // the file now holds (asRead is the file as this editor last read or wrote it). The
+    // window shows what was written afterwards.
+    virtual std::string TextOverChangedFile(const std::string& asRead, const std::string& onDisk, std::string text);
+    // Called after a save that wrote an adjusted text, to tell the user.
+    virtual void SavedAdjusted() {}
+
 private:
     bool LoadFile();
-    bool WriteFile();
+    bool WriteFile(bool overChangedFile);
     void TakeDiskStamp();
 
     bool valid_ = true;
+    std::string asRead_;  // the file as this editor last read or wrote it
     // The file as this editor last read or wrote it; none for a file not yet on disk.
     std::optional<platform::FileStamp> diskStamp_;
 };
