@@ -33,7 +33,8 @@ inline constexpr int kCharacterSetFault = 45;
 // The import file is not there, too large, not an import file, or the count is smaller
 // than one block of labels.
 inline constexpr int kImportFault = 46;
-// The label file is held by another serial print, or cannot be written back.
+// The label file is held by another serial print, cannot be written back, or has a second
+// name (a hard link) that a serial print would split from it.
 inline constexpr int kLabelFileBusy = 47;
 // An earlier serial print of the label file was interrupted and nobody said whether its
 // labels were printed (no terminal to ask on, no answer, a damaged journal).

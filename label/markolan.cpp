@@ -14,6 +14,7 @@
 #include "label/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_links.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
 #include "platform/print_interruption.hpp"
@@ -163,6 +164,15 @@ Status PrepareSerialStore(LabelJob& job, std::int32_t& serial) {
     if (platform::IsWriteProtected(name)) {
         ErrorPause(job.console, Cp437("Labeldatei ist schreibgeschützt - Seriennummer kann nicht gespeichert werden"),
                    job.run, exit_code::kSerialNotStored);
+        return {};
+    }
+    // The new label file is renamed over one of its names only: the others would keep the old
+    // number, and a print through one of them would print the same numbers again.
+    if (std::uint64_t names = platform::NameCount(name); names > 1) {
+        ErrorPause(job.console,
+                   "Die Labeldatei hat " + std::to_string(names) + Cp437(" Namen (harte Links): kein Seriendruck !\r\n") +
+                       Cp437("Jeder Name zählte für sich - bitte eine Kopie statt des Links."),
+                   job.run, exit_code::kLabelFileBusy);
         return {};
     }
     if (Status settled = SettleEarlierRun(job, serial); !settled || !job.run.ready) return settled;

@@ -199,6 +199,30 @@ TEST_F(MarkolanBoundary, ABackupThatCannotBeWrittenIsNamedAndTheNumberIsStored) 
     EXPECT_EQ(FilesIn(directory_.path()), 3u);  // label file, printer file, LABELDAT.ALT
 }
 
+// A safe replacement split the names of a hard-linked label file: a print through the
+// other name printed 101 and 102 a second time.
+TEST_F(MarkolanBoundary, ALabelFileWithASecondNameIsRefusedForSerialPrintsOnly) {
+    WriteSerialLabel();
+    fs::create_hard_link(directory_ / "TEST.LAB", directory_ / "ZWEIT.LAB");
+    const std::string before = LabelBytes();
+    for (const char* name : {"TEST.LAB", "ZWEIT.LAB"}) {
+        auto outcome = Run({name, "2"});
+        EXPECT_EQ(outcome.exitCode, exit_code::kLabelFileBusy) << name;
+        EXPECT_NE(outcome.output.find("Die Labeldatei hat 2 Namen (harte Links): kein Seriendruck !\n"
+                                      "Jeder Name zählte für sich - bitte eine Kopie statt des Links.\n"),
+                  std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(Printed(), "") << name;
+    }
+    EXPECT_EQ(LabelBytes(), before);
+    EXPECT_EQ(LabelBytes("ZWEIT.LAB"), before);
+    EXPECT_EQ(Run({"ZWEIT.LAB", "1", "/N"}, "7\n").exitCode, 0);
+    EXPECT_NE(Printed().find("\r\t     7\r"), std::string::npos) << Printed();
+    EXPECT_EQ(Run({"ZWEIT.LAB", "1", "/P"}, "N\n").exitCode, 0);
+    EXPECT_NE(Printed().find("PROBE"), std::string::npos);
+    EXPECT_EQ(fs::hard_link_count(directory_ / "TEST.LAB"), 2u);
+}
+
 // A FIFO blocked the program for ever in its open; /dev/zero was read without limit.
 TEST_F(MarkolanBoundary, AnInputThatIsAFifoEndsAtOnceWithItsNotFoundMessage) {
     ASSERT_EQ(::mkfifo((directory_ / "FIFO").c_str(), 0600), 0);
