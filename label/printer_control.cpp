@@ -6,6 +6,7 @@
 #include "label/exit_codes.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
+#include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 #include "platform/print_interruption.hpp"
 
@@ -35,9 +36,9 @@ Status PrinterControl::Close() {
 }
 
 Status PrinterControl::Send(std::string_view bytes) {
-    if (!output_) return Error{"Drucker nicht offen", 103};
-    // After an interrupting signal not a byte more goes out.
-    if (int signal = platform::PrintInterruption()) return Error{"Abbruch durch Signal " + std::to_string(signal), 128 + signal};
+    if (!output_) return Error::Numbered("Drucker nicht offen", platform::kFileNotOpen);
+    // After an interrupting signal not a byte more goes out; the program ends by the signal.
+    if (int signal = platform::PrintInterruption()) return ReportedFailure(128 + signal);
     return output_->Write(bytes);
 }
 
@@ -76,7 +77,7 @@ Status PrinterControl::TabStops(std::string_view tabText) {
     command += stops;
     command.push_back('\0');
     command.append("\x00\x12", 2);
-    if (auto sent = Send(command); !sent) return sent;
+    YAL_TRY(Send(command));
     console_.WriteLine("OK");
     return {};
 }
@@ -106,7 +107,7 @@ Status PrinterControl::BigFeed(std::string_view value) {
     console_.Write(Cp437("Großer Vorschub ") + std::to_string(lines) + " Zeilen");
     std::string bytes;
     for (int i = 0; i < lines; ++i) bytes += "\r\n";
-    if (auto sent = Send(bytes); !sent) return sent;
+    YAL_TRY(Send(bytes));
     console_.WriteLine("...OK");
     return {};
 }

@@ -43,11 +43,30 @@ bool FileEditor::LoadFile() {
         EditorDialog(EditorDialogCode::ReadError, fileName);
         return false;
     }
-    if (!SetText(*bytes)) {  // grew between the look and the read
+    if (!TakeFileBytes(*bytes)) {  // grew between the look and the read
         EditorDialog(EditorDialogCode::OutOfMemory);
         return false;
     }
-    asRead_ = std::move(*bytes);
+    if (readOnly) TellOutsideCodePage437();
+    return true;
+}
+
+void FileEditor::TellOutsideCodePage437() {
+    EditorDialogData data;
+    data.fileName = fileName;
+    data.lineText = std::to_string(firstLineOutsideCp437_);
+    EditorDialog(EditorDialogCode::OutsideCodePage437, data);
+}
+
+bool FileEditor::TakeFileBytes(const std::string& bytes) {
+    FileText text = TextFromFileBytes(bytes);
+    if (!SetText(text.cp437)) return false;
+    asRead_ = std::move(text.cp437);
+    form_ = text.form;
+    byteOrderMark_ = text.byteOrderMark;
+    firstLineOutsideCp437_ = text.firstLineOutsideCp437;
+    // Written back, the characters shown as '?' would be lost.
+    readOnly = firstLineOutsideCp437_ != 0;
     return true;
 }
 
@@ -90,8 +109,7 @@ bool FileEditor::Reload() {
     if (!bytes) return false;
     TextPoint where = cursorPoint();
     TextPoint top = delta();
-    if (!SetText(*bytes)) return false;
-    asRead_ = std::move(*bytes);
+    if (!TakeFileBytes(*bytes)) return false;
     diskStamp_ = stamp;
     diskNewer = false;
     SetCursor(PositionAt(where));
@@ -100,6 +118,10 @@ bool FileEditor::Reload() {
 }
 
 bool FileEditor::SaveFile() {
+    if (readOnly) {
+        TellOutsideCodePage437();
+        return false;
+    }
     if (platform::IsNonRegularFile(fileName)) {
         EditorDialog(EditorDialogCode::NotRegularFile, fileName);
         return false;
@@ -117,12 +139,13 @@ bool FileEditor::WriteFile(bool overChangedFile) {
     bool adjusted = false;
     if (overChangedFile) {
         if (Result<std::string> onDisk = platform::ReadFileBytes(fileName, TextBuffer::MaxTextLength); onDisk.ok()) {
-            std::string written = TextOverChangedFile(asRead_, *onDisk, text);
+            std::string written = TextOverChangedFile(asRead_, TextFromFileBytes(*onDisk).cp437, text);
             adjusted = written != text;
             text = std::move(written);
         }
     }
-    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, text, backup)) {
+    if (std::optional<platform::SaveFailure> failure =
+            platform::SaveFileSafely(fileName, FileBytesFromText(text, form_, byteOrderMark_), backup)) {
         if (failure->error.code == platform::kLockViolation) {
             EditorDialog(EditorDialogCode::FileLocked, fileName);
             return false;

@@ -59,12 +59,12 @@ Status WriteOutputs(const PreviewRequest& request, const PrintedPaper& paper) {
     if (request.pdf) {
         auto pdf = RenderPdf(paper, request.drawing);
         if (!pdf) return pdf.error();
-        if (Status written = WriteFile(*request.pdf, *pdf); !written) return written;
+        YAL_TRY(WriteFile(*request.pdf, *pdf));
     }
     if (request.png) {
         auto pictures = RenderPngs(paper, request.drawing, request.dotsPerInch);
         if (!pictures) return pictures.error();
-        if (Status written = WritePictures(*request.png, *pictures); !written) return written;
+        YAL_TRY(WritePictures(*request.png, *pictures));
     }
     return {};
 }
