@@ -1,5 +1,6 @@
 #include "label/earlier_run.hpp"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_lock.hpp"
 
 namespace yal::label {
 namespace {
@@ -32,6 +34,21 @@ std::optional<bool> AskWhetherPrinted(Console& console, const SerialRange& range
 
 std::string RangeText(const SerialRange& range) {
     return std::to_string(range.first) + "-" + std::to_string(range.last);
+}
+
+// The stored number put a new file under the name while the run held the old one's lock: the
+// lock moves to the new file before the old one is let go, or a run started meanwhile would
+// lock the new file and print the same numbers. One that took it first in that moment is
+// printing from the name now: this run stops.
+Status FollowTheStoredFile(LabelJob& job) {
+    auto lock = platform::FileLock::Acquire(job.commandLine.labelName, std::chrono::milliseconds(0));
+    if (!lock && lock.error().code == platform::kLockViolation) {
+        ErrorPause(job.console, "Die Labeldatei ist von einem anderen Druck belegt !", job.run, exit_code::kLabelFileBusy);
+        return {};
+    }
+    if (!lock) return lock.error();
+    job.labelLock = std::move(*lock);
+    return {};
 }
 
 }  // namespace
@@ -63,8 +80,9 @@ Status SettleEarlierRun(LabelJob& job, std::int32_t& serial) {
         return {};
     }
     if (Status settled = SettleInterruptedRun(name, range, *printed); !settled) return settled;
-    if (*printed) serial = range.last;
-    return {};
+    if (!*printed) return {};
+    serial = range.last;
+    return FollowTheStoredFile(job);
 }
 
 }  // namespace yal::label

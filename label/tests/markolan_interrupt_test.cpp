@@ -109,8 +109,8 @@ protected:
     void SetUp() override {
         if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     }
-    std::unique_ptr<yal::testing::TmuxSession> Start(const std::string& count) {
-        std::string command = "cd '" + directory_.path().string() + "' && YAL_LPT1='" + Printer().string() + "' '" +
+    std::unique_ptr<yal::testing::TmuxSession> Start(const std::string& count, const std::string& port) {
+        std::string command = "cd '" + directory_.path().string() + "' && YAL_LPT1=\"" + port + "\" '" +
                               yal::testing::BuiltProgram("markolan") + "' TEST.LAB " + count +
                               "; echo $? > exit.part; mv exit.part exit.txt; sleep 60";
         return std::make_unique<yal::testing::TmuxSession>(
@@ -134,7 +134,7 @@ TEST_F(MarkolanOnATerminal, AfterAKillTheNextRunAsksJStoresTheRangeAndGoesOnNKee
         ::kill(-CommandGroup(), SIGTERM);
         fs::remove(Printer());
         fs::remove(directory_ / "exit.txt");
-        auto session = Start("4");
+        auto session = Start("4", Printer().string());
         ASSERT_TRUE(session->WaitFor("wurde unterbrochen")) << session->Screen();
         EXPECT_EQ(Printed(), "");  // nothing before the answer
         session->Type(c.answer);
@@ -143,6 +143,31 @@ TEST_F(MarkolanOnATerminal, AfterAKillTheNextRunAsksJStoresTheRangeAndGoesOnNKee
         EXPECT_NE(Printed().find(c.firstPrinted), std::string::npos) << c.answer << Printed();
         EXPECT_FALSE(fs::exists(Journal()));
     }
+}
+
+// J stores 104 under a new file: the run's lock has to move to it, or a run started while
+// this one prints would lock the new file and print 105 to 108 once more.
+TEST_F(MarkolanOnATerminal, AfterJTheLabelFileStaysLockedAgainstTheNextRun) {
+    ASSERT_NO_FATAL_FAILURE(InterruptAfterTheLabels(SIGTERM));
+    fs::remove(Printer());
+    const std::string slow = "|cat >> '" + Printer().string() + "'; sleep 3";
+    auto session = Start("4", slow);
+    ASSERT_TRUE(session->WaitFor("wurde unterbrochen")) << session->Screen();
+    session->Type("j");
+    for (int i = 0; i < 400 && Printed().find("   108") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    auto next = Run({"TEST.LAB", "4"}, "", {{"YAL_LPT1", slow}, {"YAL_LABEL_WAIT", "60"}});
+    EXPECT_NE(next.output.find("Labeldatei wird gerade von einem anderen Druck benutzt - warte ..."), std::string::npos)
+        << next.output;
+    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    for (int number = 105; number <= 112; ++number) {
+        std::string label = "Nr    " + std::to_string(number);
+        std::size_t first = Printed().find(label);
+        EXPECT_NE(first, std::string::npos) << number;
+        EXPECT_EQ(Printed().find(label, first + 1), std::string::npos) << number << " printed twice";
+    }
+    EXPECT_EQ(StoredSerial(), "112");
 }
 
 }  // namespace
