@@ -1,6 +1,7 @@
 #include "tui/editor/file_editor.hpp"
 
 #include "platform/dos_find.hpp"
+#include "platform/dos_path.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/host_file.hpp"
 #include "platform/safe_file_save.hpp"
@@ -131,10 +132,20 @@ bool FileEditor::SaveFile() {
     return WriteFile(changed);
 }
 
+namespace {
+
+// The backup takes the file's own spelling on the disk: "mein brief.txt", opened as MEIN
+// BRIEF.TXT, is kept as "mein brief.BAK" beside it, not under a spelling no file has.
+std::string BackupName(const std::string& fileName) {
+    return WithExtension(platform::DosNameOf(platform::HostPath(fileName)), ".BAK");
+}
+
+}  // namespace
+
 std::string FileEditor::TextOverChangedFile(const std::string&, const std::string&, std::string text) { return text; }
 
 bool FileEditor::WriteFile(bool overChangedFile) {
-    std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
+    std::string backup = (EditorShared().flags & efBackupFiles) ? BackupName(fileName) : std::string();
     std::string text = Text();
     bool adjusted = false;
     if (overChangedFile) {

@@ -21,7 +21,7 @@ while read -r name count outline across; do
   "$bin/punktor" --text "$name.prn" > "$out/$name.txt"
   echo "$out/$name: .pdf .png .txt"
 done <<'RUNS'
-DEMO 6 45x33.9+8+0 2
+DEMO 6 60x33.9+8+0 2
 DREIFACH 6 70x36 3
 LOGO 6 70x38.1+3+0 2
 RUNS

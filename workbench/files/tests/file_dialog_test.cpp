@@ -251,6 +251,8 @@ TEST_F(FileDialogTest, NamesThatCannotBeAFileAreRefused) {
         {std::string(200, 'x') + "äöü" + std::string(60, 'y'), "Ungültiger Dateiname."},
         {"A|B.TXT", "Ungültiger Dateiname."},
         {"FEHLT\\A.TXT", "Ungültiges LW oder Verzeichnis."},
+        {"NIXDA\\", "Ungültiges LW oder Verzeichnis."},  // once an editor window for a file NIXDA
+        {"NIXDA/", "Ungültiges LW oder Verzeichnis."},
         {"Q:\\A.TXT", "Ungültiges LW oder Verzeichnis."},
     };
     StartConfigured();
@@ -308,6 +310,32 @@ TEST_F(FileDialogTest, EditOpensAPlainFileAndRefusesAPipe) {
         EXPECT_EQ(Focused()->editor().Text(), "Hallo\r\n");
         EXPECT_EQ(Focused()->GetTitle(200), Dir() + "BRIEF.TXT");
     });
+    Run();
+}
+
+// "€uro.txt" is listed as "?uro.txt"; taken as a mask it could never be opened here.
+TEST_F(FileDialogTest, ANameOutsideCodePage437OpensTheOneFileItNames) {
+    WriteFile("€uro.txt", "Preis\r\n");
+    WriteFile("Euro.txt", "anders\r\n");
+    StartConfigured();
+    Command(cmOpenFile);
+    terminal.TypeText("?uro.txt");
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_EQ(Focused()->editor().Text(), "Preis\r\n");
+    });
+    terminal.TypeText("neuer ");
+    terminal.Key(key::F(2));
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("€uro.txt"), "neuer Preis\r\n");
+        EXPECT_EQ(ReadFile("Euro.txt"), "anders\r\n");
+    });
+    // A mask of its own still lists: both files.
+    Command(cmOpenFile);
+    terminal.TypeText("?URO.*");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_TRUE(DialogOpen("Datei-Manager")); });
     Run();
 }
 
