@@ -15,6 +15,7 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Room for the print commands of all three printer ports and one more.
 std::array<std::atomic<pid_t>, 4> gCommands{};
+std::atomic<bool> gCaught{false};
 std::atomic<int> gPrinting{0};
 volatile std::sig_atomic_t gInterruption = 0;
 
@@ -24,6 +25,7 @@ void EndCommands() {
 }
 
 void OnInterruption(int signal) {
+    EndCommands();
     if (gPrinting.load() == 0) {
         // Nothing is being printed: the signal has its usual effect.
         ::signal(signal, SIG_DFL);
@@ -31,22 +33,20 @@ void OnInterruption(int signal) {
         return;
     }
     gInterruption = signal;
-    EndCommands();
 }
 
-void CatchInterruptions() {
+}  // namespace
+
+void CatchPrintInterruptions() {
     struct sigaction action {};
     action.sa_handler = OnInterruption;
     // No SA_RESTART: a wait returns with EINTR and can see the interruption.
     sigemptyset(&action.sa_mask);
     for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+    gCaught = true;
 }
 
-}  // namespace
-
-PrintingInProgress::PrintingInProgress() {
-    if (gPrinting.fetch_add(1) == 0) CatchInterruptions();
-}
+PrintingInProgress::PrintingInProgress() { gPrinting.fetch_add(1); }
 
 PrintingInProgress::~PrintingInProgress() { gPrinting.fetch_sub(1); }
 
@@ -58,6 +58,8 @@ void EndByInterruption() {
     ::raise(signal);
     std::_Exit(128 + signal);
 }
+
+bool PrintCommandsInGroupsOfTheirOwn() { return gCaught; }
 
 void WatchPrintCommand(int processGroup) {
     for (std::atomic<pid_t>& command : gCommands) {
