@@ -22,6 +22,7 @@ std::string OwnMeaning(int code) {
         case exit_code::kCharacterSetFault: return "Fehler mit der Sonderzeichendatei";
         case exit_code::kImportFault: return "Fehler mit der Importdatei";
         case exit_code::kLabelFileBusy: return "Labeldatei belegt, nicht schreibbar oder mit zweitem Namen";
+        case exit_code::kCodeFault: return "Ein Code im Labeltext ist nicht druckbar - nichts gedruckt";
         case exit_code::kRunInterrupted: return "Ein Lauf wurde unterbrochen - nichts gedruckt";
         default: return {};
     }

@@ -36,9 +36,12 @@ inline constexpr int kImportFault = 46;
 // The label file is held by another serial print, cannot be written back, or has a second
 // name (a hard link) that a serial print would split from it.
 inline constexpr int kLabelFileBusy = 47;
+// A code line of the label text cannot be printed: not in the form, content its symbology
+// cannot carry, or a code too wide or too tall for its label.
+inline constexpr int kCodeFault = 48;
 // An earlier serial print of the label file was interrupted and nobody said whether its
 // labels were printed (no terminal to ask on, no answer, a damaged journal).
-inline constexpr int kRunInterrupted = 48;
+inline constexpr int kRunInterrupted = 49;
 
 }  // namespace exit_code
 

@@ -4,7 +4,7 @@
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
-#include "label/earlier_run.hpp"
+#include "label/code_check.hpp"
 #include "label/exit_codes.hpp"
 #include "label/help_screen.hpp"
 #include "label/label_job.hpp"
@@ -12,9 +12,9 @@
 #include "label/print_run.hpp"
 #include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
+#include "label/serial_run.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_links.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
 #include "platform/print_interruption.hpp"
@@ -150,58 +150,14 @@ Status LockForSerialPrint(LabelJob& job) {
     return {};
 }
 
-// Labels whose numbers could not be stored would be printed again by the next run: the label
-// file with the number the run will end on is written beside the old one before the first
-// byte goes to the printer, and a run that cannot write it (a write-protected label file, a
-// full disk, a directory one may not write into) prints nothing. A count that does not
-// convert stops the run before printing anyway.
-Status PrepareSerialStore(LabelJob& job, std::int32_t& serial) {
+// The run's count and labels across, where they convert; the print run reports them where
+// they do not.
+Status CheckCodesOfSerialPrint(LabelJob& job) {
     std::int32_t count = 0;
     std::int16_t across = 0;
-    if (ParseNumber32(job.commandLine.countText, count) != 0) return {};
-    if (ParseNumber16(job.Header(header::LabelsAcross), across) != 0 || across <= 0) return {};
-    const std::string& name = job.commandLine.labelName;
-    if (platform::IsWriteProtected(name)) {
-        ErrorPause(job.console, Cp437("Labeldatei ist schreibgeschützt - Seriennummer kann nicht gespeichert werden"),
-                   job.run, exit_code::kSerialNotStored);
+    if (ParseNumber32(job.commandLine.countText, count) != 0 || ParseNumber16(job.Header(header::LabelsAcross), across) != 0)
         return {};
-    }
-    // The new label file is renamed over one of its names only: the others would keep the old
-    // number, and a print through one of them would print the same numbers again.
-    if (std::uint64_t names = platform::NameCount(name); names > 1) {
-        ErrorPause(job.console,
-                   "Die Labeldatei hat " + std::to_string(names) + Cp437(" Namen (harte Links): kein Seriendruck !\r\n") +
-                       Cp437("Jeder Name zählte für sich - bitte eine Kopie statt des Links."),
-                   job.run, exit_code::kLabelFileBusy);
-        return {};
-    }
-    if (Status settled = SettleEarlierRun(job, serial); !settled || !job.run.ready) return settled;
-    std::int32_t planned = SerialAfterLabels(serial, job.labelFile.textLines, count < 0 ? 0 : count);
-    auto store = SerialStore::Prepare(name, planned);
-    if (!store) {
-        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + store.error().message + " !",
-                   job.run, exit_code::kLabelFileBusy);
-        return {};
-    }
-    job.serialStore = std::move(*store);
-    if (planned != serial)
-        job.plannedRange = SerialRange{static_cast<std::int32_t>(static_cast<std::uint32_t>(serial) + 1u), planned};
-    return {};
-}
-
-// Before the first label, the range the run prints is recorded beside the label file: a run
-// that ends before it has stored its number leaves it for the next run to ask about. A run
-// that draws no serial number has nothing to record.
-Status RecordSerialRun(LabelJob& job) {
-    if (!job.plannedRange) return {};
-    if (Status recorded = RecordRun(job.commandLine.labelName, *job.plannedRange); !recorded) {
-        ErrorPause(job.console,
-                   "Das Laufprotokoll " + RunJournalName(job.commandLine.labelName) +
-                       " kann nicht geschrieben werden: " + recorded.error().message + " !",
-                   job.run, exit_code::kLabelFileBusy);
-        return EndOfRun();
-    }
-    return {};
+    return CheckLabelCodes(job, count, across);
 }
 
 Status StartUp(LabelJob& job) {
@@ -231,8 +187,14 @@ Status StartUp(LabelJob& job) {
     std::int32_t serial = 0;
     YAL_TRY(ReadSerialSettings(job, settings, serial));
     ReadPrinterSettings(job);
-    if (job.commandLine.SerialPrint() && job.run.ready)
-        if (auto prepared = PrepareSerialStore(job, serial); !prepared) return prepared;
+    if (job.commandLine.SerialPrint() && job.run.ready) YAL_TRY(CheckSerialCanBeKept(job, serial));
+    settings.dateText = DateText(platform::CurrentMachine().clock->Now());
+    job.expander.emplace(settings);
+    job.expander->serial = serial;
+    // A serial print's codes are checked, and its new label file made, before the character
+    // set goes to the printer.
+    if (job.run.ready && job.commandLine.SerialPrint()) YAL_TRY(CheckCodesOfSerialPrint(job));
+    if (job.run.ready && job.commandLine.SerialPrint()) YAL_TRY(PrepareSerialStore(job));
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
         if (!InputFileExists(characterSet)) {
@@ -241,9 +203,6 @@ Status StartUp(LabelJob& job) {
             YAL_TRY(SendCharacterSet(job, characterSet));
         }
     }
-    settings.dateText = DateText(platform::CurrentMachine().clock->Now());
-    job.expander.emplace(settings);
-    job.expander->serial = serial;
     if (job.run.ready) console.WriteLine("Initialisierung OK");
     return {};
 }

@@ -143,6 +143,8 @@ public:
         return outcome;
     }
 
+    bool HasOpenJobs() const override { return !jobs_.empty() || !runFiles_.empty(); }
+
     void CancelJobs() override {
         for (auto& [port, job] : jobs_) job->Cancel();
         jobs_.clear();

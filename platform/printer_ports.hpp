@@ -48,6 +48,9 @@ public:
     // Ends the print jobs without printing the rest: print commands are ended, queue jobs
     // cancelled (an interrupted program must leave nothing half sent behind).
     virtual void CancelJobs() {}
+    // Whether a job is open that FinishJobs will end: a print command's or a queue's (which
+    // it may have to wait for), or a file named in place of a port.
+    virtual bool HasOpenJobs() const { return false; }
     // Whether what is sent to the port or file name would land in the given file.
     virtual bool WritesInto(std::string_view name, std::string_view dosFileName) {
         (void)name, (void)dosFileName;

@@ -82,6 +82,23 @@ TEST_F(MarkolanInterrupted, ReprintsAndTestPrintsGoOnAndACompletedRunLeavesNoJou
     EXPECT_FALSE(fs::exists(Journal()));
 }
 
+// The range a run records is the one it draws, a code that carries the number included:
+// one number per label, whether a text line or the code draws it.
+TEST_F(MarkolanInterrupted, TheRecordedRangeCountsTheNumbersCodesDraw) {
+    const std::vector<std::vector<std::string>> texts = {
+        {"~CODE~128,2,1,~SER_NR~"}, {"Nr ~SER_NR~", "~CODE~128,2,1,~SER_NR~"}, {"~CODE~128,2,1,~SER_NR~", "Nr ~SER_NR~"}};
+    for (const auto& text : texts) {
+        std::string bytes = LabelFileBytes({{header::LastSerialNumber, "100"}, {header::TabStops, "10;"}}, {});
+        bytes.insert(bytes.find(kLabelTextMarker), std::string(kCodesKey) + "J\r\n");
+        for (const std::string& line : text) bytes += line + "\r\n";
+        yal::testing::WriteHostFile(directory_ / "TEST.LAB", bytes);
+        auto outcome = Run({"TEST.LAB", "4"}, "", {{"YAL_LPT1", "|cat >/dev/null; exit 1"}});
+        EXPECT_EQ(outcome.exitCode, 29) << outcome.output;
+        EXPECT_EQ(yal::testing::ReadHostFile(Journal()), "LAUF 101 BIS 104\r\n") << text.front();
+        fs::remove(Journal());
+    }
+}
+
 // A journal that holds no range names itself and stops the run: it is never taken for none.
 TEST_F(MarkolanInterrupted, ADamagedJournalStopsTheRunAndNamesIt) {
     WriteSerialLabel();

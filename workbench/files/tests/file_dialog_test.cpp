@@ -43,6 +43,33 @@ protected:
     bool DialogOpen(const std::string& title) const { return FindText(" " + title + " ").y == kTop; }
 };
 
+// At 80 columns a long name is cut with a mark, never silently; at 132 the columns are
+// wide enough to show it whole, and the path line runs to the frame.
+TEST_F(FileDialogTest, LongNamesShowWholeWhereThereIsRoomAndCutWithAMarkElsewhere) {
+    WriteFile("ca-certificates", "x");
+    WriteFile("ca-certificates-java", "x");
+    for (int columns : {80, 132}) {
+        SCOPED_TRACE(columns);
+        terminal.Resize(columns, 25);
+        StartConfigured();
+        Command(cmOpenFile);
+        terminal.Then([this, columns] {
+            if (columns == 80) {
+                // The first two rows of the list: both names cut, both marked.
+                for (int row : {kTop + 6, kTop + 7}) EXPECT_NE(Row(row).find(" ca-certific»│"), std::string::npos) << Row(row);
+            } else {
+                EXPECT_NE(FindText(" ca-certificates ").y, -1) << Row(8);
+                EXPECT_NE(FindText(" ca-certificates-java ").y, -1) << Row(8);
+                tui::Point frame = FindText("╔");
+                EXPECT_EQ(Text(frame.y + 20, frame.x + 122, 1), "╝") << "71 + 52 columns wide";
+            }
+        });
+        terminal.Key(key::Esc);
+        Run();
+        app.reset();
+    }
+}
+
 TEST_F(FileDialogTest, TheFileManagerLayoutCellByCell) {
     WriteFile("A.TXT", "x");
     StartConfigured();

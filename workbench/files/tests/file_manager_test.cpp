@@ -172,6 +172,31 @@ TEST_F(FileManagerTest, KeysAndSearchMoveThroughLowerCaseNames) {
     Run();
 }
 
+TEST_F(FileManagerTest, AtWideTerminalsTheFileListShowsLongNamesWhole) {
+    WriteCache({{"ETC", 1}});
+    WriteFile("ETC/ca-certificates.conf", "x");
+    WriteFile("ETC/ca-certificates-java.conf", "x");
+    for (int columns : {80, 132}) {
+        SCOPED_TRACE(columns);
+        terminal.Resize(columns, 25);
+        OpenManager();
+        terminal.Keys({key::Down, key::Space});
+        terminal.Then([this, columns] {
+            if (columns == 80) {
+                EXPECT_EQ(FileRow(0), "ca-certifica»");
+                EXPECT_EQ(FileRow(1), "ca-certifica»");
+            } else {
+                EXPECT_NE(FindText("ca-certificates conf ").y, -1) << Row(kTop + 2);
+                EXPECT_NE(FindText("ca-certificates-java conf").y, -1) << Row(kTop + 3);
+                EXPECT_EQ(Text(kTop + 20, kLeft + 70 + 52, 1), "╝") << "71 + 52 columns wide";
+            }
+        });
+        terminal.Key(key::Esc);
+        Run();
+        app.reset();
+    }
+}
+
 TEST_F(FileManagerTest, SpaceListsTheFilesWithTheirSizesInThePathLine) {
     WriteCache({{"DATEN", 1}});
     WriteFile("DATEN/README.TXT", "123456");
