@@ -36,6 +36,7 @@ Status CupsJob::Start() {
     if (!connection_) return Failed("nicht erreichbar");
     int job = cups_->createJob(connection_->get(), queue_.c_str(), JobTitle(), 0, nullptr);
     if (job == 0) return Refused("nimmt den Auftrag nicht an");
+    job_ = job;
     if (cups_->startDocument(connection_->get(), queue_.c_str(), job, JobTitle(), CUPS_FORMAT_RAW, 1) ==
         HTTP_STATUS_CONTINUE)
         return {};
@@ -53,6 +54,13 @@ Status CupsJob::Write(std::string_view bytes) {
     if (cups_->writeRequestData(connection_->get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
         return Refused("nimmt die Daten nicht an");
     return {};
+}
+
+void CupsJob::Cancel() {
+    if (outcome_ || !connection_) return;
+    connection_.reset();
+    if (auto connection = CupsConnection::Open(*cups_)) (void)cups_->cancelJob2(connection->get(), queue_.c_str(), job_, 0);
+    outcome_ = Error{Cp437("CUPS-Auftrag " + std::to_string(job_) + " auf " + queue_ + " abgebrochen"), kWriteFault};
 }
 
 Status CupsJob::Finish() {

@@ -24,6 +24,8 @@ public:
 
     Status Write(std::string_view bytes) override;
     Status Finish() override;
+    // Cancels the job on the queue, with what it holds so far.
+    void Cancel() override;
 
 private:
     Status Start();
@@ -34,6 +36,7 @@ private:
     std::string queue_;
     const CupsLibrary* cups_ = nullptr;
     std::unique_ptr<CupsConnection> connection_;
+    int job_ = 0;  // the queue's number of the job, once created
     std::optional<Status> outcome_;
 };
 

@@ -29,12 +29,15 @@ public:
     // Closes the pipe, waits for the command and reports how the job went; later calls
     // report the same.
     Status Finish() override;
+    // Ends the command (with its whole process group where it has one) and waits for it.
+    void Cancel() override;
 
 private:
-    PrintPipe(int fd, pid_t child) : fd_(fd), child_(child) {}
+    PrintPipe(int fd, pid_t child, bool groupOfItsOwn) : fd_(fd), child_(child), groupOfItsOwn_(groupOfItsOwn) {}
 
     int fd_;
     pid_t child_;
+    bool groupOfItsOwn_;  // see CatchPrintInterruptions
     Status writeFailure_;
     std::optional<Status> outcome_;
 };

@@ -134,6 +134,12 @@ public:
 
     bool HasOpenJobs() const override { return !jobs_.empty() || !runFiles_.empty(); }
 
+    void CancelJobs() override {
+        for (auto& [port, job] : jobs_) job->Cancel();
+        jobs_.clear();
+        runFiles_.clear();
+    }
+
     bool WritesInto(std::string_view name, std::string_view dosFileName) override {
         std::optional<FileIdentity> file = IdentityOfPath(HostPath(dosFileName));
         if (!file) return false;
