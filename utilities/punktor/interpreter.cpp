@@ -73,7 +73,7 @@ void Interpreter::PrintCharacter(std::uint8_t code) {
     // A user-defined set without the built-in characters copied in prints nothing where no
     // character was downloaded.
     bool blank = state_.userDefinedSet && download == kBuiltInCharacter && !romCopied_[DownloadSet()];
-    PaperLength width = download == kBuiltInCharacter ? CellWidth(state_)
+    PaperLength width = download == kBuiltInCharacter ? CharacterWidth(state_, code)
                                                       : DownloadedWidth(paper_.downloads[static_cast<std::size_t>(download)]);
     width += ExtraSpace(state_, settings_.pins);
     // A character that would pass the right margin goes to the start of the next line.
@@ -83,8 +83,7 @@ void Interpreter::PrintCharacter(std::uint8_t code) {
     }
     bool underline = state_.style & kUnderline;
     if (!blank && (code != ' ' || underline || download != kBuiltInCharacter)) {
-        std::uint8_t style = state_.style | (state_.letterQuality ? kLetterQuality : 0);
-        paper_.pages.back().characters.push_back(PrintedCharacter{x_, y_, width, code, style, download, state_.nationalSet});
+        paper_.pages.back().characters.push_back(PrintedCharacter{x_, y_, width, code, PrintedStyle(state_), download, state_.nationalSet});
     }
     x_ += width;
 }

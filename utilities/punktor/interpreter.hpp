@@ -25,6 +25,7 @@ private:
     void ControlCode(std::uint8_t code);
     bool Escape();
     bool SimpleEscape(std::uint8_t command, bool& known);
+    bool ImageEscape(std::uint8_t command, bool& known);
     bool SkippedEscape(std::uint8_t command, bool& known);
     void PrintCharacter(std::uint8_t code);
     void Unknown(std::size_t bytes) { paper_.report.unknownBytes += bytes; }
@@ -60,14 +61,15 @@ private:
         bool adjacentDots = true;  // false where a pin cannot fire in two columns in a row
     };
     bool BitImage(const ImageDensity& density);
+    void PrintColumns(const ImageDensity& density, int columns, std::string dots);
     bool EightDotImage(PaperLength columnWidth, bool highDensity = false);
     PaperLength RightEdge() const;
     void DropAdjacentDots(std::string& data, int bytesPerColumn);
     bool SelectBitImage();
     bool NinePinGraphics();
+    bool RasterGraphics();
     // Commands that only need to be passed over
     bool ExtendedCommand();
-    bool RasterGraphics();
     bool SkipParameterList(std::size_t limit);
 
     ByteCursor cursor_;

@@ -10,6 +10,7 @@ namespace yal::punktor {
 namespace {
 
 constexpr int kFailure = 1;
+constexpr int kNothingToShow = 2;
 
 int Fail(std::FILE* errors, const std::string& cp437Message) {
     std::fprintf(errors, "punktor: %s\n", Cp437ToUtf8(cp437Message).c_str());
@@ -34,6 +35,16 @@ void ReportUnread(std::FILE* errors, const ReadReport& report, std::size_t pageL
     if (report.bytesAfterPageLimit)
         std::fprintf(errors, "punktor: %s nach %zu Seiten nicht mehr gelesen\n", Counted(report.bytesAfterPageLimit, "").c_str(),
                      pageLimit);
+}
+
+// A stream with commands in it but nothing the preview can draw: a blank picture would
+// pass for a printout.
+bool OnlyPassedOver(const PrintedPaper& paper) {
+    const ReadReport& report = paper.report;
+    if (report.passedOverBytes + report.unknownBytes + report.cutBytes == 0) return false;
+    for (const Page& page : paper.pages)
+        if (HasInk(page)) return false;
+    return true;
 }
 
 Result<std::string> ReadInput(const std::string& input) {
@@ -92,6 +103,12 @@ int RunPunktor(const std::vector<std::string>& arguments, std::FILE* out, std::F
     if (!stream) return Fail(errors, Utf8ToCp437(request->input.empty() ? "Standardeingabe" : request->input) + ": " +
                                          stream.error().message);
     PrintedPaper paper = InterpretEscp(*stream, request->printer);
+    if (OnlyPassedOver(paper)) {
+        ReportUnread(errors, paper.report, request->printer.pageLimit);
+        std::fprintf(errors, "punktor: Der Datenstrom enthält nichts, was die Vorschau zeigen kann (%s); keine Vorschau geschrieben\n",
+                     Counted(paper.report.passedOverBytes + paper.report.unknownBytes + paper.report.cutBytes, "übergangen").c_str());
+        return kNothingToShow;
+    }
     if (Status written = WriteOutputs(*request, paper); !written) return Fail(errors, written.error().message);
     if (request->text || (!request->pdf && !request->png)) std::fputs(TextView(paper).c_str(), out);
     ReportUnread(errors, paper.report, request->printer.pageLimit);

@@ -16,7 +16,8 @@ PaperLength SheetWidth(const PrintedPaper& paper, PaperLength paperWidth) {
 // below every character printed on it.
 PaperLength UsedLength(const Page& page, PinCount pins) {
     PaperLength used = page.reached;
-    for (const PrintedCharacter& character : page.characters) used = std::max(used, character.y + HeadSpan(pins));
+    for (const PrintedCharacter& character : page.characters)
+        used = std::max(used, character.y + (character.style & kDoubleHeight ? 2 : 1) * HeadSpan(pins));
     for (const PrintedImage& image : page.images) used = std::max(used, image.y + image.dotsPerColumn * image.dotPitch);
     return std::min(std::max(used, HeadSpan(pins)), page.length);
 }

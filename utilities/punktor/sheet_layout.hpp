@@ -49,8 +49,8 @@ struct Sheet {
 
 // A sheet per page, or all pages one below the other on one long sheet (the last one only
 // as far as the head came, or to the end of the label it came to). The sheets are as wide
-// as the paper, or wider where a character stands further out. The empty page a last form
-// feed begins is left out.
+// as the paper, or wider where a character stands further out. The empty pages at the end
+// are left out.
 std::vector<Sheet> LayOutSheets(const PrintedPaper& paper, const DrawingOptions& options);
 
 }  // namespace yal::punktor

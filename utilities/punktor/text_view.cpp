@@ -65,7 +65,8 @@ void AppendPage(std::string& out, const Page& page, std::size_t number) {
 std::string TextView(const PrintedPaper& paper) {
     std::string out;
     std::set<int> downloadedCodes;
-    for (std::size_t page = 0; page < PagesToShow(paper); ++page) {
+    const std::size_t pages = PagesToShow(paper);
+    for (std::size_t page = 0; page < pages; ++page) {
         const Page& current = paper.pages[page];
         AppendPage(out, current, page + 1);
         for (const PrintedCharacter& character : current.characters)

@@ -73,6 +73,11 @@ TEST(EscpInterpreter, TheHeadGoesWhereFeedsTabsAndMarginsSendIt) {
         {"ESC @ back to pica", "\x1bM\x1b@AX", PinCount::Nine, {0, kInch / 10, 0}},
         {"right margin wraps", std::string(80, 'A') + "X", PinCount::Nine, {0, 0, kInch / 6}},
         {"ESC Q narrows the line", "\x1bQ\x05" "AAAAAX", PinCount::Nine, {0, 0, kInch / 6}},
+        {"proportional i", "\x1bp\x01iiX", PinCount::Nine, {0, 14 * kInch / 180, 0}},
+        {"proportional M", "\x1bp\x01MX", PinCount::Nine, {0, 27 * kInch / 180, 0}},
+        {"proportional through ESC !", "\x1b!\x02iX", PinCount::Nine, {0, 7 * kInch / 180, 0}},
+        {"proportional double width", "\x1bp\x01\x1bW\x01iX", PinCount::Nine, {0, 14 * kInch / 180, 0}},
+        {"proportional ends", "\x1bp\x01\x1bp\x00iX"s, PinCount::Nine, {0, kInch / 10, 0}},
     };
     for (const Case& c : cases) {
         PrintedPaper paper = Read(c.stream, c.pins);
@@ -143,6 +148,57 @@ TEST(EscpInterpreter, BitImagesKeepTheirDotsAndMoveTheHead) {
         EXPECT_EQ(WhereIsX(paper)->x, c.xAfter) << c.what;
         EXPECT_TRUE(paper.report.Clean()) << c.what;
     }
+}
+
+TEST(EscpInterpreter, DoubleHeightAndScriptsMarkTheCharacters) {
+    PrintedPaper paper = Read("\x1bw\x01" "A\x1bw\x00\x1bS\x00" "B\x1b!\x00" "C\x1bS\x01" "D\x1bTE\x1bS\x05" "F"s);
+    const auto& printed = paper.pages[0].characters;
+    ASSERT_EQ(printed.size(), 6u);
+    const std::uint8_t expected[] = {kDoubleHeight, kSuperscript, kSuperscript, kSubscript, 0, 0};
+    for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(printed[i].style, expected[i]) << printed[i].code;
+    EXPECT_EQ(printed[5].x, 5 * kInch / 10);  // the width of the cell stays
+    EXPECT_TRUE(paper.report.Clean());
+}
+
+TEST(EscpInterpreter, RasterGraphicsRowsBecomeDotColumns) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::string columns;
+        PaperLength pitch;
+    } cases[] = {
+        // Two rows of 16 dots at 180 per inch: ff 00 over 0f f0, each row a run of two bytes.
+        {"run-length literals", "\x1b.\x01\x14\x14\x02\x10\x00\x01\xff\x00\x01\x0f\xf0X"s,
+         "\x80\x80\x80\x80\xc0\xc0\xc0\xc0\x40\x40\x40\x40\x00\x00\x00\x00"s, kInch / 180},
+        // One row of 24 dots at 360 per inch: aa repeated three times.
+        {"a repeated byte", "\x1b.\x01\x0a\x0a\x01\x18\x00\xfe\xaaX"s, std::string(12, '\x80') + "", kInch / 360},
+        {"uncompressed", "\x1b.\x00\x14\x14\x01\x08\x00\x81X"s, "\x80\x00\x00\x00\x00\x00\x00\x80"s, kInch / 180},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.stream, PinCount::TwentyFour);
+        ASSERT_EQ(paper.pages[0].images.size(), 1u) << c.what;
+        const PrintedImage& image = paper.pages[0].images[0];
+        std::string columns = image.data;
+        if (columns.size() == 24) {  // every other column of the repeated byte
+            std::string odd;
+            for (std::size_t i = 0; i < columns.size(); i += 2) odd += columns[i];
+            EXPECT_EQ(columns[1], '\0') << c.what;
+            columns = odd;
+        }
+        EXPECT_EQ(columns, c.columns) << c.what;
+        EXPECT_EQ(image.columnWidth, c.pitch) << c.what;
+        EXPECT_EQ(image.dotPitch, c.pitch) << c.what;
+        EXPECT_EQ(WhereIsX(paper)->x, static_cast<PaperLength>(image.data.size()) * c.pitch) << c.what;
+        EXPECT_TRUE(paper.report.Clean()) << c.what;
+    }
+    PrintedPaper cut = Read("X\x1b.\x01\x14\x14\x01\x10\x00\x01\xff"s, PinCount::TwentyFour);
+    EXPECT_EQ(cut.report.cutBytes, 10u);
+}
+
+TEST(EscpInterpreter, CommandsWithNothingToDrawAreCountedAsPassedOver) {
+    PrintedPaper paper = Read("\x1bt\x01\x1b(U\x01\x00\x0a\x1b" "6A"s);
+    EXPECT_EQ(paper.report.passedOverBytes, 3u + 6u + 2u);
+    EXPECT_TRUE(paper.report.Clean());
 }
 
 // 8 dots a column at 60 per inch, columns of n bytes each.
