@@ -15,6 +15,12 @@ bool PrinterReady(std::string_view portName) {
     return platform::CurrentMachine().printers->Status(number) == 0x90;
 }
 
+std::string PrinterNotReadyReason(std::string_view portName) {
+    int number = platform::PrinterNumber(UpperCase(portName));
+    if (number < 0) return {};
+    return platform::CurrentMachine().printers->NotReadyReason(number);
+}
+
 Status ResetPrinter(std::string_view portName) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     if (auto sent = printers.Send(portName, "\x1b@"); !sent) return sent;

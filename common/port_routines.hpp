@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/result.hpp"
@@ -10,6 +11,9 @@ namespace yal {
 // True when the port's printer status is exactly 90h (not busy, selected, nothing else);
 // a name that is not a port ("OUT.TXT") is a file and is ready without asking.
 bool PrinterReady(std::string_view portName);
+// Why the port's printer is not ready, in one line (CP437), or empty when nothing more is
+// known.
+std::string PrinterNotReadyReason(std::string_view portName);
 // Opens the port or file, writes ESC @ and closes it again, as a print job of its own.
 Status ResetPrinter(std::string_view portName);
 // True when a directory search with every attribute finds the name: a file, a directory

@@ -1,6 +1,8 @@
 #include "common/video.hpp"
 
+#include <array>
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/machine.hpp"
 
@@ -13,10 +15,29 @@ std::chrono::steady_clock::time_point gLastPresent;
 
 constexpr auto kPresentInterval = std::chrono::milliseconds(30);
 
+// How light each of the 16 colours looks, to tell light text on a dark ground from dark
+// text on a light one.
+constexpr std::array<int, 16> kLightness = {0, 1, 4, 5, 2, 3, 4, 6, 3, 5, 7, 8, 6, 7, 9, 10};
+
+bool ColoursRefused() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return noColor && *noColor;
+}
+
 }  // namespace
 
+std::uint8_t BlackAndWhiteAttribute(std::uint8_t attribute) {
+    int foreground = attribute & 0x0F;
+    int background = (attribute >> 4) & 0x0F;
+    if (kLightness[foreground] == kLightness[background]) return 0x00;
+    if (kLightness[foreground] < kLightness[background]) return 0x70;
+    return foreground > 8 ? 0x0F : 0x07;
+}
+
 std::uint8_t TextAttribute() { return gTextAttribute; }
-void SetTextAttribute(std::uint8_t attribute) { gTextAttribute = attribute; }
+void SetTextAttribute(std::uint8_t attribute) {
+    gTextAttribute = ColoursRefused() ? BlackAndWhiteAttribute(attribute) : attribute;
+}
 
 std::uint16_t VideoSegment() { return platform::CurrentMachine().screen->videoMode == 7 ? 0xB000 : 0xB800; }
 

@@ -6,8 +6,12 @@
 namespace yal {
 
 // The colour attribute that text output and WriteAt use, as the DOS programs kept it.
+// With NO_COLOR set (and not empty) every attribute set becomes its black-and-white form.
 std::uint8_t TextAttribute();
 void SetTextAttribute(std::uint8_t attribute);
+// Light grey or white on black for light text on a dark ground, black on light grey for
+// dark text on a light one, nothing visible where text and ground look alike.
+std::uint8_t BlackAndWhiteAttribute(std::uint8_t attribute);
 
 // The segment of the text screen: B800h, or B000h when the video mode is 7 (monochrome).
 std::uint16_t VideoSegment();

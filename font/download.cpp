@@ -50,11 +50,15 @@ std::string StyleSequence(char styleLetter) {
     }
 }
 
-Status WriteDownloadPreamble(char styleLetter, std::string_view port) {
+std::string DownloadPreamble(char styleLetter) {
     std::string bytes(kReset);
     bytes += StyleSequence(styleLetter);
     bytes += kCopyToDownloadArea;
-    return Printers().Send(port, bytes);
+    return bytes;
+}
+
+Status WriteDownloadPreamble(char styleLetter, std::string_view port) {
+    return Printers().Send(port, DownloadPreamble(styleLetter));
 }
 
 Result<std::string> ReadDownloadData(std::string_view dataFile) {

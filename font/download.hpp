@@ -12,7 +12,8 @@ namespace yal::font {
 std::string StyleSequence(char styleLetter);
 
 // Reset, the style's sequence and the copy of the built-in characters into the download
-// area, sent to the port or file in one step.
+// area: the bytes, and the bytes sent to the port or file in one step.
+std::string DownloadPreamble(char styleLetter);
 Status WriteDownloadPreamble(char styleLetter, std::string_view port);
 
 // A font data file lists at most a few thousand byte lines; anything far larger is not one.

@@ -11,6 +11,7 @@
 #include "label/import_data.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
+#include "label/run_messages.hpp"
 #include "platform/file_lock.hpp"
 
 namespace yal::label {
@@ -21,7 +22,7 @@ struct LabelJob {
 
     Console& console;
     CommandLine commandLine;
-    bool runReady = true;
+    RunState run;
     std::unique_ptr<platform::FileLock> labelLock;  // held through a serial print
 
     LabelFile labelFile;  // the headers as read at start-up

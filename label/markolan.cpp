@@ -4,6 +4,7 @@
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
+#include "label/exit_codes.hpp"
 #include "label/help_screen.hpp"
 #include "label/label_job.hpp"
 #include "label/label_lock.hpp"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::size_t kFileNameLength = 64;
 constexpr std::size_t kShortValueLength = 3;
-constexpr int kAccessDenied = 5;
 
 bool IsPortName(std::string_view port) { return port == "PRN" || port == "LPT1" || port == "LPT2" || port == "LPT3"; }
 
@@ -32,7 +32,7 @@ Status SendCharacterSet(LabelJob& job, const std::string& fileName) {
     auto text = font::ReadDownloadData(fileName);
     if (!text && text.error().code == platform::kFileTooLarge) {
         console.WriteLine();
-        ErrorPause(console, "Sonderzeichendatei " + fileName + Cp437(" ist zu groß !"), job.runReady);
+        ErrorPause(console, "Sonderzeichendatei " + fileName + Cp437(" ist zu groß !"), job.run, exit_code::kCharacterSetFault);
         return EndOfRun();
     }
     if (!text) return text.error();
@@ -44,7 +44,7 @@ Status SendCharacterSet(LabelJob& job, const std::string& fileName) {
     if (*badLine != 0) {
         console.WriteLine();
         ErrorPause(console, "Fehler in " + fileName + " / Zeile " + std::to_string(*badLine) + "\r\nDrucker AUS- u. EINschalten",
-                   job.runReady);
+                   job.run, exit_code::kCharacterSetFault);
         return EndOfRun();
     }
     console.WriteLine(" OK");
@@ -72,34 +72,42 @@ void CheckPortIsNoInput(LabelJob& job, std::string_view characterSet) {
                             {characterSet, "Sonderzeichendatei"}};
     for (const Input& input : inputs) {
         if (!input.name.empty() && printers.WritesInto(job.port, input.name)) {
-            ErrorPause(job.console, Cp437("Das Druckerport führt in die ") + input.what + " !", job.runReady);
+            ErrorPause(job.console, Cp437("Das Druckerport führt in die ") + input.what + " !", job.run, exit_code::kBadPort);
             return;
         }
     }
+}
+
+// The one message stands for many faults: the line under it tells which.
+void ReportPrinterNotReady(LabelJob& job) {
+    std::string message = "Der Drucker ist nicht bereit !";
+    if (std::string reason = PrinterNotReadyReason(job.port); !reason.empty()) message += "\r\n" + reason;
+    ErrorPause(job.console, message, job.run, exit_code::kPrinterNotReady);
 }
 
 void CheckPortAndPrinter(LabelJob& job) {
     Console& console = job.console;
     job.port = UpperCase(job.Header(header::PrinterPort));
     console.WriteLine("Druckerport = " + job.port);
-    if (!IsPortName(job.port)) ErrorPause(console, Cp437("Ungültiges Druckerport !"), job.runReady);
+    if (!IsPortName(job.port)) ErrorPause(console, Cp437("Ungültiges Druckerport !"), job.run, exit_code::kBadPort);
     CheckPortIsNoInput(job, job.Header(header::CharacterSetFile).substr(0, kFileNameLength));
     if (job.importOn) console.WriteLine("Import-Datei ist \"" + job.importName + "\"");
     job.importEnded = false;
-    if (!PrinterReady(job.port)) ErrorPause(console, "Der Drucker ist nicht bereit !", job.runReady);
-    if (!job.labelFile.hasLabelText) ErrorPause(console, "Labeltext ist nicht vorhanden !", job.runReady);
+    if (!PrinterReady(job.port)) ReportPrinterNotReady(job);
+    if (!job.labelFile.hasLabelText) ErrorPause(console, "Labeltext ist nicht vorhanden !", job.run, exit_code::kNoLabelFile);
 }
 
 // The serial settings; a value that does not convert ends the program after its pause.
 Status ReadSerialSettings(LabelJob& job, LabelExpander::Settings& settings, std::int32_t& serial) {
     std::int16_t width = 0;
     if (ParseNumber16(job.Header(header::SerialColumns), width) != 0) {
-        ErrorPause(job.console, Cp437("Fehler bei der Eingabe der Spalten für die Seriennummer"), job.runReady);
+        ErrorPause(job.console, Cp437("Fehler bei der Eingabe der Spalten für die Seriennummer"), job.run,
+                   exit_code::kBadLabelValue);
         return EndOfRun();
     }
     settings.serialWidth = width;
     if (ParseNumber32(job.Header(header::LastSerialNumber), serial) != 0) {
-        ErrorPause(job.console, "Fehler bei der Eingabe der Seriennummer", job.runReady);
+        ErrorPause(job.console, "Fehler bei der Eingabe der Seriennummer", job.run, exit_code::kBadLabelValue);
         return EndOfRun();
     }
     return {};
@@ -108,14 +116,15 @@ Status ReadSerialSettings(LabelJob& job, LabelExpander::Settings& settings, std:
 void ReadPrinterSettings(LabelJob& job) {
     const std::string& type = job.Header(header::PrinterType);
     job.pins9 = type == "09";
-    if (type != "09" && type != "24") ErrorPause(job.console, Cp437("Ungültiger DruckerTyp !"), job.runReady);
+    if (type != "09" && type != "24")
+        ErrorPause(job.console, Cp437("Ungültiger DruckerTyp !"), job.run, exit_code::kBadLabelValue);
     job.correctionAmount = job.PinHeader(header::Correction9, header::Correction24).substr(0, kShortValueLength);
     const std::string& interval = job.Header(header::CorrectionInterval);
     job.correctionOn = false;
     if (!interval.empty()) {
         std::int16_t k = 0;
         if (ParseNumber16(interval, k) != 0 || k < 1 || k > 10000)
-            ErrorPause(job.console, "Korrektureingabe fehlerhaft !", job.runReady);
+            ErrorPause(job.console, "Korrektureingabe fehlerhaft !", job.run, exit_code::kBadLabelValue);
         else {
             job.correctionOn = true;
             job.correctionInterval = k;
@@ -130,7 +139,7 @@ void ReadPrinterSettings(LabelJob& job) {
 Status LockForSerialPrint(LabelJob& job) {
     auto lock = LockLabelFile(job.commandLine.labelName, job.console);
     if (!lock && lock.error().code == platform::kLockViolation) {
-        ErrorPause(job.console, "Die Labeldatei ist von einem anderen Druck belegt !", job.runReady);
+        ErrorPause(job.console, "Die Labeldatei ist von einem anderen Druck belegt !", job.run, exit_code::kLabelFileBusy);
         return EndOfRun();
     }
     if (!lock) return lock.error();
@@ -145,25 +154,25 @@ void CheckSerialCanBeStored(LabelJob& job) {
     const std::string& name = job.commandLine.labelName;
     if (platform::IsWriteProtected(name)) return;
     if (auto failure = platform::CheckSaveIsPossible(name))
-        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + failure->error.message + " !",
-                   job.runReady);
+        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + failure->error.message + " !", job.run,
+                   exit_code::kLabelFileBusy);
 }
 
 Status StartUp(LabelJob& job) {
     Console& console = job.console;
     if (!job.commandLine.startOffsetValid) {
-        ErrorPause(console, "Fehler bei der Eingabe\r\ndes ersten Datensatzes.", job.runReady);
+        ErrorPause(console, "Fehler bei der Eingabe\r\ndes ersten Datensatzes.", job.run, exit_code::kBadInput);
         return EndOfRun();
     }
     if (!InputFileExists(job.commandLine.labelName)) {
-        ErrorPause(console, "LabelDatei ist nicht vorhanden !", job.runReady);
+        ErrorPause(console, "LabelDatei ist nicht vorhanden !", job.run, exit_code::kNoLabelFile);
         return EndOfRun();
     }
     if (job.commandLine.SerialPrint())
         if (auto locked = LockForSerialPrint(job); !locked) return locked;
     auto file = ReadLabelFile(job.commandLine.labelName);
     if (!file && file.error().code == platform::kFileTooLarge) {
-        ErrorPause(console, Cp437("Die Labeldatei ist zu groß !"), job.runReady);
+        ErrorPause(console, Cp437("Die Labeldatei ist zu groß !"), job.run, exit_code::kNoLabelFile);
         return EndOfRun();
     }
     if (!file) return file.error();
@@ -180,15 +189,15 @@ Status StartUp(LabelJob& job) {
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
         if (!InputFileExists(characterSet)) {
-            ErrorPause(console, "Sonderzeichendatei " + characterSet + " nicht gefunden", job.runReady);
-        } else if (job.runReady) {  // after an error pause nothing is sent, the character set included
+            ErrorPause(console, "Sonderzeichendatei " + characterSet + " nicht gefunden", job.run, exit_code::kCharacterSetFault);
+        } else if (job.run.ready) {  // after an error pause nothing is sent, the character set included
             if (auto sent = SendCharacterSet(job, characterSet); !sent) return sent;
         }
     }
     settings.dateText = DateText(platform::CurrentMachine().clock->Now());
     job.expander.emplace(settings);
     job.expander->serial = serial;
-    if (job.runReady) console.WriteLine("Initialisierung OK");
+    if (job.run.ready) console.WriteLine("Initialisierung OK");
     return {};
 }
 
@@ -208,7 +217,7 @@ std::int16_t AcrossOrZero(std::string_view text) {
 // block are refused.
 Status CheckImportMinimum(LabelJob& job, std::string_view modeText) {
     if (job.importOn && CountOrZero(job.commandLine.countText) < AcrossOrZero(job.Header(header::LabelsAcross))) {
-        ErrorPause(job.console, modeText, job.runReady);
+        ErrorPause(job.console, modeText, job.run, exit_code::kImportFault);
         return EndOfRun();
     }
     return {};
@@ -222,7 +231,7 @@ Status StoreSerial(LabelJob& job) {
         console.WriteLine();
         console.WriteLine(Cp437("Labeldatei ist schreibgeschützt - Seriennummer nicht gespeichert"));
         Beep3();
-        return ReportedFailure(kAccessDenied);
+        return ReportedFailure(exit_code::kSerialNotStored);
     }
     if (!stored.labelFile) return stored.labelFile;
     console.WriteLine("OK");
@@ -245,7 +254,8 @@ Status SerialPrint(LabelJob& job) {
 Status TestPrint(LabelJob& job) {
     Console& console = job.console;
     if (job.importOn) {
-        ErrorPause(console, "Im Probedruckmodus werden nur die\r\nImportmarken gedruckt", job.runReady);
+        // Only a notice: the test print goes on.
+        ErrorPause(console, "Im Probedruckmodus werden nur die\r\nImportmarken gedruckt", job.run, exit_code::kDone);
         job.importOn = false;
     }
     job.expander->serial = -1;
@@ -268,7 +278,8 @@ Status Reprint(LabelJob& job) {
     console.Write("Geben Sie die erste Seriennummer ein: ");
     std::int32_t first = 0;
     // There is no second try: a number that does not convert ends the run.
-    if (ParseNumber32(console.ReadLine(), first) != 0) return ErrorStop(console, "Fehler bei der Eingabe der ersten Seriennummer");
+    if (ParseNumber32(console.ReadLine(), first) != 0)
+        return ErrorStop(console, "Fehler bei der Eingabe der ersten Seriennummer", exit_code::kBadInput);
     job.expander->serial = static_cast<std::int32_t>(static_cast<std::uint32_t>(first) - 1u);
     return PrintLabels(job, job.commandLine.countText);
 }
@@ -291,13 +302,13 @@ int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
     }
     LabelJob job(console, ParseCommandLine(arguments));
     Status run = StartUp(job);
-    if (run && job.runReady) run = RunModes(job);
+    if (run && job.run.ready) run = RunModes(job);
     if (!run && !IsEndOfRun(run.error())) {
         if (!IsReported(run.error())) ReportIoFailure(console, run.error());
         return run.error().code & 0xFF ? run.error().code & 0xFF : 1;
     }
     console.Close();
-    return 0;
+    return job.run.exitCode;
 }
 
 }  // namespace yal::label

@@ -6,6 +6,7 @@
 
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
+#include "label/exit_codes.hpp"
 #include "label/printer_control.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
@@ -30,19 +31,21 @@ void PassEndLines(LabelJob& job, const DataSetLookup& dataSet) {
 
 Status OpenImport(LabelJob& job) {
     if (!InputFileExists(job.importName)) {
-        ErrorPause(job.console, "Importdatei nicht gefunden", job.runReady);
+        ErrorPause(job.console, "Importdatei nicht gefunden", job.run, exit_code::kImportFault);
         return EndOfRun();
     }
     auto bytes = platform::ReadFileBytes(job.importName, kMaxImportFileBytes);
     if (!bytes && bytes.error().code == platform::kFileTooLarge) {
         job.console.WriteLine();
-        ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.runReady);
+        ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.run,
+                   exit_code::kImportFault);
         return EndOfRun();
     }
     if (!bytes) return bytes.error();
     if (!ImportIndex::HasIdentification(*bytes)) {
         job.console.WriteLine();
-        ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.runReady);
+        ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.run,
+                   exit_code::kImportFault);
         return EndOfRun();
     }
     job.importIndex.emplace(std::move(*bytes));
@@ -111,7 +114,7 @@ Status AfterFullBlock(LabelJob& job, PrinterControl& printer) {
         std::int16_t interval = 0;
         // An interval of 0 cannot divide the block count: refused like one that does not convert.
         if (ParseNumber16(job.pageFeedText, interval) != 0 || interval == 0)
-            return ErrorStop(job.console, "Fehler bei der Eingabe des Seitenvorschubs");
+            return ErrorStop(job.console, "Fehler bei der Eingabe des Seitenvorschubs", exit_code::kBadLabelValue);
         if (static_cast<std::int64_t>(job.blockCounter) % interval == 0) {
             job.console.Write("Seitenvorschub...");
             if (auto opened = printer.Open(); !opened) return opened;
@@ -183,9 +186,10 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
     Console& console = job.console;
     std::int16_t across = 0;
     if (ParseNumber16(job.Header(header::LabelsAcross), across) != 0 || across <= 0)
-        return ErrorStop(console, "Fehler bei der Eingabe der Horizontalanzahl");
+        return ErrorStop(console, "Fehler bei der Eingabe der Horizontalanzahl", exit_code::kBadLabelValue);
     std::int32_t count = 0;
-    if (ParseNumber32(countText, count) != 0) return ErrorStop(console, Cp437("Fehler bei der Eingabe der Stückzahl"));
+    if (ParseNumber32(countText, count) != 0)
+        return ErrorStop(console, Cp437("Fehler bei der Eingabe der Stückzahl"), exit_code::kBadInput);
     // A negative count asks for no labels: nothing is sent at all.
     bool nothing = count < 0;
     if (nothing) count = 0;

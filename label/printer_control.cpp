@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_text.hpp"
+#include "label/exit_codes.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -39,7 +40,8 @@ Status PrinterControl::Send(std::string_view bytes) {
 
 Status PrinterControl::LineSpacing(std::string_view value) {
     std::int16_t spacing = 0;
-    if (ParseNumber16(value, spacing) != 0) return ErrorStop(console_, "Fehler bei der Eingabe des Zeilenabstands");
+    if (ParseNumber16(value, spacing) != 0)
+        return ErrorStop(console_, "Fehler bei der Eingabe des Zeilenabstands", exit_code::kBadLabelValue);
     return Send(std::string{'\x1b', '3', static_cast<char>(spacing & 0xFF)});
 }
 
@@ -62,7 +64,7 @@ Status PrinterControl::TabStops(std::string_view tabText) {
         double millimetres = 0;
         int code = ParseDecimal(item, millimetres);
         console_.Write(std::to_string(stops.size()) + "-" + std::string(item) + "-" + std::to_string(code) + ";");
-        if (code != 0) return ErrorStop(console_, "Fehler bei der Tabulatoreneingabe");
+        if (code != 0) return ErrorStop(console_, "Fehler bei der Tabulatoreneingabe", exit_code::kBadLabelValue);
         stops.push_back(static_cast<char>(TabStopColumn(millimetres)));
     }
     console_.WriteLine();
@@ -79,7 +81,8 @@ Status PrinterControl::TabStops(std::string_view tabText) {
 Status PrinterControl::Feed(std::string_view value) {
     console_.WriteLine("Vorschub " + std::string(value));
     std::int16_t amount = 0;
-    if (ParseNumber16(value, amount) != 0) return ErrorStop(console_, "Fehler bei der Vorschub/Abstand-Eingabe");
+    if (ParseNumber16(value, amount) != 0)
+        return ErrorStop(console_, "Fehler bei der Vorschub/Abstand-Eingabe", exit_code::kBadLabelValue);
     return Send(std::string{'\x1b', 'J', static_cast<char>(amount & 0xFF)});
 }
 
@@ -95,7 +98,8 @@ Status PrinterControl::LabelLine(std::string_view text, bool last) {
 
 Status PrinterControl::BigFeed(std::string_view value) {
     std::int16_t lines = 0;
-    if (ParseNumber16(value, lines) != 0) return ErrorStop(console_, "Fehler bei der Eingabe des Zusatzvorschubs");
+    if (ParseNumber16(value, lines) != 0)
+        return ErrorStop(console_, "Fehler bei der Eingabe des Zusatzvorschubs", exit_code::kBadLabelValue);
     console_.Write(Cp437("Großer Vorschub ") + std::to_string(lines) + " Zeilen");
     std::string bytes;
     for (int i = 0; i < lines; ++i) bytes += "\r\n";

@@ -18,20 +18,21 @@ bool IsEndOfRun(const Error& error) { return error.code == 0; }
 Error ReportedFailure(int code) { return Error{"", code}; }
 bool IsReported(const Error& error) { return error.message.empty(); }
 
-void ErrorPause(Console& console, std::string_view message, bool& runReady) {
+void ErrorPause(Console& console, std::string_view message, RunState& run, int exitCode) {
     Beep3();
     console.SetAttribute(kAlarmAttribute);
     console.WriteLine(message);
-    runReady = false;
+    run.ready = false;
+    if (run.exitCode == 0) run.exitCode = exitCode;
     console.Write(Cp437("Bitte RETURN <─┘ drücken..."));
     console.SetAttribute(kWindowAttribute);
     console.WaitForEnter();
 }
 
-Error ErrorStop(Console& console, std::string_view message) {
+Error ErrorStop(Console& console, std::string_view message, int exitCode) {
     console.WriteLine(message);
     Beep3();
-    return EndOfRun();
+    return ReportedFailure(exitCode);
 }
 
 void ImportEndNotice(Console& console) {

@@ -14,7 +14,7 @@
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
-#include "platform/output_file.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 namespace {
@@ -45,24 +45,14 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
     return done;
 }
 
-Result<std::unique_ptr<ByteWriter>> ByteWriter::Create(std::string_view dosName) {
-    auto fd = OpenOutput(HostPath(dosName).string(), O_TRUNC);
-    if (!fd) return fd.error();
-    return std::unique_ptr<ByteWriter>(new ByteWriter(fd->release(), true));
-}
-
 Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
+    Result<std::string> target = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
+    if (!target) return target.error();
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(dosName), error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);
     if (!directory) return HostError(error);
     struct stat old {};
-    bool exists = directory->Stat(directory->name(), FollowLink::Yes, old);
-    if (exists && !S_ISREG(old.st_mode)) {
-        if (S_ISDIR(old.st_mode)) return HostError(EACCES);
-        return Create(dosName);
-    }
-    // As DOS refuses to rewrite a read-only file, the new file does not take its place either.
-    if (exists && IsWriteProtected(old)) return HostError(EACCES);
+    bool exists = directory->Stat(directory->name(), FollowLink::No, old) && S_ISREG(old.st_mode);
     std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return HostError(error);
     std::unique_ptr<ByteWriter> writer(new ByteWriter(temporary->fd.release(), true));

@@ -30,16 +30,16 @@ private:
     int fd_;
 };
 
-// A file created anew (as DOS Rewrite does) and written through a buffer.
+// A file written through a buffer.
 class ByteWriter {
 public:
-    static Result<std::unique_ptr<ByteWriter>> Create(std::string_view dosName);
     // A file that takes the place of the one of that name only when it is complete, for a
     // file whose old content must survive a run that fails half-way: it is written beside
     // it (unnamed where the file system allows, else under a unique name) and renamed over
     // it by Close. Dropped without Close, or when
-    // Close fails, it leaves the old file as it was and removes the new one. A name that
-    // stands for no regular file (a device, a pipe) is written directly, as Create does.
+    // Close fails, it leaves the old file as it was and removes the new one. The name is
+    // taken as OutputPath takes it: only a regular file, never a device or a pipe, reached
+    // by no other user's link.
     static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();

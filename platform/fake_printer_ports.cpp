@@ -1,5 +1,7 @@
 #include "platform/fake_printer_ports.hpp"
 
+#include "platform/not_ready_reason.hpp"
+
 namespace yal::platform {
 namespace {
 
@@ -22,6 +24,12 @@ std::uint8_t FakePrinterPorts::Status(int printerNumber) {
     statusQueries.push_back(printerNumber);
     if (printerNumber < 0 || printerNumber > 2) return kNoPrinterStatus;
     return status[static_cast<std::size_t>(printerNumber)];
+}
+
+std::string FakePrinterPorts::NotReadyReason(int printerNumber) {
+    if (printerNumber < 0 || printerNumber > 2) return {};
+    std::uint8_t shown = status[static_cast<std::size_t>(printerNumber)];
+    return shown == 0x90 ? std::string() : ReasonOfStatus(shown);
 }
 
 Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view name) {

@@ -16,6 +16,8 @@ namespace yal::platform {
 class FakePrinterPorts : public PrinterPorts {
 public:
     std::uint8_t Status(int printerNumber) override;
+    // What the status byte of a printer that is not ready shows.
+    std::string NotReadyReason(int printerNumber) override;
     Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) override;
     yal::Status FinishJobs() override;
     // A file name is the file itself; a port writes into the file portFiles names for it.

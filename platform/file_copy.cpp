@@ -9,9 +9,11 @@
 
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 namespace {
@@ -38,11 +40,18 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
                                           std::size_t blockSize) {
     Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
     if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
+    Result<std::string> output = OutputPath(HostPath(targetDosName).string(), OutputWrite::Replacing);
+    if (!output) return CopyFailure{CopyStep::CreateTarget, output.error()};
+    const std::string& target = *output;
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(targetDosName), error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return Failed(CopyStep::CreateTarget, error);
     struct stat old {};
     bool replacing = directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode);
+    // Held until the copy is in place: a label file a serial print is printing from is not
+    // replaced under it.
+    auto lock = replacing ? LockForReplacement(target) : Result<std::unique_ptr<FileLock>>(nullptr);
+    if (!lock) return CopyFailure{CopyStep::CreateTarget, lock.error()};
     std::optional<TemporaryFile> copy = directory->CreateTemporary(replacing ? &old : nullptr, error);
     if (!copy) return Failed(CopyStep::CreateTarget, error);
 

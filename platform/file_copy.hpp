@@ -19,7 +19,9 @@ struct CopyFailure {
 // of its own beside the target and renamed over the target only when it is complete and
 // synced, so a failed copy leaves an old target as it was and no partial file behind. A
 // source that is no regular file (a FIFO, a device) is refused at once, never waited on.
-// A target that is a symbolic link keeps the link: the file it points to is replaced.
+// The target's name is taken as OutputPath takes it: a symbolic link of the user's own keeps
+// the link (the file it points to is replaced); another user's link, a write-protected
+// file, a directory, FIFO or device is refused.
 std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::string_view targetDosName,
                                           std::size_t blockSize = 4096);
 

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/cp437.hpp"
 #include "platform/dos_path.hpp"
@@ -18,6 +22,41 @@ namespace {
 constexpr std::chrono::milliseconds kRetryInterval{100};
 
 enum class Attempt { Locked, Busy, Replaced };
+
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The files this program holds the lock of. An open file description lock keeps out every
+// other open of the file, this program's own included, so a program that replaces a file
+// it holds the lock of must know that the lock is its own.
+class HeldLocks {
+public:
+    static HeldLocks& Instance() {
+        static HeldLocks held;
+        return held;
+    }
+    void Add(const FileIdentity& file) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        files_.insert(file);
+    }
+    void Remove(const FileIdentity& file) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (auto found = files_.find(file); found != files_.end()) files_.erase(found);
+    }
+    bool Holds(const FileIdentity& file) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return files_.count(file) != 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::multiset<FileIdentity> files_;
+};
+
+std::optional<FileIdentity> IdentityOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
 
 // A file that may be written to is locked for writing; one that may only be read (the
 // serial number will not be stored then) for reading, which still keeps writers out.
@@ -50,11 +89,33 @@ Result<Attempt> TryLock(int fd, short lockType, const std::string& path) {
 
 Error NotGrantedInTime() { return Error{Cp437("Datei ist gesperrt"), kLockViolation}; }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool HeldHere(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && HeldLocks::Instance().Holds({info.st_dev, info.st_ino});
+}
+
 }  // namespace
+
+FileLock::FileLock(FileDescriptor fd) : fd_(std::move(fd)) {
+    if (auto identity = IdentityOf(fd_.get())) HeldLocks::Instance().Add(*identity);
+}
+
+FileLock::~FileLock() {
+    if (auto identity = IdentityOf(fd_.get())) HeldLocks::Instance().Remove(*identity);
+}
 
 Result<std::unique_ptr<FileLock>> FileLock::Acquire(std::string_view dosName, std::chrono::milliseconds patience,
                                                     const std::function<void()>& whileWaiting) {
-    const std::string path = HostPath(dosName).string();
+    return AcquireHost(HostPath(dosName).string(), patience, whileWaiting);
+}
+
+Result<std::unique_ptr<FileLock>> FileLock::AcquireHost(const std::string& path, std::chrono::milliseconds patience,
+                                                        const std::function<void()>& whileWaiting) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     bool told = false;
     for (;;) {
@@ -70,6 +131,14 @@ Result<std::unique_ptr<FileLock>> FileLock::Acquire(std::string_view dosName, st
         told = true;
         std::this_thread::sleep_for(kRetryInterval);
     }
+}
+
+Result<std::unique_ptr<FileLock>> LockForReplacement(const std::string& hostPath, std::chrono::milliseconds patience) {
+    if (!IsRegularFile(hostPath) || HeldHere(hostPath)) return std::unique_ptr<FileLock>();
+    auto lock = FileLock::AcquireHost(hostPath, patience);
+    if (!lock && lock.error().code == kLockViolation) return lock.error();
+    if (!lock) return std::unique_ptr<FileLock>();
+    return std::move(*lock);
 }
 
 }  // namespace yal::platform

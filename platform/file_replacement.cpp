@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <system_error>
 
-#include "platform/dos_path.hpp"
 
 namespace yal::platform {
 namespace {
@@ -53,18 +51,6 @@ int WithFreeName(const std::string& name, std::string& chosen, Make make) {
 }
 
 }  // namespace
-
-std::string ReplacementTarget(std::string_view dosName) { return HostReplacementTarget(HostPath(dosName).string()); }
-
-std::string HostReplacementTarget(const std::string& hostPath) {
-    std::filesystem::path path = hostPath;
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) return resolved.string();
-    }
-    return path.string();
-}
 
 std::optional<ReplacementDirectory> ReplacementDirectory::Of(const std::string& path, int& error) {
     std::filesystem::path file(path);

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "platform/file_descriptor.hpp"
@@ -13,10 +12,6 @@ namespace yal::platform {
 
 // The steps every replacement of a file shares: its content goes into a new file beside it,
 // which is renamed over it only when complete.
-
-// The file a name stands for; a symbolic link is followed, so that the replacement keeps it.
-std::string ReplacementTarget(std::string_view dosName);
-std::string HostReplacementTarget(const std::string& hostPath);
 
 // The DOS read-only attribute: no write permission for anyone. Such a file is not replaced.
 inline bool IsWriteProtected(const struct stat& info) { return (info.st_mode & 0222) == 0; }

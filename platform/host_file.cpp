@@ -61,13 +61,17 @@ Status WriteFileBytes(std::string_view dosName, std::string_view bytes) {
     return WriteWithFlags(HostPath(dosName).string(), bytes, O_TRUNC);
 }
 
-Status AppendFileBytes(std::string_view dosName, std::string_view bytes) {
-    return WriteWithFlags(HostPath(dosName).string(), bytes, O_APPEND);
-}
-
 Status CreateNewFile(std::string_view dosName, std::string_view bytes) {
+    std::string path = HostPath(dosName).string();
     // O_EXCL with O_CREAT never follows a link that stands at the name.
-    return WriteWithFlags(HostPath(dosName).string(), bytes, O_EXCL);
+    auto fd = OpenOutput(path, O_EXCL);
+    if (!fd) return fd.error();
+    Status written = WriteAll(fd->get(), bytes);
+    if (::close(fd->release()) != 0 && written.ok()) written = HostError(errno);
+    // Once made, the file is this call's own: one that could not take the bytes whole (a
+    // full disk) goes again rather than stay behind empty or cut short.
+    if (!written.ok()) (void)::unlink(path.c_str());
+    return written;
 }
 
 Status ReplaceFileSafely(std::string_view dosName, std::string_view bytes) {

@@ -19,9 +19,9 @@ inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes = kAnySize);
 // Creates the file anew (as DOS Rewrite does) and writes the bytes.
 Status WriteFileBytes(std::string_view dosName, std::string_view bytes);
-Status AppendFileBytes(std::string_view dosName, std::string_view bytes);
 // Creates a file (empty, or with the bytes) only where none exists yet; an existing file, or
-// a link standing at the name, is never touched (the error then says access denied).
+// a link standing at the name, is never touched (the error then says access denied). A
+// file that cannot be written whole is removed again.
 Status CreateNewFile(std::string_view dosName, std::string_view bytes = {});
 // For files that must not be lost: the new content goes beside the old file first and is
 // renamed over it only when it is complete (see SaveFileSafely).

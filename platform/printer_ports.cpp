@@ -19,6 +19,7 @@
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
+#include "platform/not_ready_reason.hpp"
 #include "platform/output_file.hpp"
 #include "platform/print_pipe.hpp"
 #include "platform/printer_destination.hpp"
@@ -95,9 +96,7 @@ public:
 
     std::uint8_t Status(int printerNumber) override {
         if (printerNumber < 0 || printerNumber > 2) return kNoPrinterStatus;
-        std::string forcedName = "YAL_LPT" + std::to_string(printerNumber + 1) + "_STATUS";
-        if (const char* forced = std::getenv(forcedName.c_str()))
-            return static_cast<std::uint8_t>(std::strtol(forced, nullptr, 0) & 0xFF);
+        if (std::optional<std::uint8_t> forced = ForcedStatus(printerNumber)) return *forced;
         PortDestination destination = DestinationOf(printerNumber);
         switch (destination.kind) {
             case DestinationKind::Pipe: return 0x90;
@@ -105,6 +104,19 @@ public:
             case DestinationKind::CupsQueue: return QueueStatus(destination.target);
         }
         return kNoPrinterStatus;
+    }
+
+    std::string NotReadyReason(int printerNumber) override {
+        if (printerNumber < 0 || printerNumber > 2) return {};
+        if (std::optional<std::uint8_t> forced = ForcedStatus(printerNumber))
+            return *forced == 0x90 ? std::string() : ReasonOfStatus(*forced) + " (" + ForcedStatusName(printerNumber) + ")";
+        PortDestination destination = DestinationOf(printerNumber);
+        switch (destination.kind) {
+            case DestinationKind::Pipe: return {};
+            case DestinationKind::Path: return PathReason(destination.target);
+            case DestinationKind::CupsQueue: return QueueReason(destination.target);
+        }
+        return {};
     }
 
     Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) override {
@@ -140,27 +152,55 @@ public:
     }
 
 private:
-    static std::uint8_t PathStatus(const std::string& path) {
+    static std::string ForcedStatusName(int printerNumber) {
+        return "YAL_LPT" + std::to_string(printerNumber + 1) + "_STATUS";
+    }
+    static std::optional<std::uint8_t> ForcedStatus(int printerNumber) {
+        const char* forced = std::getenv(ForcedStatusName(printerNumber).c_str());
+        if (!forced) return std::nullopt;
+        return static_cast<std::uint8_t>(std::strtol(forced, nullptr, 0) & 0xFF);
+    }
+
+    // What a path answers when asked for its status; openError is the errno of a device
+    // that is missing or could not be opened, 0 otherwise.
+    struct PathState {
+        std::uint8_t status;
+        int openError;
+    };
+    static PathState ProbePath(const std::string& path) {
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) return IsDevicePath(path) ? kNoPrinterStatus : 0x90;
-        if (!S_ISCHR(info.st_mode)) return 0x90;
+        if (::stat(path.c_str(), &info) != 0) return IsDevicePath(path) ? PathState{kNoPrinterStatus, errno} : PathState{0x90, 0};
+        if (!S_ISCHR(info.st_mode)) return {0x90, 0};
         FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-        if (!fd.valid()) return kNoPrinterStatus;
+        if (!fd.valid()) return {kNoPrinterStatus, errno};
         int lpStatus = 0;
-        if (::ioctl(fd.get(), LPGETSTATUS, &lpStatus) != 0) return 0x90;  // a character device that takes bytes but has no status
+        if (::ioctl(fd.get(), LPGETSTATUS, &lpStatus) != 0) return {0x90, 0};  // a character device that takes bytes but has no status
         bool usb = path.find("/usb/") != std::string::npos;
-        return BiosStatusFromLpStatus(lpStatus, usb ? PrinterDeviceKind::Usb : PrinterDeviceKind::Parallel);
+        return {BiosStatusFromLpStatus(lpStatus, usb ? PrinterDeviceKind::Usb : PrinterDeviceKind::Parallel), 0};
+    }
+    static std::uint8_t PathStatus(const std::string& path) { return ProbePath(path).status; }
+    static std::string PathReason(const std::string& path) {
+        PathState state = ProbePath(path);
+        if (state.openError != 0) return ReasonOfDevice(path, state.openError);
+        return state.status == 0x90 ? std::string() : ReasonOfStatus(state.status);
     }
 
     static std::uint8_t QueueStatus(const std::string& queue) {
         std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
         return attributes ? BiosStatusFromQueue(*attributes) : kNoPrinterStatus;
     }
+    static std::string QueueReason(const std::string& queue) {
+        std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
+        if (!attributes) return ReasonOfSilentQueue(queue, !queue.empty() && SchedulerReachable());
+        if (BiosStatusFromQueue(*attributes) == 0x90) return {};
+        attributes->message = ReadQueueStateMessage(queue);
+        return ReasonOfQueue(queue, *attributes);
+    }
 
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
-        auto fd = OpenOutput(path, O_APPEND);
+        auto fd = OpenPortOutput(path, O_APPEND);
         if (!fd) return fd.error();
         return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }

@@ -30,6 +30,13 @@ public:
     virtual ~PrinterPorts() = default;
     // The BIOS printer status byte (interrupt 17h, function 02) of printer 0..2.
     virtual std::uint8_t Status(int printerNumber) = 0;
+    // Why printer 0..2 is not ready, in one German line (CP437): the queue's state, a
+    // device that is missing or that the user may not open, what the status byte shows.
+    // Empty when it is ready or nothing more is known.
+    virtual std::string NotReadyReason(int printerNumber) {
+        (void)printerNumber;
+        return {};
+    }
     // Opens a port name or a file name for writing. Ports accumulate what every step sends;
     // a file receives what the steps of one job send, from its start.
     virtual Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) = 0;

@@ -11,7 +11,9 @@
 #include <system_error>
 
 #include "platform/cp437.hpp"
+#include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
+#include "platform/output_file.hpp"
 
 extern char** environ;
 
@@ -63,9 +65,8 @@ public:
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
-    void RedirectOutput(const std::string& path) {
-        ::posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, path.c_str(),
-                                           O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    void RedirectOutput(int fd) {
+        ::posix_spawn_file_actions_adddup2(&actions_, fd, STDOUT_FILENO);
         ::posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
     }
     void RedirectInput(const std::string& path) {
@@ -112,7 +113,15 @@ Result<int> RunChild(const ChildProgram& child) {
 
     SpawnSetup setup;
     if (!child.inputFile.empty()) setup.RedirectInput(child.inputFile.string());
-    if (!child.outputFile.empty()) setup.RedirectOutput(child.outputFile.string());
+    // The output file is opened here, as every output is, so that a name planted in its
+    // place is refused before the child starts.
+    FileDescriptor output;
+    if (!child.outputFile.empty()) {
+        auto opened = OpenOutput(child.outputFile.string(), O_TRUNC);
+        if (!opened) return opened.error();
+        output = std::move(*opened);
+        setup.RedirectOutput(output.get());
+    }
     if (!child.workingDirectory.empty()) setup.ChangeDirectory(child.workingDirectory.string());
 
     IgnoredTerminalSignals ignored;

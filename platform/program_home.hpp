@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/result.hpp"
+
 namespace yal::platform {
 
 // The host directory the workbench keeps its configuration, help and work files in:
@@ -9,18 +11,24 @@ namespace yal::platform {
 // has the shipped data beside it in ../share/yal) a directory of the user's own,
 // $XDG_DATA_HOME/yal or else ~/.local/share/yal, created and seeded with the shipped data
 // on the way; else (a build tree) the directory of the running executable.
-std::filesystem::path ProgramHomeDirectory();
+// The directory names the programs the workbench starts, so it must be the user's own, as
+// ssh holds its own directory to be: one that belongs to another user, or that its group
+// or others may write to, is refused with a message that says so; so is a user without a
+// home directory. The current directory is never taken in its place.
+Result<std::filesystem::path> ProgramHomeDirectory();
 
 // The shipped data of an installed suite whose executable lies in programDirectory, or an
 // empty path when it is not installed there.
 std::filesystem::path InstalledDataDirectory(const std::filesystem::path& programDirectory);
 
-// The per-user program directory of an installed suite.
-std::filesystem::path UserDataDirectory();
+// The per-user program directory of an installed suite: under XDG_DATA_HOME or HOME where
+// they are absolute, else under the home the password database gives the user; an Error
+// when there is none.
+Result<std::filesystem::path> UserDataDirectory();
 
 // Copies every file of shipped that home lacks into home, keeping the folders; a file the
-// user already has is never replaced, and a copy appears under its name only when it is
-// complete.
+// user already has is never replaced, a copy appears under its name only when it is
+// complete, and nothing is copied through a symbolic link found in home.
 void SeedUserDirectory(const std::filesystem::path& shipped, const std::filesystem::path& home);
 
 }  // namespace yal::platform

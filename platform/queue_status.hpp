@@ -6,12 +6,14 @@
 namespace yal::platform {
 
 // What a CUPS queue says about itself, in its scheduler's words: printer-state ("3" idle,
-// "4" processing, "5" stopped), printer-is-accepting-jobs ("true", "false") and
-// printer-state-reasons (keywords separated by commas, "none" for none).
+// "4" processing, "5" stopped), printer-is-accepting-jobs ("true", "false"),
+// printer-state-reasons (keywords separated by commas, "none" for none) and the
+// administrator's or printer's printer-state-message (UTF-8, often empty).
 struct QueueAttributes {
     std::string state;
     std::string accepting;
     std::string reasons;
+    std::string message = {};
 };
 
 // The BIOS printer status byte that a parallel port would show for such a printer: 90h

@@ -10,8 +10,10 @@
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/file_descriptor.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/file_replacement.hpp"
 #include "platform/host_error.hpp"
+#include "platform/output_name.hpp"
 
 namespace yal::platform {
 namespace {
@@ -59,6 +61,10 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
     if (present && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return Failed(SaveStep::Create, EACCES);
     bool exists = present && S_ISREG(old.st_mode);
     if (exists && IsWriteProtected(old)) return Failed(SaveStep::Create, EACCES);
+    // Held until the new file is in place: a file a serial print is printing from is not
+    // replaced under it.
+    auto lock = exists ? LockForReplacement(target) : Result<std::unique_ptr<FileLock>>(nullptr);
+    if (!lock) return SaveFailure{SaveStep::Create, lock.error()};
 
     std::optional<TemporaryFile> temporary = directory->CreateTemporary(exists ? &old : nullptr, error);
     if (!temporary) return Failed(SaveStep::Create, error);
@@ -85,11 +91,14 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
 
 std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
                                           std::string_view backupDosName) {
-    return SaveTo(ReplacementTarget(dosName), bytes, backupDosName);
+    return SaveHostFileSafely(HostPath(dosName).string(), bytes, backupDosName);
 }
 
-std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::string_view bytes) {
-    return SaveTo(HostReplacementTarget(hostPath), bytes, {});
+std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::string_view bytes,
+                                              std::string_view backupDosName) {
+    Result<std::string> target = OutputPath(hostPath, OutputWrite::Replacing);
+    if (!target) return SaveFailure{SaveStep::Create, target.error()};
+    return SaveTo(*target, bytes, backupDosName);
 }
 
 std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
@@ -97,12 +106,11 @@ std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::stri
 }
 
 std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
+    Result<std::string> target = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
+    if (!target) return SaveFailure{SaveStep::Create, target.error()};
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(ReplacementTarget(dosName), error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);
     if (!directory) return Failed(SaveStep::Create, error);
-    struct stat old {};
-    if (directory->Stat(directory->name(), FollowLink::Yes, old) && S_ISREG(old.st_mode) && IsWriteProtected(old))
-        return Failed(SaveStep::Create, EACCES);
     std::optional<TemporaryFile> probe = directory->CreateTemporary(nullptr, error);
     if (!probe) return Failed(SaveStep::Create, error);
     directory->Remove(probe->name);

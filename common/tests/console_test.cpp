@@ -5,6 +5,7 @@
 #include "common/video.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/machine.hpp"
+#include "platform/testing/program_run.hpp"
 
 namespace yal {
 namespace {
@@ -34,6 +35,29 @@ TEST(ConsoleWindow, DrawsTheWindowAndScrollsInsideIt) {
     EXPECT_FALSE(terminal.started());
     EXPECT_EQ(screen.cursorShape, platform::CursorShape::Underline);
     EXPECT_EQ(TextAttribute(), 0x07);
+}
+
+TEST(ConsoleWindow, NoColorTurnsEveryAttributeBlackAndWhite) {
+    struct Case {
+        std::uint8_t colour, blackAndWhite;
+    } cases[] = {
+        {0x70, 0x70},  // markolan's window stays black on grey
+        {0x07, 0x07}, {0x4E, 0x0F},  // the alarm: yellow on red is bright on black
+        {0x17, 0x07}, {0x1E, 0x0F},  // clustrax's window and its hits stay apart
+        {0x30, 0x70}, {0x08, 0x07}, {0xCF, 0x0F}, {0x44, 0x00},
+    };
+    testing::EnvironmentVariable noColor("NO_COLOR", "1");
+    platform::HeadlessTerminal terminal;
+    platform::CellScreen screen;
+    platform::MachineOverride machine({nullptr, nullptr, nullptr, &terminal, &screen});
+    Console console(ConsoleLayout::Window);
+    for (const Case& c : cases) {
+        EXPECT_EQ(BlackAndWhiteAttribute(c.colour), c.blackAndWhite) << int(c.colour);
+        console.SetAttribute(c.colour);
+        console.Write("x");
+        console.Flush();
+        EXPECT_EQ(terminal.picture().at(console.Column() + 5, 6).attribute, c.blackAndWhite) << int(c.colour);
+    }
 }
 
 TEST(ConsoleWindow, LongTextWrapsAtTheWindowEdge) {

@@ -181,7 +181,7 @@ int RunTablexor(const std::vector<std::string>& arguments, Console& console) {
     }
     if (!InputFileExists(dbaseName)) {
         console.WriteLine("FILE NOT FOUND " + Quoted(dbaseName));
-        return 0;
+        return kTableNotFound;
     }
     const std::string textName = TextFileNameFor(dbaseName);
     const bool fileMode = arguments.size() >= 2 && (arguments[1] == "/F" || arguments[1] == "/f");
@@ -189,7 +189,7 @@ int RunTablexor(const std::vector<std::string>& arguments, Console& console) {
         // Writing the text file would destroy the table before it is read.
         if (platform::SameFile(dbaseName, textName)) {
             console.WriteLine("FILE " + Quoted(textName) + " IS THE DBASE-FILE ITSELF, NOT OVERWRITTEN");
-            return 0;
+            return kTextWouldBeTheTable;
         }
         if (!AllowedToOverwrite(console, textName)) return 0;
     }

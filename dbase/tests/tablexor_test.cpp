@@ -3,6 +3,7 @@
 
 #include "dbase/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
+#include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace yal::dbase {
@@ -146,13 +147,13 @@ TEST_F(Tablexor, ArgumentsAndMissingFiles) {
                          "                                /F  IS A OPTIONAL PARAMETER\n"
                          "With parameter /f write data in the file Filename.TXT\n"));
     auto missing = Run({"FEHLT.DBF", "/F"});
-    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(Contains(missing.output, "FILE NOT FOUND \"FEHLT.DBF\"\n"));
     EXPECT_FALSE(Exists("FEHLT.TXT"));
     // A FIFO once made the program wait for ever for someone to write to it.
     ASSERT_EQ(::mkfifo((directory_ / "FIFO.DBF").c_str(), 0600), 0);
     auto fifo = Run({"FIFO.DBF", "/F"});
-    EXPECT_EQ(fifo.exitCode, 0);
+    EXPECT_EQ(fifo.exitCode, 2);
     EXPECT_TRUE(Contains(fifo.output, "FILE NOT FOUND \"FIFO.DBF\"\n"));
     EXPECT_FALSE(Exists("FIFO.TXT"));
 }
@@ -167,7 +168,7 @@ TEST_F(Tablexor, TableNamedLikeItsTextFileIsNotDestroyed) {
     std::string table = ThreeAddresses();
     Put("DATEN.TXT", table);
     auto outcome = Run({"DATEN.TXT", "/F"}, "J\n");
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(Contains(outcome.output, "FILE \"DATEN.TXT\" IS THE DBASE-FILE ITSELF, NOT OVERWRITTEN"));
     EXPECT_EQ(Read("DATEN.TXT"), table);
 }
@@ -230,11 +231,14 @@ TEST_F(Tablexor, DirectoryInPlaceOfTheTableIsAReadFailure) {
 }
 
 TEST_F(Tablexor, FullDiskIsAWriteFailure) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     Put("KUNDEN.DBF", ThreeAddresses());
-    std::filesystem::create_symlink("/dev/full", directory_ / "KUNDEN.TXT");
-    auto outcome = Run({"KUNDEN.DBF", "/F"}, "J\n");
+    Put("KUNDEN.TXT", "old");
+    auto outcome = [&] {
+        yal::testing::FileSizeLimit full(0);
+        return Run({"KUNDEN.DBF", "/F"}, "J\n");
+    }();
     EXPECT_EQ(outcome.exitCode, 101);
+    EXPECT_EQ(Read("KUNDEN.TXT"), "old");
     EXPECT_TRUE(Contains(outcome.output, "Laufzeitfehler 101 bei \"KUNDEN.TXT\": Datenträger voll")) << outcome.output;
     EXPECT_FALSE(Contains(outcome.output, "\nOK\n"));
 }

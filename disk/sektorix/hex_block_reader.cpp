@@ -52,23 +52,15 @@ bool TakeRowAsWritten(std::string_view& line, std::uint8_t (&bytes)[16]) {
     return true;
 }
 
-// Every character of the text column that is not a middle dot replaces its byte. A
-// character beyond the end of the line counts as a middle dot: an editor that cut trailing
-// blanks changes nothing.
-void ApplyTextColumn(std::string_view rest, std::uint8_t (&bytes)[16]) {
-    std::size_t present = rest.size() > kTextColumnStart ? std::min<std::size_t>(rest.size() - kTextColumnStart, 16) : 0;
-    const char* column = rest.data() + kTextColumnStart;
-    if (present == 16) {  // the whole column: a loop without branches on the text
-        for (std::size_t i = 0; i < 16; ++i) {
-            std::uint8_t c = static_cast<std::uint8_t>(column[i]);
-            bytes[i] = c == kMiddleDot ? bytes[i] : c;
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < present; ++i) {
+// Whether any character of a whole text column that is not a middle dot differs from its
+// byte: a loop without branches on the text, since nearly every row agrees.
+bool WholeColumnAgrees(const char* column, const std::uint8_t (&bytes)[16]) {
+    unsigned differs = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
         std::uint8_t c = static_cast<std::uint8_t>(column[i]);
-        if (c != kMiddleDot) bytes[i] = c;
+        differs |= static_cast<unsigned>(c != kMiddleDot && c != bytes[i]);
     }
+    return differs == 0;
 }
 
 }  // namespace
@@ -87,6 +79,7 @@ Result<std::int32_t> HexBlockReader::ReadBlock(std::span<std::uint8_t> buffer, H
         headerSkipped_ = true;
         line = NextNonEmptyLine();
     }
+    disagreements_.clear();
     auto label = TakeHexNumber(line);
     if (!label) return Failure(message::kExpectNumber);
     if (!ExpectCharacter(line, '=')) return Failure(message::kWrongStartPosition);
@@ -98,6 +91,32 @@ Result<std::int32_t> HexBlockReader::ReadBlock(std::span<std::uint8_t> buffer, H
         if (auto read = ReadRow(offset, row, hexOnly); !read) return read.error();
     }
     return *label;
+}
+
+// A character beyond the end of the line counts as a middle dot: an editor that cut
+// trailing blanks changes nothing.
+void HexBlockReader::NoteTextColumn(std::string_view rest, std::size_t offset, const std::uint8_t (&bytes)[16],
+                                    std::size_t size) {
+    std::size_t present = rest.size() > kTextColumnStart ? std::min<std::size_t>(rest.size() - kTextColumnStart, size) : 0;
+    const char* column = rest.data() + kTextColumnStart;
+    if (present == 16 && WholeColumnAgrees(column, bytes)) return;
+    for (std::size_t i = 0; i < present; ++i) {
+        std::uint8_t c = static_cast<std::uint8_t>(column[i]);
+        if (c != kMiddleDot && c != bytes[i])
+            disagreements_.push_back({static_cast<std::uint16_t>(offset + i), c, lines_.LineNumber()});
+    }
+}
+
+std::uint32_t SettleDisagreements(std::span<std::uint8_t> block, std::span<const std::uint8_t> present,
+                                  const std::vector<TextDisagreement>& disagreements) {
+    for (const TextDisagreement& d : disagreements) {
+        std::uint8_t now = present[d.offset];
+        if (block[d.offset] == now)
+            block[d.offset] = d.text;  // only the text column was changed
+        else if (d.text != now)
+            return d.line;  // the digits were changed too, to another value
+    }
+    return 0;
 }
 
 Status HexBlockReader::ReadRow(std::size_t offset, std::span<std::uint8_t> row, HexOnly hexOnly) {
@@ -114,7 +133,7 @@ Status HexBlockReader::ReadRow(std::size_t offset, std::span<std::uint8_t> row, 
             byte = static_cast<std::uint8_t>(*value & 0xFF);
         }
     }
-    if (hexOnly == HexOnly::Off) ApplyTextColumn(line, bytes);
+    if (hexOnly == HexOnly::Off) NoteTextColumn(line, offset, bytes, row.size());
     std::copy(bytes, bytes + row.size(), row.begin());
     return {};
 }

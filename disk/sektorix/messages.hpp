@@ -23,6 +23,10 @@ inline constexpr const char* kInfoAboutWhat = "Sorry, Info worüber ?";
 inline constexpr const char* kWrongFormatOrError = "Falsches Format/Fehler";
 // Followed by the drive, first sector and count of the work file's header.
 inline constexpr const char* kBiosDriveToBeNamed = "Datei über BIOS gelesen: Laufwerksnummer angeben, z.B. /w:";
+// After the name of an existing file that does not start with a work file's header.
+inline constexpr const char* kNotAWorkFile = " ist keine Arbeitsdatei von SEKTORIX und wird nicht überschrieben";
+// After "Zeile n: ": a byte whose digits and text column were both changed, to different values.
+inline constexpr const char* kHexAndTextDisagree = "Hex und Text widersprechen sich";
 inline constexpr const char* kOneOperationOnly = "Nur eine der Angaben /r, /w und /i ist zulässig";
 
 }  // namespace yal::sektorix::message

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/own_output.hpp"
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
@@ -31,10 +32,17 @@ void ShowProgress(Console& console, const RunSettings& settings, const char* lea
 constexpr const char* kReadLead = "                                   lese Sektor Nr : ";
 constexpr const char* kWriteLead = "                               schreibe Sektor Nr : ";
 
+bool IsWorkFileStart(std::string_view start) {
+    return ParseHeader(std::span(reinterpret_cast<const std::uint8_t*>(start.data()), start.size())).has_value();
+}
+
 // The work file replaces an earlier one only when the read is complete: a read that fails
-// half-way must not destroy the file the user edited, nor leave an empty one.
+// half-way must not destroy the file the user edited, nor leave an empty one. A file that is
+// no work file (a letter named where the work file belongs) is never replaced.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
+    if (!MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
+        return Error{fileName + Cp437(message::kNotAWorkFile)};
     return platform::ByteWriter::CreateReplacing(fileName);
 }
 
@@ -167,7 +175,43 @@ Status Stop(SectorWriteRun& run, Status message) {
     return message;
 }
 
+// Where a block's digits and text column disagree, the sector's present content tells which
+// side the user changed. A line where both were changed stops the run before anything is
+// written: half of a patch to a boot sector or FAT is worse than none.
+Status SettleBlock(SectorAccess& access, std::int32_t number, const HexBlockReader& reader,
+                   std::span<std::uint8_t> sector, RunProgress& progress) {
+    if (reader.Disagreements().empty()) return {};
+    std::vector<std::uint8_t> present(sector.size());
+    if (auto read = access.Read(number, present); !read) return read;
+    std::uint32_t conflict = SettleDisagreements(sector, present, reader.Disagreements());
+    if (conflict == 0) return {};
+    progress.lineNumber = conflict;
+    return Failure(message::kHexAndTextDisagree);
+}
+
+// The first pass over a hex work file in text mode: every line where digits and text both
+// changed is found before the first sector is written. A file that cannot be read to its end
+// is left to the writing pass, which stops there with its message as it always has.
+Status CheckTextColumns(RunSettings& settings, SectorAccess& access, RunProgress& progress) {
+    if (settings.hexOnly == HexOnly::On) return {};
+    auto file = platform::ByteReader::Open(settings.fileName);
+    if (!file) return Failure(message::kWorkFileNotFound);
+    WorkFileLines lines(**file);
+    HexBlockReader reader(lines);
+    std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        auto label = reader.ReadBlock(sector, settings.hexOnly);
+        if (!label || !lines.ReadStatus().ok()) return {};
+        if (auto settled = SettleBlock(access, SectorAfter(settings.firstSector, done), reader, sector, progress);
+            !settled)
+            return settled;
+    }
+    progress.lineNumber = 0;
+    return {};
+}
+
 Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    if (auto checked = CheckTextColumns(settings, access, progress); !checked) return checked;
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     WorkFileLines lines(**file);
@@ -180,6 +224,7 @@ Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& consol
         progress.lineNumber = reader.LineNumber();
         if (!lines.ReadStatus().ok()) return Stop(run, lines.ReadStatus());
         if (!label) return Stop(run, label.error());
+        if (auto settled = SettleBlock(access, number, reader, sector, progress); !settled) return Stop(run, settled);
         ShowProgress(console, settings, kWriteLead, *label);
         if (auto written = run.Add(number, sector); !written) return written;
     }

@@ -1,10 +1,25 @@
 #include "common/console.hpp"
+#include "common/program_options.hpp"
 #include "label/markolan.hpp"
 #include "platform/cp437.hpp"
 
+namespace {
+
+constexpr yal::ProgramUsage kUsage{"markolan",
+    "Aufruf: markolan LABELDATEI ANZAHL [/n] [/p] [/dN]\n"
+    "Druckt ANZAHL Etiketten der Labeldatei mit fortlaufenden Seriennummern.\n"
+    "  /n    Nachdruck ab einer erfragten Seriennummer (Labeldatei bleibt)\n"
+    "  /p    Probedruck mit PROBE statt der Seriennummer\n"
+    "  /dN   Import ab Datensatz N\n"
+    "Ohne Argumente zeigt markolan seine Hilfe. Mehr in man markolan.\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::vector<std::string> hostArguments(argv + 1, argv + argc);
+    if (auto answered = yal::AnswerCommonOptions(kUsage, hostArguments, stdout, stderr)) return *answered;
     std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(yal::Utf8ToCp437(argv[i]));
+    for (const std::string& argument : hostArguments) arguments.push_back(yal::Utf8ToCp437(argument));
     yal::Console console(yal::ConsoleLayout::Window);
     return yal::label::RunMarkolan(arguments, console);
 }

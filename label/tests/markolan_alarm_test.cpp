@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/console.hpp"
+#include "label/exit_codes.hpp"
 #include "label/markolan.hpp"
 #include "label/tests/markolan_fixture.hpp"
 #include "platform/fake_printer_ports.hpp"
@@ -42,7 +43,7 @@ TEST_F(MarkolanInProcess, EveryCopyBeyondTheDataBeepsAndTheNoticeOnceMore) {
 
 TEST_F(MarkolanInProcess, ErrorPauseBeepsAndShowsItsMessageOnRed) {
     WriteLabel({{header::PrinterType, "13"}}, {"X"});
-    EXPECT_EQ(RunInside({"TEST.LAB", "1"}), 0);
+    EXPECT_EQ(RunInside({"TEST.LAB", "1"}), exit_code::kBadLabelValue);
     EXPECT_EQ(speaker_.sequences.size(), 1u);
     EXPECT_EQ(ports_.opens, 0);
     // The window keeps its last picture: find the message row.

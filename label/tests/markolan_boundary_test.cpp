@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "label/exit_codes.hpp"
 #include "label/import_data.hpp"
 #include "label/tests/markolan_fixture.hpp"
 #include "platform/dos_path.hpp"
@@ -77,7 +78,7 @@ TEST_F(MarkolanBoundary, ARunThatCannotGetTheLockInTimePrintsNothing) {
     auto held = platform::FileLock::Acquire(platform::DosNameOf(directory_ / "TEST.LAB"), std::chrono::milliseconds(0));
     ASSERT_TRUE(held.ok());
     auto outcome = Run({"TEST.LAB", "5"}, "", {{"YAL_LABEL_WAIT", "0"}});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, exit_code::kLabelFileBusy);
     EXPECT_NE(outcome.output.find("Die Labeldatei ist von einem anderen Druck belegt !"), std::string::npos) << outcome.output;
     EXPECT_EQ(Printed(), "");
     EXPECT_EQ(LabelBytes(), before);
@@ -115,7 +116,7 @@ TEST_F(MarkolanBoundary, APortThatLeadsIntoTheRunsOwnFilesIsRefused) {
         WriteSerialLabel(c.headers);
         std::string label = LabelBytes(), import = yal::testing::ReadHostFile(directory_ / "K.TXT");
         auto outcome = Run({"TEST.LAB", "2"}, "\n", {{"YAL_LPT1", (directory_ / c.port).string()}});
-        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.exitCode, exit_code::kBadPort);
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
         EXPECT_EQ(LabelBytes(), label) << c.port;
         EXPECT_EQ(yal::testing::ReadHostFile(directory_ / "K.TXT"), import);
@@ -163,7 +164,7 @@ TEST_F(MarkolanBoundary, ALabelFileThatCannotBeRewrittenIsFoundOutBeforePrinting
     std::string before = LabelBytes("share/TEST.LAB");
     auto outcome = yal::testing::RunProgram({program, call, {{"YAL_LPT1", Printer().string()}}, "\n", directory_.path()});
     fs::permissions(directory_ / "share", fs::perms::owner_all);
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, exit_code::kLabelFileBusy);
     EXPECT_NE(outcome.output.find("Die Labeldatei kann nicht neu geschrieben werden: Zugriff verweigert !"), std::string::npos)
         << outcome.output << outcome.errors;
     EXPECT_EQ(Printed(), "");

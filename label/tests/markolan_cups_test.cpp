@@ -1,5 +1,6 @@
 // markolan printing to CUPS queues of a real scheduler of the test's own.
 
+#include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
 #include "platform/testing/cups_scheduler.hpp"
 
@@ -48,17 +49,28 @@ TEST_F(MarkolanCups, ASerialRunReachesTheQueueAsOneJobWithTheBytesOfAFilePort) {
     EXPECT_EQ(StoredSerial(), "107");
 }
 
-TEST_F(MarkolanCups, AStoppedOrRefusingQueueIsAPrinterThatIsNotReady) {
+TEST_F(MarkolanCups, AStoppedOrRefusingQueueIsAPrinterThatIsNotReadyAndSaysWhy) {
     struct Case {
         const char* stop;
         const char* restart;
+        const char* reason;
     };
-    for (Case c : {Case{"cupsdisable test", "cupsenable test"}, Case{"cupsreject test", "cupsaccept test"}}) {
+    const Case cases[] = {
+        {"cupsdisable test", "cupsenable test", "Warteschlange test ist angehalten: Paused"},  // the scheduler's words
+        {"cupsdisable -r 'Papierstau in Fach 2' test", "cupsenable test",
+         "Warteschlange test ist angehalten: Papierstau in Fach 2"},
+        {"cupsreject -r 'Wartung bis 14 Uhr' test", "cupsaccept test",
+         "Warteschlange test nimmt keine Aufträge an: Wartung bis 14 Uhr"},
+    };
+    for (const Case& c : cases) {
         WriteSerialLabel();
         std::string before = LabelBytes();
         ASSERT_EQ(scheduler_->Command(c.stop), 0);
         auto outcome = RunOnQueue("test");
-        EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << c.stop << "\n" << outcome.output;
+        EXPECT_EQ(outcome.exitCode, exit_code::kPrinterNotReady) << c.stop;
+        EXPECT_NE(outcome.output.find(std::string("Der Drucker ist nicht bereit !\n") + c.reason + "\n"), std::string::npos)
+            << c.stop << "\n"
+            << outcome.output;
         EXPECT_EQ(LabelBytes(), before) << c.stop;
         ASSERT_EQ(scheduler_->Command(c.restart), 0);
         ASSERT_TRUE(scheduler_->WaitUntilPrinted("test"));  // nothing was held for later either
@@ -71,7 +83,9 @@ TEST_F(MarkolanCups, AQueueThatDoesNotExistLeavesTheSerialNumberUnchanged) {
     WriteSerialLabel();
     const std::string before = LabelBytes();
     auto outcome = RunOnQueue("fehlt");
-    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.exitCode, exit_code::kPrinterNotReady);
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !\nWarteschlange fehlt gibt es nicht\n"), std::string::npos)
+        << outcome.output;
     EXPECT_EQ(LabelBytes(), before);
 
     // Told that the printer is ready, the run finds out when the queue refuses its job.
@@ -92,7 +106,8 @@ TEST_F(MarkolanRun, ACupsPortWithoutAReachableSchedulerIsNotReadyAndTakesNoJob) 
     std::map<std::string, std::string> environment = {{"YAL_LPT1", "cups:test"},
                                                       {"CUPS_SERVER", (directory_ / "no-scheduler.sock").string()}};
     auto outcome = Run({"TEST.LAB", "3"}, "", environment);
-    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Der Drucker ist nicht bereit !\nDer CUPS-Dienst ist nicht erreichbar\n"), std::string::npos)
+        << outcome.output;
     EXPECT_EQ(LabelBytes(), before);
 
     environment.emplace("YAL_LPT1_STATUS", "0x90");

@@ -1,3 +1,4 @@
+#include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
 
 namespace yal::label::testing {
@@ -36,7 +37,7 @@ TEST_F(MarkolanPrint, TabTextWithoutFinalSemicolonStopsBeforeAnyTabByte) {
     WriteLabel({{header::TabStops, "10;55"}, {header::LastSerialNumber, "100"}}, {"~SER_NR~"});
     std::string before = LabelBytes();
     auto outcome = Run({"TEST.LAB", "1"});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, exit_code::kBadLabelValue);
     EXPECT_NE(outcome.output.find("Konvertiere TABs... 0-10-0;1--1;Fehler bei der Tabulatoreneingabe\n"), std::string::npos);
     EXPECT_EQ(Printed(), "\x1b" "3\x24");
     EXPECT_EQ(LabelBytes(), before);
@@ -159,6 +160,7 @@ TEST_F(MarkolanPrint, ReprintStartsAtTheTypedNumber) {
 
     std::filesystem::remove(Printer());
     outcome = Run({"TEST.LAB", "4", "/n"}, "4x\n");
+    EXPECT_EQ(outcome.exitCode, exit_code::kBadInput);
     EXPECT_NE(outcome.output.find("Fehler bei der Eingabe der ersten Seriennummer\n"), std::string::npos);
     EXPECT_EQ(Printed(), "");
 }

@@ -30,11 +30,11 @@ TEST(ProgramHome, TheUsersDirectoryFollowsXdgDataHomeElseHome) {
     EnvironmentVariable home("HOME", "/home/werkstatt");
     {
         EnvironmentVariable xdg("XDG_DATA_HOME", "/daten/xdg");
-        EXPECT_EQ(UserDataDirectory(), fs::path("/daten/xdg/yal"));
+        EXPECT_EQ(*UserDataDirectory(), fs::path("/daten/xdg/yal"));
     }
     // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
     EnvironmentVariable relative("XDG_DATA_HOME", "daten");
-    EXPECT_EQ(UserDataDirectory(), fs::path("/home/werkstatt/.local/share/yal"));
+    EXPECT_EQ(*UserDataDirectory(), fs::path("/home/werkstatt/.local/share/yal"));
 }
 
 TEST(ProgramHome, SeedingAddsWhatIsMissingAndNeverReplacesTheUsersFiles) {

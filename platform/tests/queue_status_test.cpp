@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp437.hpp"
+#include "platform/not_ready_reason.hpp"
 #include "platform/queue_status.hpp"
 
 namespace yal::platform {
@@ -40,6 +42,25 @@ TEST(QueueStatus, TheQueuesStateBecomesTheBiosByteOfAParallelPrinter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BiosStatusFromQueue(c.queue), c.bios) << c.queue.state << " " << c.queue.accepting << " " << c.queue.reasons;
+}
+
+TEST(QueueStatus, TheReasonLineNamesWhatKeepsTheQueueFromPrinting) {
+    struct Case {
+        QueueAttributes queue;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"5", "true", "paused", "Papierstau"}, "Warteschlange werk ist angehalten: Papierstau"},
+        {{"3", "false", "none"}, Cp437("Warteschlange werk nimmt keine Aufträge an")},
+        {{"3", "true", "media-empty-error"}, "Kein Papier im Drucker"},
+        {{"5", "true", "media-needed", "Fach 2 leer"}, "Warteschlange werk ist angehalten: Fach 2 leer"},
+        {{"3", "true", "cover-open"}, "Warteschlange werk: cover-open"},
+        {{"3", "true", "offline-report", "Gr\xC3\xBC\xC3\x9F" "e"}, "Warteschlange werk: offline-report: Gr\x81\xE1" "e"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReasonOfQueue("werk", c.queue), c.reason) << c.queue.reasons;
+    EXPECT_EQ(ReasonOfSilentQueue("werk", true), "Warteschlange werk gibt es nicht");
+    EXPECT_EQ(ReasonOfSilentQueue("werk", false), "Der CUPS-Dienst ist nicht erreichbar");
+    EXPECT_EQ(ReasonOfSilentQueue("", true), "Keine Warteschlange angegeben (cups:)");
 }
 
 }  // namespace

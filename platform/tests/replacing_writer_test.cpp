@@ -67,11 +67,14 @@ TEST_F(ReplacingWriter, NewFilesLinksAndNamesThatAreNoFiles) {
     fs::create_directory(directory_ / "ORDNER");
     EXPECT_FALSE(ByteWriter::CreateReplacing(Dos("ORDNER")).ok());
     EXPECT_TRUE(fs::is_directory(directory_ / "ORDNER"));
-    // A device is written as it is, never replaced.
-    auto device = ByteWriter::CreateReplacing("/dev/null");
-    ASSERT_TRUE(device.ok());
-    ASSERT_TRUE((*device)->Write("x").ok());
-    ASSERT_TRUE((*device)->Close().ok());
+    // An output is a file: a device, also behind a link of the user's own, is neither
+    // written nor replaced.
+    fs::create_symlink("/dev/null", directory_ / "null.dat");
+    for (const char* name : {"/dev/null", "null.dat"}) {
+        auto device = ByteWriter::CreateReplacing(name[0] == '/' ? name : Dos(name));
+        ASSERT_FALSE(device.ok()) << name;
+        EXPECT_NE(device.error().message.find("ist keine Datei"), std::string::npos) << device.error().message;
+    }
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 

@@ -33,6 +33,9 @@ std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data)
         case Code::NotRegularFile:
             return MessageBox(Cp437("\x03%s\r\r\x03ist keine gewöhnliche Datei und bleibt unberührt."), {data.fileName},
                               mfError | mfOKButton);
+        case Code::FileLocked:
+            return MessageBox("\x03%s\r\r\x03wird gerade gedruckt: nicht gespeichert.\r\x03Nach dem Druck noch einmal speichern.",
+                              {data.fileName}, mfError | mfOKButton);
         case Code::FileChanged:
             return MessageBox(Cp437("\x03%s\r\r\x03" "Die Datei wurde inzwischen geändert.\r\x03Trotzdem speichern ?"),
                               {data.fileName}, mfWarning | mfYesButton | mfNoButton);

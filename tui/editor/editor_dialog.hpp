@@ -24,6 +24,7 @@ enum class EditorDialogCode : int {
     TextHelp = 13,        // help on word
     FileChanged = 14,     // fileName changed on disk since it was read: overwrite? cmYes / cmNo
     NotRegularFile = 15,  // fileName is a directory, FIFO or device: neither read nor written
+    FileLocked = 16,      // fileName is being printed from (its lock is held): not written
 };
 
 // What a dialog shows and what it hands back; each code uses the fields its comment names.

@@ -1,6 +1,7 @@
 #include "tui/editor/file_editor.hpp"
 
 #include "platform/dos_find.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/host_file.hpp"
 #include "platform/safe_file_save.hpp"
 #include "tui/editor/editor_commands.hpp"
@@ -108,6 +109,10 @@ bool FileEditor::SaveFile() {
 bool FileEditor::WriteFile() {
     std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
     if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
+        if (failure->error.code == platform::kLockViolation) {
+            EditorDialog(EditorDialogCode::FileLocked, fileName);
+            return false;
+        }
         EditorDialog(failure->step == platform::SaveStep::Create ? EditorDialogCode::CreateError
                                                                    : EditorDialogCode::WriteError,
                      fileName);

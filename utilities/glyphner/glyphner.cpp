@@ -1,6 +1,7 @@
 #include "utilities/glyphner/glyphner.hpp"
 
 #include "common/hex_text.hpp"
+#include "common/own_output.hpp"
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
 #include "platform/cp437.hpp"
@@ -57,6 +58,22 @@ int ReportUnreadableDataFile(Console& console, const std::string& dataFile, cons
 
 bool IsPortName(const std::string& name) { return platform::PrinterNumber(name) >= 0; }
 
+// A download as GLYPHNER writes it into a file starts with the preamble of one of the styles
+// (or of none), whatever data bytes follow.
+bool IsDownloadFileStart(std::string_view start) {
+    for (char style : {'D', 'E', 'P', '\0'})
+        if (start.starts_with(font::DownloadPreamble(style))) return true;
+    return false;
+}
+
+constexpr std::size_t kLongestPreamble = 16;
+
+// A name that is no port is a file that receives the download; a file that already holds
+// anything else (a letter named by mistake) stays as it is.
+bool IsForeignFile(const std::string& destination) {
+    return !IsPortName(destination) && !MayReplaceWithOutput(destination, kLongestPreamble, IsDownloadFileStart);
+}
+
 }  // namespace
 
 int RunGlyphner(const std::vector<std::string>& arguments, Console& console) {
@@ -81,12 +98,19 @@ int RunGlyphner(const std::vector<std::string>& arguments, Console& console) {
         console.WriteLine("Drucker nicht bereit");
         return kFailure;
     }
-    char styleLetter = UpperCase(arguments[0].substr(0, 1))[0];
-    if (auto sent = font::WriteDownloadPreamble(styleLetter, port); !sent)
-        return ReportSendFailure(console, port, sent.error());
+    // The data file is checked and read before anything reaches the destination: a missing
+    // font must leave a file named as destination as it was.
     if (!InputFileExists(dataFile)) return ReportMissingDataFile(console, dataFile);
     auto text = font::ReadDownloadData(dataFile);
     if (!text) return ReportUnreadableDataFile(console, dataFile, text.error());
+    if (IsForeignFile(port)) {
+        Beep3();
+        console.WriteLine(port + Cp437(" ist keine Download-Datei von GLYPHNER und wird nicht überschrieben"));
+        return kFailure;
+    }
+    char styleLetter = UpperCase(arguments[0].substr(0, 1))[0];
+    if (auto sent = font::WriteDownloadPreamble(styleLetter, port); !sent)
+        return ReportSendFailure(console, port, sent.error());
     auto badLine = font::WriteDownloadData(*text, port);
     if (!badLine) return ReportSendFailure(console, port, badLine.error());
     if (auto finished = platform::CurrentMachine().printers->FinishJobs(); !finished)

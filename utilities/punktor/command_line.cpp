@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/program_options.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::punktor {
@@ -11,7 +12,7 @@ namespace {
 // Longer than any label stock or form a printer takes: a typing error, not a length.
 constexpr double kLongestMillimetres = 10000;
 
-Error UsageError(const std::string& utf8Text) { return Error{Utf8ToCp437(utf8Text), 1}; }
+Error UsageError(const std::string& utf8Text) { return Error{Utf8ToCp437(utf8Text), kUsageExitCode}; }
 
 std::optional<int> ParseWhole(const std::string& text) {
     int value = 0;
@@ -56,15 +57,30 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
     bool inputGiven = false;
     std::optional<PaperLength> paperWidth;
     int across = 0;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;  // a name that begins with "-" can follow
+            continue;
+        }
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= arguments.size()) return std::nullopt;
             return arguments[++i];
         };
         auto missing = [&] { return UsageError("Bei " + argument + " fehlt der Wert."); };
-        if (argument == "-h" || argument == "--hilfe" || argument == "--help") {
+        auto takeInput = [&](const std::string& name) -> Status {
+            if (inputGiven) return UsageError("Nur eine Eingabedatei, nicht \"" + argument + "\" dazu.");
+            inputGiven = true;
+            request.input = name;
+            return {};
+        };
+        if (optionsEnded) {
+            if (Status taken = takeInput(argument); !taken) return taken.error();
+        } else if (argument == "-h" || argument == "--hilfe" || argument == "--help") {
             request.help = true;
+        } else if (argument == "--version") {
+            request.version = true;
         } else if (argument == "--pdf" || argument == "--png") {
             auto name = value();
             if (!name || name->empty()) return missing();
@@ -126,10 +142,8 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             request.dotsPerInch = *dpi;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return UsageError("Unbekannte Option " + argument + ".");
-        } else {
-            if (inputGiven) return UsageError("Nur eine Eingabedatei, nicht \"" + argument + "\" dazu.");
-            inputGiven = true;
-            request.input = argument == "-" ? "" : argument;
+        } else if (Status taken = takeInput(argument == "-" ? "" : argument); !taken) {
+            return taken.error();
         }
     }
     if (request.drawing.labels) request.drawing.labels->across = across;

@@ -14,6 +14,7 @@ namespace yal::punktor {
 // output; an empty input name (or "-") is standard input.
 struct PreviewRequest {
     bool help = false;
+    bool version = false;
     std::string input;
     std::optional<std::string> pdf;
     std::optional<std::string> png;

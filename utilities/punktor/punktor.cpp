@@ -1,5 +1,6 @@
 #include "utilities/punktor/punktor.hpp"
 
+#include "common/program_options.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_path_files.hpp"
 #include "utilities/punktor/cairo_output.hpp"
@@ -10,7 +11,7 @@ namespace yal::punktor {
 namespace {
 
 constexpr int kFailure = 1;
-constexpr int kNothingToShow = 2;
+constexpr int kNothingToShow = 3;
 
 int Fail(std::FILE* errors, const std::string& cp437Message) {
     std::fprintf(errors, "punktor: %s\n", Cp437ToUtf8(cp437Message).c_str());
@@ -91,12 +92,15 @@ std::string NumberedName(const std::string& name, std::size_t number) {
 int RunPunktor(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* errors) {
     auto request = ParseCommandLine(arguments);
     if (!request) {
-        Fail(errors, request.error().message);
-        std::fputs("punktor --hilfe zeigt die Aufrufe.\n", errors);
-        return kFailure;
+        Fail(errors, request.error().message + " (punktor --hilfe zeigt die Aufrufe)");
+        return request.error().code;
     }
     if (request->help) {
         std::fputs(HelpText(), out);
+        return 0;
+    }
+    if (request->version) {
+        std::fprintf(out, "punktor (YAL) %s\n", std::string(SuiteVersion()).c_str());
         return 0;
     }
     auto stream = ReadInput(request->input);

@@ -1,10 +1,15 @@
 #include "utilities/resettor/resettor.hpp"
 
+#include "common/own_output.hpp"
 #include "common/port_routines.hpp"
 #include "platform/cp437.hpp"
+#include "platform/printer_ports.hpp"
 
 namespace yal::resettor {
 namespace {
+
+// As glyphner's: a batch file can tell a reset that did not reach the printer.
+constexpr int kPrinterNotReady = 2;
 
 void WriteHelp(Console& console) {
     console.WriteLine(Cp437("Mit RESETTOR.EXE können Sie Ihren Drucker initialisieren (RESET)."));
@@ -13,21 +18,38 @@ void WriteHelp(Console& console) {
     console.WriteLine(Cp437("Der Drucker am Port LPT2 wird initialisiert."));
 }
 
+// What a file named in place of a port holds after a reset: the reset command, nothing else.
+constexpr std::string_view kReset = "\x1b@";
+
+bool IsResetFileStart(std::string_view start) { return start == kReset; }
+
+// A name that is no port is a file that receives the reset; a file that already holds
+// anything else (a letter named by mistake) stays as it is.
+bool IsForeignFile(const std::string& destination) {
+    return platform::PrinterNumber(destination) < 0 && !MayReplaceWithOutput(destination, kReset.size() + 1, IsResetFileStart);
+}
+
 }  // namespace
 
 int RunResettor(const std::vector<std::string>& arguments, Console& console) {
     console.WriteLine(Cp437("RESETTOR  ·  Drucker-Reset für ESC/P-Drucker"));
-    if (arguments.empty()) {
+    if (arguments.empty() || arguments.front() == "/?") {
         WriteHelp(console);
         return 0;
     }
     const std::string& port = arguments.front();
+    if (IsForeignFile(port)) {
+        Beep3();
+        console.WriteLine(port + Cp437(" ist keine Reset-Datei von RESETTOR und wird nicht überschrieben"));
+        return kRefused;
+    }
     if (PrinterReady(port) && ResetPrinter(port).ok()) {
         console.WriteLine(Cp437("Drucker-RESET wurde ausgeführt"));
     } else {
         Beep3();
         Beep3();
         console.WriteLine("Drucker nicht bereit");
+        return kPrinterNotReady;
     }
     return 0;
 }

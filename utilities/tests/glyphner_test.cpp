@@ -67,7 +67,7 @@ TEST_F(Glyphner, LowerCaseStyleFindsTheFileWithoutRegardToCase) {
 // The reset and quality bytes once went missing: the data step made the file anew.
 TEST_F(Glyphner, FileDestinationReceivesTheWholeStreamOfTheRun) {
     WriteHostFile(directory_ / "FNTP#65.DAT", "#65\r\n$42\r\n");
-    WriteHostFile(directory_ / "OUT.BIN", "from an earlier run");
+    WriteHostFile(directory_ / "OUT.BIN", "\x1b@\x1bx\x00\x1b:\x00\x00\x00" "from an earlier run"s);
     // Every port forced to "not ready": a file destination must not ask any of them.
     auto outcome = Run({"P#65", "OUT.BIN"}, {{"YAL_LPT1_STATUS", "0"}, {"YAL_LPT2_STATUS", "0"}, {"YAL_LPT3_STATUS", "0"}});
     EXPECT_EQ(outcome.exitCode, 0);
@@ -94,11 +94,34 @@ TEST_F(Glyphner, BadLineNamesFileAndLineAfterTheBytesBeforeIt) {
               std::string::npos);
 }
 
-TEST_F(Glyphner, MissingDataFileAfterThePreamble) {
-    auto outcome = Run({"D#65", "LPT1"});
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(Printed(), "\x1b@\x1bx\x00\x1b:\x00\x00\x00"s);
-    EXPECT_NE(outcome.output.find("FNTD#65.DAT nicht gefunden\n\n" + kHelpStart), std::string::npos);
+// The preamble once went out before the data file was looked for, and emptied a file named
+// as destination.
+TEST_F(Glyphner, MissingDataFileSendsNothing) {
+    WriteHostFile(directory_ / "b4.txt", "Angebot Nr. 4\r\n");
+    for (const char* destination : {"LPT1", "b4.txt"}) {
+        auto outcome = Run({"D#65", destination});
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.output.find("FNTD#65.DAT nicht gefunden\n\n" + kHelpStart), std::string::npos);
+    }
+    EXPECT_EQ(Printed(), "");
+    EXPECT_EQ(ReadHostFile(directory_ / "b4.txt"), "Angebot Nr. 4\r\n");
+}
+
+// Only an empty file or an earlier download is replaced by a download.
+TEST_F(Glyphner, AFileThatIsNoDownloadIsNeverReplaced) {
+    WriteHostFile(directory_ / "FNTP#65.DAT", "#65\r\n");
+    const std::string letter = "Angebot Nr. 4\r\n";
+    for (const std::string& held : {letter, "\x1b@ Angebot"s, "\x1b@"s}) {
+        WriteHostFile(directory_ / "b4.txt", held);
+        auto outcome = Run({"P#65", "b4.txt"});
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.output.find("b4.txt ist keine Download-Datei von GLYPHNER und wird nicht überschrieben\n"),
+                  std::string::npos);
+        EXPECT_EQ(ReadHostFile(directory_ / "b4.txt"), held);
+    }
+    WriteHostFile(directory_ / "LEER.BIN", "");
+    ASSERT_EQ(Run({"P#65", "LEER.BIN"}).exitCode, 0);
+    EXPECT_EQ(ReadHostFile(directory_ / "LEER.BIN"), "\x1b@\x1bx\x01\x1bP\x1b:\x00\x00\x00" "A"s);
 }
 
 // A print command that failed once counted as sent.

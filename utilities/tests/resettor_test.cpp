@@ -26,14 +26,14 @@ TEST_F(Resettor, ReadyPrinterOnLpt1GetsEscAt) {
 
 TEST_F(Resettor, PortWithoutPrinterIsNotReady) {
     auto outcome = Run({"LPT3"}, {{"YAL_LPT3", "/dev/yal-no-such-printer"}});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos);
     EXPECT_EQ(outcome.output.find("RESET wurde"), std::string::npos);
 }
 
 TEST_F(Resettor, SwitchedOffPrinterGetsNothing) {
     auto outcome = Run({"LPT2"}, {{"YAL_LPT2", (directory_ / "lpt2.out").string()}, {"YAL_LPT2_STATUS", "0xD0"}});
-    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(directory_ / "lpt2.out"));
 }
@@ -49,11 +49,12 @@ TEST_F(Resettor, APortThatDoesNotTakeTheResetIsNotReady) {
     };
     for (const auto& environment : ports) {
         auto outcome = Run({"LPT1"}, environment);
-        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.exitCode, 2);
         EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos) << environment.begin()->second;
         EXPECT_EQ(outcome.output.find("RESET wurde"), std::string::npos);
     }
     auto outcome = Run({"fifo"});
+    EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_NE(outcome.output.find("Drucker nicht bereit\n"), std::string::npos);
 }
 
@@ -74,6 +75,31 @@ TEST_F(Resettor, FileNameReceivesEscAtWithoutStatusQuery) {
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(ReadHostFile(directory_ / "RESET.BIN"), "\x1b@");
     EXPECT_NE(outcome.output.find("Drucker-RESET wurde ausgeführt"), std::string::npos);
+}
+
+// A letter named in place of a port was once cut down to ESC @. Only an empty file or an
+// earlier reset file is replaced.
+TEST_F(Resettor, AFileThatIsNoResetFileIsNeverReplaced) {
+    for (const std::string& held : {std::string("Sehr geehrte Damen und Herren,\r\n"), std::string("\x1b@\x1b@")}) {
+        testing::WriteHostFile(directory_ / "brief.txt", held);
+        auto outcome = Run({"brief.txt"});
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(outcome.output.find("brief.txt ist keine Reset-Datei von RESETTOR und wird nicht überschrieben\n"),
+                  std::string::npos);
+        EXPECT_EQ(ReadHostFile(directory_ / "brief.txt"), held);
+    }
+    for (const char* held : {"", "\x1b@"}) {
+        testing::WriteHostFile(directory_ / "RESET.BIN", held);
+        EXPECT_EQ(Run({"RESET.BIN"}).exitCode, 0);
+        EXPECT_EQ(ReadHostFile(directory_ / "RESET.BIN"), "\x1b@");
+    }
+}
+
+TEST_F(Resettor, SlashQuestionMarkShowsTheHelpAndMakesNoFile) {
+    auto outcome = Run({"/?"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("Beispiel: RESETTOR LPT2\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(directory_.path()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/headless_terminal.hpp"
 #include "workbench/shell/startup.hpp"
 #include "workbench/shell/yal_application.hpp"
+#include "workbench/yal/workbench_parts.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ void StartUpToFirstFrame(benchmark::State& state, const char* titleSwitch) {
     for (auto _ : state) {
         yal::platform::HeadlessTerminal terminal;
         YalApplication application(terminal, clock);
+        yal::workbench::InstallWorkbenchParts(application);
         application.SetEndWhenInputRunsOut(true);
         application.startupHooks().loadConfiguration = [titleSwitch](YalApplication&) {
             return std::string(titleSwitch);

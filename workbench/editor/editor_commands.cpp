@@ -1,6 +1,7 @@
 #include "workbench/editor/editor_commands.hpp"
 
 #include "tui/editor/edit_window.hpp"
+#include "workbench/editor/changed_files.hpp"
 #include "workbench/editor/editor_dialog_hook.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
@@ -40,6 +41,7 @@ void InstallEditorWindows(YalApplication& application) {
     hooks.desktopCount = [] { return EditorDesktop.DesktopCount; };
     hooks.offerRecoveryFiles = OfferRecoveryFiles;
     hooks.keepUnsavedTexts = [](YalApplication& app) { (void)WriteRecoveryFiles(app); };
+    application.partHooks().reloadChangedWindows = ReloadChangedWindows;
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmNewFile, [](YalApplication& app) { OpenEditor(app, "", true); });
     dispatch.Register(cmShowClipboard, ShowClipboard);

@@ -6,8 +6,6 @@
 #include "tui/message_box.hpp"
 #include "workbench/editor/editor_messages.hpp"
 #include "workbench/editor/text_help.hpp"
-#include "workbench/files/choose_file.hpp"
-#include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/yal_application.hpp"
 
@@ -43,8 +41,9 @@ std::uint16_t ShowMessage(const EditorMessage& message) {
 std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& data) {
     std::string mask = tui::DirectoryPart(data.fileName) + "*.*";
     std::string name = tui::NamePart(data.fileName);
-    std::optional<std::string> chosen =
-        ChooseFileName(application, {"Speichern als", mask, fdOKButton, kSaveAsHistory, name});
+    auto& choose = application.partHooks().chooseFileName;
+    if (!choose) return cmCancel;
+    std::optional<std::string> chosen = choose(application, {"Speichern als", mask, fdOKButton, kSaveAsHistory, name});
     if (!chosen) return cmCancel;
     data.fileName = *chosen;
     return cmOK;

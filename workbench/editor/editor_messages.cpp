@@ -42,6 +42,9 @@ std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const 
                                  Centred(fileName) + "\r\r" + Centred(Cp437("Die Datei wurde inzwischen geändert.")) +
                                      "\r" + Centred("Trotzdem speichern ?"),
                                  EditorMessage::Answers::YesNo};
+        case Code::FileLocked:
+            return Error(Centred(fileName) + "\r\r" + Centred("wird gerade gedruckt: nicht gespeichert.") + "\r" +
+                         Centred("Nach dem Druck noch einmal speichern."));
         case Code::SearchFailed: return Error(Centred(" Ausdruck nicht gefunden."));
         default: return std::nullopt;
     }

@@ -6,6 +6,7 @@
 #include "platform/cp437.hpp"
 #include "platform/dos_find.hpp"
 #include "platform/file_copy.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/file_links.hpp"
 #include "platform/host_file.hpp"
 #include "tui/button.hpp"
@@ -58,7 +59,9 @@ void ReportCopyFailure(const platform::CopyFailure& failure, bool targetExisted)
     switch (failure.step) {
         case CopyStep::OpenSource: Inform("\x03" "Falsche Eingabe oder\r\r\x03" "Quelldatei nicht vorhanden"); break;
         case CopyStep::CreateTarget:
-            if (targetExisted)
+            if (failure.error.code == platform::kLockViolation)
+                Inform("\x03" "Die Zieldatei wird gerade gedruckt\r\r\x03" "Kopieren abgebrochen");
+            else if (targetExisted)
                 Inform("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
             else
                 Inform("\x03" "Kann die Zieldatei nicht anlegen\r\x03 \r\x03" "Keinen Namen angegeben ? / Schreibschutz ?");

@@ -62,6 +62,9 @@ void OpenFileCommand(YalApplication& application) {
     }
 }
 
-void InstallFileDialogCommands(YalApplication& application) { application.dispatch().Register(cmOpenFile, OpenFileCommand); }
+void InstallFileDialogCommands(YalApplication& application) {
+    application.dispatch().Register(cmOpenFile, OpenFileCommand);
+    application.partHooks().chooseFileName = ChooseFileName;
+}
 
 }  // namespace yal::workbench

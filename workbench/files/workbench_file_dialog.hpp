@@ -6,16 +6,9 @@
 #include <string_view>
 
 #include "tui/file_dialog.hpp"
+#include "workbench/shell/file_dialog_request.hpp"
 
 namespace yal::workbench {
-
-// The workbench's option bits: the framework's OK (1) and open (2, shown as " ~E~dit ")
-// and three buttons that hand the chosen file on.
-inline constexpr std::uint16_t fdOKButton = tui::fdOKButton;
-inline constexpr std::uint16_t fdEditButton = tui::fdOpenButton;
-inline constexpr std::uint16_t fdCopyButton = 0x0200;
-inline constexpr std::uint16_t fdDeleteButton = 0x0400;
-inline constexpr std::uint16_t fdPrintButton = 0x2000;
 
 // The most entries a listing holds; beyond it the dialog warns "Zu viele Dateien." and
 // lists what it read. Tests lower it.

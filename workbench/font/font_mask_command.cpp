@@ -44,7 +44,7 @@ bool WriteMaskUnlessKept(const std::string& name, char styleLetter) {
 }
 
 void CreateMask(YalApplication& application) {
-    if (!application.FontCharDialog("Eingabe") || FontChar.CharCode.empty()) return;
+    if (!RunFontCharDialog(application, "Eingabe") || FontChar.CharCode.empty()) return;
     const std::string& code = FontChar.CharCode;
     if (!HasNotation(code) || !FitsFileName(code)) {
         ShowInputError(code);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "label/exit_codes.hpp"
 #include "platform/cp437.hpp"
 #include "platform/parameter_text.hpp"
 #include "workbench/editor/editor_state.hpp"
@@ -48,6 +49,9 @@ const LabelRunTexts& TextsOf(LabelRun run) {
 
 constexpr std::string_view kConverterProgram = "TABLEXOR.EXE";
 
+// The converter's codes are told by its own last lines.
+std::string NoMeaning(int) { return {}; }
+
 bool PrinterIsSetUp() {
     return MessageBox("- EINRICHTEN - Papier auf den Startpunkt positionieren\r"
                       "\x03und den Drucker ONLINE schalten.\r",
@@ -62,9 +66,10 @@ void GiveTheTerminalToTheProgram(YalApplication& application) {
 }
 
 // Runs the program on the parameter line and tells how it ended: the completion message
-// only when it ran to exit code 0. Returns whether it ran at all.
+// only when it ran to exit code 0, else the code and what it means. Returns whether it
+// ran at all.
 bool RunAndReport(YalApplication& application, std::string_view program, const std::string& parameterLine,
-                  std::string_view completion) {
+                  std::string_view completion, std::string (*meaning)(int exitCode)) {
     GiveTheTerminalToTheProgram(application);
     // The parameter line may be longer than the input line's 80 characters: the run's
     // switch is never cut off, since without it a reprint would become a serial print.
@@ -73,7 +78,7 @@ bool RunAndReport(YalApplication& application, std::string_view program, const s
     if (run.Succeeded())
         ShowNotice(Cp437(completion) + "\r\r\x03" + parameterLine);
     else if (run.started)
-        ShowProgramFailure(program, run.exitCode);
+        ShowProgramFailure(program, run.exitCode, meaning(run.exitCode));
     return run.started;
 }
 
@@ -109,7 +114,8 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
         std::string parameterLine = LabelParameterLine(run, InputBuffer);
         std::string labelFile = LabelFileOf(InputBuffer);
         if (OfferUnsavedChanges(application, labelFile) && PrinterIsSetUp() &&
-            RunAndReport(application, LabelProgram, parameterLine, texts.completion) && run == LabelRun::Serial)
+            RunAndReport(application, LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
+            run == LabelRun::Serial)
             OpenEditor(application, labelFile, true);
     }
     EndAction(application);
@@ -119,7 +125,8 @@ void ConvertDbaseTable(YalApplication& application) {
     application.helpCtx = kDbaseConvertHelp;
     InputBuffer.clear();
     application.InputDialog("Namen der DBase-Datei eingeben...");
-    if (InputAccepted) RunAndReport(application, kConverterProgram, InputBuffer + " /F", "F E R T I G  mit konvetieren");
+    if (InputAccepted)
+        RunAndReport(application, kConverterProgram, InputBuffer + " /F", "F E R T I G  mit konvetieren", NoMeaning);
     EndAction(application);
 }
 

@@ -5,9 +5,11 @@
 #include "common/port_routines.hpp"
 #include "label/label_file.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/label/label_presets.hpp"
+#include "workbench/label/label_settings_dialog.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -36,11 +38,14 @@ void CreateLabelFile(YalApplication& application, const std::string& name) {
         return;
     }
     if (platform::IsExistingFile(name) && !MayReplace(name)) return;
-    if (!application.LabelSettingsDialog(Cp437("Voreinstellung für ") + name)) return;
+    if (!RunLabelSettingsDialog(application, Cp437("Voreinstellung für ") + name)) return;
     // The label file library writes beside the old file and renames over it, so a failed
     // write leaves an existing file as it was.
-    if (!label::WriteNewLabelFile(name, LabelFileHeaders(LabelPresets))) {
-        ShowCreateFailure(name);
+    if (Status written = label::WriteNewLabelFile(name, LabelFileHeaders(LabelPresets)); !written) {
+        if (written.error().code == platform::kLockViolation)
+            ShowNotice("\x03" "Die Datei " + name + "\r\x03" "wird gerade gedruckt !\r\x03" "Sie bleibt, wie sie ist.");
+        else
+            ShowCreateFailure(name);
         return;
     }
     OpenEditor(application, name, true);

@@ -4,15 +4,29 @@
 #include "workbench/print/printer_presets_dialog.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/settings.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 namespace {
 
+constexpr std::uint16_t kPrinterPortHelp = 22;
+
 void LoadPresetsAtStartup(YalApplication&) {
     SetPrinterPresetDefaults();
     LoadPrinterPresets();
+}
+
+void EditPrinterPort(YalApplication& application) {
+    application.helpCtx = kPrinterPortHelp;
+    // The print jobs' port stands preset: after a cancel the printer port is that port.
+    SetInputBuffer(Presets.PresetPort);
+    application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
+    PrinterPort = InputBuffer;
+    if (PrinterPort.empty()) PrinterPort = "PRN";
+    InputBuffer.clear();
+    application.helpCtx = 0;
 }
 
 }  // namespace
@@ -23,6 +37,7 @@ void InstallPrinterOutput(YalApplication& application) {
     dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, SelectedFile); });
     dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
     dispatch.Register(cmLoadPrinterPresets, [](YalApplication&) { LoadPrinterPresets(); });
+    dispatch.Register(cmPrinterPort, EditPrinterPort);
 }
 
 }  // namespace yal::workbench

@@ -96,7 +96,7 @@ void LayOutAndPrint(YalApplication& application, const std::string& fileName, co
     print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
     const std::string& destination = Presets.PresetPort;
     if (IsPort(destination) && !PrinterReady(destination)) {
-        ShowPortNotReady(destination);
+        ShowPortNotReady(destination, PrinterNotReadyReason(destination));
         return;
     }
     CopyToDestination(layout, destination, escape);
@@ -132,7 +132,7 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
             return;
         }
         if (!PrinterReady(port)) {
-            ShowPrinterNotReady();
+            ShowPrinterNotReady(PrinterNotReadyReason(port));
             return;
         }
         if (!ResetPrinter(port)) {

@@ -10,10 +10,10 @@ void ShowError(const std::string& text) { tui::MessageBox(text, tui::mfError | t
 
 }  // namespace
 
-void ShowPrinterNotReady() { ShowError("\x03" "Der Drucker ist nicht bereit\r"); }
+void ShowPrinterNotReady(const std::string& reason) { ShowError("\x03" "Der Drucker ist nicht bereit\r\x03" + reason); }
 
-void ShowPortNotReady(const std::string& port) {
-    ShowError("\r\x03" "Der Drucker an " + port + " ist nicht bereit !\r\r");
+void ShowPortNotReady(const std::string& port, const std::string& reason) {
+    ShowError("\r\x03" "Der Drucker an " + port + " ist nicht bereit !\r\x03" + reason + "\r");
 }
 
 void ShowDriverNotLoaded() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/program_options.hpp"
 #include "platform/cp437.hpp"
 #include "tui/dialog.hpp"
 #include "tui/button.hpp"
@@ -21,8 +22,9 @@ constexpr const char* kAboutText =
     "\x03║    S E K T O R E N    ║\r"
     "\x03║       editieren       ║\r"
     "\x03╚═══════════════════════╝\r"
-    "\r"
-    "\x03Version  2.38\r";
+    "\r";
+
+std::string VersionLine() { return "\x03Version  " + SuiteVersionShort() + "\r"; }
 
 std::string CreditsLine() {
     const std::string_view made = "YAL-Werkstatt ";
@@ -36,7 +38,7 @@ std::unique_ptr<tui::Dialog> MakeAboutBox() {
     auto dialog = std::make_unique<tui::Dialog>(tui::Rect(0, 0, 31, 16), "");
     dialog->options |= tui::ofCentered;
     dialog->Insert(std::make_unique<tui::StaticText>(tui::Rect(1, 1, 30, 12),
-                                                     Cp437(kAboutText) + Cp437(CreditsLine())));
+                                                     Cp437(kAboutText) + VersionLine() + Cp437(CreditsLine())));
     dialog->Insert(std::make_unique<tui::Button>(tui::Rect(10, 13, 20, 15), "O~K", cmOK,
                                                  tui::bfDefault));
     return dialog;

@@ -1,6 +1,5 @@
 #include "workbench/shell/config_commands.hpp"
 
-#include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/menu_path.hpp"
@@ -11,8 +10,6 @@
 
 namespace yal::workbench {
 namespace {
-
-constexpr std::uint16_t kPrinterPortHelp = 22;
 
 // A configuration file that exists but cannot be read leaves the settings a missing file
 // that cannot be created leaves; the file itself is not touched.
@@ -43,17 +40,6 @@ void EditFileMask(YalApplication& application) {
     InputBuffer.clear();
 }
 
-void EditPrinterPort(YalApplication& application) {
-    application.helpCtx = kPrinterPortHelp;
-    // The print jobs' port stands preset: after a cancel the printer port is that port.
-    SetInputBuffer(Presets.PresetPort);
-    application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
-    PrinterPort = InputBuffer;
-    if (PrinterPort.empty()) PrinterPort = "PRN";
-    InputBuffer.clear();
-    application.helpCtx = 0;
-}
-
 void ChoosePalette(YalApplication& application, int set) {
     Palettes.ChooseColourSet(set, PaletteSetNumber(PaletteNumber), PaletteDisplayKind(application.displayKind));
     PaletteNumber = std::string(1, static_cast<char>('0' + set));
@@ -71,7 +57,6 @@ void InstallConfigurationCommands(YalApplication& application) {
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmSaveConfig, SaveConfig);
     dispatch.Register(cmFileMask, EditFileMask);
-    dispatch.Register(cmPrinterPort, EditPrinterPort);
     const std::uint16_t palettes[] = {cmPalette1, cmPalette2, cmPalette3, cmPalette4};
     for (int set = 1; set <= 4; ++set)
         dispatch.Register(palettes[set - 1], [set](YalApplication& app) { ChoosePalette(app, set); });

@@ -13,8 +13,7 @@ yal_test(workbench_config_tests SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tests/desktop_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/palettes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/program_start_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tests/workbench_files_faults_test.cpp
-  DEPENDS yal_workbench_config yal_workbench_shell yal_directory_tree yal_workbench_print yal_test_support
+  DEPENDS yal_workbench_config yal_workbench_shell yal_test_support
 )
 if(TARGET workbench_config_tests AND TARGET resettor)
   add_dependencies(workbench_config_tests resettor)

@@ -14,7 +14,9 @@ std::vector<std::string> ParseDesktopNames(std::string_view bytes) {
 
 std::vector<std::string> LoadDesktopNames() {
     if (!platform::IsExistingFile(kDesktopFileName)) {
-        if (!platform::IsExistingDirectory(kDesktopFileName)) (void)platform::WriteFileBytes(kDesktopFileName, "");
+        // Only where nothing stands at the name: a link there, even one that leads nowhere,
+        // never gets its target made.
+        (void)platform::CreateNewFile(kDesktopFileName);
         return {};
     }
     auto bytes = platform::ReadFileBytes(kDesktopFileName);

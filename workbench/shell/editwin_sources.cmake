@@ -1,6 +1,5 @@
 # The shell's settings, palettes, external programs and text viewer, built into the shell
-# library. The editor windows' library registers its commands through the shell's one
-# installation place, so the two static libraries depend on each other.
+# library.
 target_sources(yal_workbench_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/config_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/external_programs.cpp
@@ -9,4 +8,4 @@ target_sources(yal_workbench_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/text_viewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wait_window.cpp
 )
-target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config yal_workbench_editor yal_workbench_print)
+target_link_libraries(yal_workbench_shell PUBLIC yal_workbench_config)

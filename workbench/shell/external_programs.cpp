@@ -23,7 +23,11 @@ namespace {
 
 constexpr std::size_t kLastDosCommandLength = 255;
 
-StepAsideOptions ChildOptions() { return {ClearScreenOnRun, ReturnPrompt}; }
+StepAsideOptions ChildOptions() { return {ClearScreenOnRun, ReturnPrompt, false}; }
+
+// One of the suite's programs that fails says why in its last lines, which the box after it
+// would cover: they stay on the screen until Enter.
+StepAsideOptions ProgramOptions() { return {ClearScreenOnRun, ReturnPrompt, true}; }
 
 void ShowProgramError(std::string_view programName, std::string_view reason) {
     tui::MessageBox("\x03" + std::string(programName) + "\r\r\x03" + std::string(reason),
@@ -45,7 +49,7 @@ ProgramRun RunProgram(YalApplication& application, std::string_view programName,
     {
         WaitWindow wait(application, tui::Rect(5, 3, 75, 17), false, "BITTE WARTEN !",
                         "\x03" + name + Cp437(" wird ausgeführt..."));
-        outcome = RunAside(application, *call, ChildOptions());
+        outcome = RunAside(application, *call, ProgramOptions());
     }
     if (!outcome) {
         ShowProgramError(name, outcome.error().message);
@@ -54,8 +58,10 @@ ProgramRun RunProgram(YalApplication& application, std::string_view programName,
     return {true, *outcome};
 }
 
-void ShowProgramFailure(std::string_view programName, int exitCode) {
-    ShowProgramError(programName, "endete mit dem Fehlercode " + std::to_string(exitCode) + " !");
+void ShowProgramFailure(std::string_view programName, int exitCode, std::string_view meaning) {
+    std::string text = "endete mit dem Fehlercode " + std::to_string(exitCode) + " !";
+    if (!meaning.empty()) text += "\r\x03" + std::string(meaning);
+    ShowProgramError(programName, text);
 }
 
 void DosShell(YalApplication& application) {

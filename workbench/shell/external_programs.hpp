@@ -19,7 +19,9 @@ struct ProgramRun {
 };
 
 // Runs one of the suite's programs ("MARKOLAN.EXE", ProgramDir + "SEKTORIX.EXE") with the
-// parameters the caller put into InputBuffer, under the "BITTE WARTEN !" window. The
+// parameters the caller put into InputBuffer, under the "BITTE WARTEN !" window. A program
+// that ends with an exit code other than 0 leaves its last output on the screen until
+// Enter, whatever ReturnPrompt says. The
 // parameters are split into arguments and never reach a shell. A name that matches no
 // program gives the box "Falsche Eingabe oder Datei nicht gefunden !" and runs nothing; a
 // program that is found but cannot be started gives a box with the system's reason. The
@@ -27,8 +29,9 @@ struct ProgramRun {
 // workbench's current directory.
 ProgramRun RunProgram(YalApplication& application, std::string_view programName,
                       std::string_view workingDirectory = {});
-// The box for a program that ended with an exit code other than 0: its name and the code.
-void ShowProgramFailure(std::string_view programName, int exitCode);
+// The box for a program that ended with an exit code other than 0: its name, the code and,
+// where the caller knows the program's codes, what this one means.
+void ShowProgramFailure(std::string_view programName, int exitCode, std::string_view meaning = {});
 
 // The interactive command processor, on a cleared screen.
 void DosShell(YalApplication& application);

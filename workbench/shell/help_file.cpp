@@ -8,7 +8,9 @@ namespace yal::workbench {
 
 std::string LocateHelpFile() {
     if (platform::IsExistingFile(HelpFileName)) return HelpFileName;
-    std::string besideProgram = ProgramDirOf(platform::ProgramHomeDirectory()) + HelpFileName;
+    auto home = platform::ProgramHomeDirectory();
+    if (!home) return {};
+    std::string besideProgram = ProgramDirOf(*home) + HelpFileName;
     if (platform::IsExistingFile(besideProgram)) return besideProgram;
     return {};
 }

@@ -1,5 +1,6 @@
 #include "workbench/shell/program_dir.hpp"
 
+#include "platform/cp437.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/program_home.hpp"
 
@@ -11,6 +12,17 @@ std::string ProgramDirOf(const std::filesystem::path& hostDirectory) {
     return dosName;
 }
 
-std::string StartingProgramDir() { return ProgramDirOf(platform::ProgramHomeDirectory()); }
+std::string StartingProgramDir() {
+    // The start refuses a program directory that is not the user's own (see
+    // ProgramHomeStartProblem), so by now there is one.
+    auto home = platform::ProgramHomeDirectory();
+    return home ? ProgramDirOf(*home) : std::string();
+}
+
+std::optional<std::string> ProgramHomeStartProblem() {
+    auto home = platform::ProgramHomeDirectory();
+    if (home) return std::nullopt;
+    return Cp437ToUtf8(home.error().message);
+}
 
 }  // namespace yal::workbench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace yal::workbench {
@@ -10,5 +11,8 @@ std::string ProgramDirOf(const std::filesystem::path& hostDirectory);
 // Where the configuration, macro and work files live before the configuration says
 // otherwise: YAL_HOME, else the directory of the program.
 std::string StartingProgramDir();
+// Why the workbench may not start with its program directory (not the user's own, or no
+// home to find it in), in UTF-8 for the terminal; nothing when it may.
+std::optional<std::string> ProgramHomeStartProblem();
 
 }  // namespace yal::workbench

@@ -12,8 +12,10 @@
 
 namespace yal::workbench {
 
+// SEKTORIX.BAK is the editor's backup of the sector work file: a copy of disk sectors that
+// nobody needs once the work file itself is gone.
 void DeleteWorkFiles(std::string_view programDir) {
-    for (const char* name : {"SEKTORIX.DAT", "WUX_TREE.INI"}) {
+    for (const char* name : {"SEKTORIX.DAT", "SEKTORIX.BAK", "WUX_TREE.INI"}) {
         std::string path = std::string(programDir) + name;
         if (platform::IsExistingFile(path)) (void)platform::RemoveFile(path);
     }

@@ -2,7 +2,6 @@
 
 #include "platform/cp437.hpp"
 #include "platform/processes.hpp"
-#include "workbench/editor/changed_files.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
@@ -32,12 +31,13 @@ Result<int> RunAside(YalApplication& application, const platform::ChildProgram& 
     platform::Processes& processes = platform::CurrentProcesses();
     if (!textBefore.empty()) processes.WriteText(textBefore);
     Result<int> outcome = processes.Run(child);
-    if (options.returnPrompt) {
+    bool failed = outcome && *outcome != 0;
+    if (options.returnPrompt || (options.promptAfterFailure && failed)) {
         processes.WriteText(Cp437("zurück zum Programm mit RETURN <─┘ ..."));
         processes.WaitForEnter();
     }
     application.Resume();
-    ReloadChangedWindows(application);
+    if (auto& reload = application.partHooks().reloadChangedWindows) reload(application);
     return outcome;
 }
 

@@ -10,8 +10,6 @@
 #include "tui/desktop.hpp"
 #include "tui/message_box.hpp"
 #include "tui/scroll_bar.hpp"
-#include "workbench/files/choose_file.hpp"
-#include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/program_start.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -34,7 +32,9 @@ int LongestLine(const std::vector<std::string>& lines) {
 // name ("*.*" for none).
 bool AskFileName(YalApplication& application, std::string& fileName) {
     std::string mask = fileName.empty() ? std::string("*.*") : fileName;
-    std::optional<std::string> chosen = ChooseFileName(application, {"Datei lesen", mask, fdEditButton, kViewerHistory});
+    auto& choose = application.partHooks().chooseFileName;
+    if (!choose) return false;
+    std::optional<std::string> chosen = choose(application, {"Datei lesen", mask, fdEditButton, kViewerHistory});
     if (!chosen) return false;
     fileName = *chosen;
     return true;

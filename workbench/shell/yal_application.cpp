@@ -5,14 +5,15 @@
 #include "tui/menu_view.hpp"
 #include "tui/status_line.hpp"
 #include "workbench/shell/clock_view.hpp"
-#include "workbench/font/font_char_dialog.hpp"
-#include "workbench/label/label_settings_dialog.hpp"
-#include "workbench/shell/workbench_parts.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/config_commands.hpp"
+#include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/help_file.hpp"
+#include "workbench/shell/help_viewer.hpp"
 #include "workbench/shell/menu_table.hpp"
-#include "workbench/shell/settings.hpp"
 #include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/settings.hpp"
+#include "workbench/shell/shell_commands.hpp"
 #include "workbench/shell/workbench_state.hpp"
 
 namespace yal::workbench {
@@ -39,7 +40,10 @@ YalApplication::YalApplication(platform::Terminal& terminal, platform::Clock& cl
     SetShadowForSmallFont(lineModeTerminal.SmallFont());
     // Until a part of the workbench brings its action, its menu items and keys say so.
     dispatch_.SetFallback([](YalApplication&) { ShowNotice(Cp437("Diese Funktion ist noch nicht verfügbar.")); });
-    InstallWorkbenchParts(*this);
+    InstallShellCommands(*this);
+    InstallHelpViewer(*this);
+    InstallConfigurationCommands(*this);
+    InstallExternalPrograms(*this);
 }
 
 YalApplication::~YalApplication() = default;
@@ -129,10 +133,6 @@ void YalApplication::OutOfMemory() {
                      "Evtl. benötigt die aufgerufene Option zuviel Speicher."),
                mfInformation | mfOKButton);
 }
-
-bool YalApplication::FontCharDialog(std::string_view title) { return RunFontCharDialog(*this, title); }
-
-bool YalApplication::LabelSettingsDialog(std::string_view title) { return RunLabelSettingsDialog(*this, title); }
 
 void YalApplication::PostCommand(std::uint16_t command) { PutEvent(tui::Event::Command(command)); }
 

@@ -11,6 +11,7 @@
 #include "tui/program.hpp"
 #include "workbench/shell/command_dispatch.hpp"
 #include "workbench/shell/line_mode_terminal.hpp"
+#include "workbench/shell/part_hooks.hpp"
 #include "workbench/shell/startup_hooks.hpp"
 
 namespace yal::workbench {
@@ -41,15 +42,13 @@ public:
 
     // The one-line input dialog on InputBuffer; sets InputAccepted.
     virtual void InputDialog(std::string_view prompt);
-    // The font character dialog with the given title; true when confirmed, and the
-    // character request and the printer type then hold its values.
-    virtual bool FontCharDialog(std::string_view title);
-    // The label presets dialog with the given title; true when confirmed, and the presets
-    // then hold its values.
-    virtual bool LabelSettingsDialog(std::string_view title);
 
+    // Where the parts of the workbench hook in: the actions of their commands, their
+    // start-up steps and what the shell's own commands ask of them. The application installs
+    // only the shell's own commands; the program that joins the parts installs the rest.
     CommandDispatch& dispatch() { return dispatch_; }
     StartupHooks& startupHooks() { return startupHooks_; }
+    PartHooks& partHooks() { return partHooks_; }
     LineModeTerminal& lineMode() { return lineModeTerminal; }
     // Inserts the clock at the right end of the top row (start-up).
     void InsertClock();
@@ -71,6 +70,7 @@ private:
     ClockView* clock_ = nullptr;
     CommandDispatch dispatch_;
     StartupHooks startupHooks_;
+    PartHooks partHooks_;
 };
 
 }  // namespace yal::workbench

@@ -102,10 +102,10 @@ protected:
     }
 };
 
-TEST_F(SektorixEdits, TextModeTakesTheTextColumnAndDigitsOfDots) {
+TEST_F(SektorixEdits, TextModeTakesWhicheverSideWasChanged) {
     ASSERT_EQ(Sektorix({"/r:c,33,2", "EDIT.DAT"}).exitCode, 0);
     std::string file = Read("EDIT.DAT");
-    // T (54) becomes Z in the digits only: the text column still says T, so it stays.
+    // T (54) becomes Z in the digits only: the text column still says T, as the disk does.
     file = Replace(file, "     000 : 54 79", "     000 : 5A 79");
     // "Nr." becomes "No." in the text column.
     file = Replace(file, "Typenschild Nr.", "Typenschild No.");
@@ -115,10 +115,28 @@ TEST_F(SektorixEdits, TextModeTakesTheTextColumnAndDigitsOfDots) {
     Write("EDIT.DAT", file);
     auto run = Sektorix({"/w", "EDIT.DAT"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    Expect(33 * 512, "Z");
     Expect(33 * 512 + 13, "o");
     Expect(33 * 512 + 16, "!+");
     EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));
     EXPECT_NE(run.output.find("schreibe Sektor Nr :       34"), std::string::npos);
+}
+
+TEST_F(SektorixEdits, DigitsAndTextChangedApartWriteNothing) {
+    ASSERT_EQ(Sektorix({"/r:c,33,2", "EDIT.DAT"}).exitCode, 0);
+    std::string file = Read("EDIT.DAT");
+    file = Replace(file, "Typenschild Nr.", "Typenschild No.");  // sector 33: a good edit
+    // Sector 34's first byte (00) is shown as a dot: digits 41 and a typed "B" disagree.
+    std::size_t second = file.find("00000022 = 34");
+    ASSERT_NE(second, std::string::npos);
+    file.replace(file.find("     000 : 00", second), 13, "     000 : 41");
+    file.replace(file.find("\xB3 \xFA", second), 3, "\xB3 B");
+    Write("EDIT.DAT", file);
+    auto run = Sektorix({"/w", "EDIT.DAT"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("\nZeile 37: Hex und Text widersprechen sich\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Report()[0], "F E H L E R  !  Zeile 37: Hex und Text widersprechen sich");
+    EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));  // not even sector 33
 }
 
 TEST_F(SektorixEdits, HexModeTakesOnlyTheDigits) {
@@ -254,6 +272,26 @@ TEST_F(SektorixWorkFiles, ReadThatFailsLeavesTheOldWorkFileAndNoEmptyOne) {
     EXPECT_EQ(DigitBytes(Read("EDIT.DAT")), Dd(diskette_, 2870, 10));
     for (auto& entry : std::filesystem::directory_iterator(directory_.path()))
         EXPECT_EQ(entry.path().filename().string().find("EDIT.DAT."), std::string::npos) << "left beside: " << entry.path();
+}
+
+// A letter named where the work file belongs was once replaced by a header-only work file
+// with exit code 0. Only an empty file or a work file is replaced.
+TEST_F(SektorixWorkFiles, AFileThatIsNoWorkFileIsNeverReplaced) {
+    const std::string letter = "Sehr geehrte Damen und Herren,\r\n";
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"brief.txt"}, {"/r:c,33,1", "brief.txt"}, {"/r:c,33,1", "/b", "brief.txt"}}) {
+        Write("brief.txt", letter);
+        auto run = Sektorix(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.back();
+        EXPECT_EQ(Report()[0], "F E H L E R  !  brief.txt ist keine Arbeitsdatei von SEKTORIX und wird nicht überschrieben");
+        EXPECT_EQ(Read("brief.txt"), letter);
+    }
+    Write("LEER.DAT", "");
+    Write("ALT.DAT", "sektorix,RH,02,00000000,00000001\r\n\r\nbearbeitet");
+    for (const char* name : {"LEER.DAT", "ALT.DAT"}) {
+        ASSERT_EQ(Sektorix({"/r:c,33,1", name}).exitCode, 0) << name;
+        EXPECT_EQ(DigitBytes(Read(name)), Dd(diskette_, 33, 1)) << name;
+    }
 }
 
 TEST_F(SektorixWorkFiles, CommandLineMessagesEndWithTheReportAndExitCode1) {

@@ -181,7 +181,10 @@ struct ReadOutcome {
     std::uint32_t line = 0;
 };
 
-ReadOutcome ReadFirstBlock(const std::string& text, HexOnly hexOnly, int blocks = 1) {
+// Reads blocks as the write-back does, each settled against `present` as the sector's
+// content on the disk.
+ReadOutcome ReadFirstBlock(const std::string& text, HexOnly hexOnly, int blocks = 1,
+                           const std::vector<std::uint8_t>& present = SampleSector()) {
     WorkFileLines lines(text);
     HexBlockReader reader(lines);
     ReadOutcome outcome;
@@ -193,11 +196,18 @@ ReadOutcome ReadFirstBlock(const std::string& text, HexOnly hexOnly, int blocks 
             outcome.error = Cp437ToUtf8(label.error().message);
             break;
         }
+        if (std::uint32_t conflict = SettleDisagreements(outcome.bytes, present, reader.Disagreements())) {
+            outcome.error = "conflict";
+            outcome.line = conflict;
+            break;
+        }
     }
     return outcome;
 }
 
-TEST(HexBlockReader, TextColumnWinsInTextModeAndDigitsInHexMode) {
+// In text mode the side of a byte that differs from the sector on the disk wins; in hex mode
+// only the digits count.
+TEST(HexBlockReader, ChangedSideWinsInTextModeAndDigitsInHexMode) {
     const std::string original = HexFile({SampleSector()});
     const std::string row = "     010 : 48 61 6C 6C 6F 0D 0A 00 41 42 43 44 45 46 47 20 " + Cp437("│ Hallo···ABCDEFG ");
     struct Case {
@@ -207,7 +217,9 @@ TEST(HexBlockReader, TextColumnWinsInTextModeAndDigitsInHexMode) {
         std::uint8_t textMode, hexMode;
     };
     std::vector<Case> cases = {
-        {"digits of a printable byte", Edited(row, "48 61", "58 61"), 16, 0x48, 0x58},
+        {"digits of a printable byte", Edited(row, "48 61", "58 61"), 16, 0x58, 0x58},
+        {"a printable character retyped", Edited(row, "Hallo", "Jallo"), 16, 'J', 0x48},
+        {"digits and character changed alike", Edited(Edited(row, "48 61", "4A 61"), "Hallo", "Jallo"), 16, 'J', 0x4A},
         {"digits of a byte shown as a dot", Edited(row, "0D 0A", "2A 0A"), 21, 0x2A, 0x2A},
         {"a character typed over a dot", Edited(row, Cp437("o··"), Cp437("o#·")), 21, '#', 0x0D},
         {"lower-case digits", Edited(row, "0D 0A", "0d 7a"), 22, 0x7A, 0x7A},
@@ -223,6 +235,14 @@ TEST(HexBlockReader, TextColumnWinsInTextModeAndDigitsInHexMode) {
         EXPECT_EQ(hexMode.bytes[c.offset], c.hexMode) << c.what;
     }
     EXPECT_EQ(ReadFirstBlock(original, HexOnly::Off).bytes, SampleSector());
+
+    // Both sides changed, to different values: the row line is named, whatever came before.
+    std::string both = Edited(Edited(original, row, Edited(Edited(row, "48 61", "4A 61"), "Hallo", "Xallo")),
+                              "     000 : 00", "     000 : 01");
+    ReadOutcome conflict = ReadFirstBlock(both, HexOnly::Off);
+    EXPECT_EQ(conflict.error, "conflict");
+    EXPECT_EQ(conflict.line, 5u);
+    EXPECT_EQ(ReadFirstBlock(both, HexOnly::On).error, "");
 }
 
 TEST(HexBlockReader, EmptyLinesAndConsistentRelabelsAreAccepted) {
@@ -288,8 +308,8 @@ TEST(HexBlockReader, RowsAsWrittenReadAsTheScannersReadThem) {
         std::string scanned = text;
         for (std::size_t row = 32; row-- > 0;) scanned.insert(rowStart(row) + 10, " ");  // after the colon
         for (HexOnly hexOnly : {HexOnly::Off, HexOnly::On}) {
-            ReadOutcome fast = ReadFirstBlock(text, hexOnly);
-            ReadOutcome plain = ReadFirstBlock(scanned, hexOnly);
+            ReadOutcome fast = ReadFirstBlock(text, hexOnly, 1, sector);
+            ReadOutcome plain = ReadFirstBlock(scanned, hexOnly, 1, sector);
             ASSERT_EQ(fast.error, plain.error) << "round " << round;
             ASSERT_EQ(fast.line, plain.line) << "round " << round;
             ASSERT_EQ(fast.bytes, plain.bytes) << "round " << round;

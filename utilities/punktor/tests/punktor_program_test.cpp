@@ -68,8 +68,8 @@ TEST_F(PunktorProgram, AStreamOnlyPassedOverIsNoPreview) {
         std::string stream;
         int exitCode;
     } cases[] = {
-        {"settings only", "\x1b(U\x01\x00\x0a\x1bt\x01\x1bk\x00"s, 2},
-        {"unknown bytes only", "\x1b~\x01"s, 2},
+        {"settings only", "\x1b(U\x01\x00\x0a\x1bt\x01\x1bk\x00"s, 3},
+        {"unknown bytes only", "\x1b~\x01"s, 3},
         {"feeds only: blank paper, as printed", "\r\n\x0c"s, 0},
     };
     for (const Case& c : cases) {
@@ -86,20 +86,21 @@ TEST_F(PunktorProgram, WrongCallsAreRefusedAndWriteNothing) {
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
+        int exitCode;  // 2 for a call that is wrong in itself, 1 for a file that fails
     } cases[] = {
-        {{"--nadeln", "7", "run.prn"}, "--nadeln nimmt 9 oder 24, nicht \"7\"."},
-        {{"--etikett", "89", "run.prn"}, "--etikett nimmt BREITExHÖHE"},
-        {{"--dpi", "5", "run.prn"}, "--dpi nimmt eine ganze Zahl"},
-        {{"--seitenlaenge", "0", "run.prn"}, "--seitenlaenge nimmt eine Länge"},
-        {{"run.prn", "--pdf"}, "Bei --pdf fehlt der Wert."},
-        {{"--farbe", "run.prn"}, "Unbekannte Option --farbe."},
-        {{"run.prn", "noch.prn"}, "Nur eine Eingabedatei"},
-        {{"--pdf", "lauf.pdf", "fehlt.prn"}, "punktor: fehlt.prn: Datei nicht gefunden"},
-        {{"--pdf", "kein/ordner/lauf.pdf", "run.prn"}, "punktor: kein/ordner/lauf.pdf: Pfad nicht gefunden"},
+        {{"--nadeln", "7", "run.prn"}, "--nadeln nimmt 9 oder 24, nicht \"7\".", 2},
+        {{"--etikett", "89", "run.prn"}, "--etikett nimmt BREITExHÖHE", 2},
+        {{"--dpi", "5", "run.prn"}, "--dpi nimmt eine ganze Zahl", 2},
+        {{"--seitenlaenge", "0", "run.prn"}, "--seitenlaenge nimmt eine Länge", 2},
+        {{"run.prn", "--pdf"}, "Bei --pdf fehlt der Wert.", 2},
+        {{"--farbe", "run.prn"}, "Unbekannte Option --farbe.", 2},
+        {{"run.prn", "noch.prn"}, "Nur eine Eingabedatei", 2},
+        {{"--pdf", "lauf.pdf", "fehlt.prn"}, "punktor: fehlt.prn: Datei nicht gefunden", 1},
+        {{"--pdf", "kein/ordner/lauf.pdf", "run.prn"}, "punktor: kein/ordner/lauf.pdf: Pfad nicht gefunden", 1},
     };
     for (const Case& c : cases) {
         auto outcome = Run(c.arguments);
-        EXPECT_EQ(outcome.exitCode, 1) << c.message;
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.message;
         EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
         EXPECT_EQ(outcome.output, "") << c.message;
         EXPECT_FALSE(std::filesystem::exists(directory_ / "lauf.pdf")) << c.message;

@@ -8,7 +8,7 @@
 #include "platform/fake_processes.hpp"
 #include "platform/input_event.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/workbench_state.hpp"
 
 namespace fs = std::filesystem;

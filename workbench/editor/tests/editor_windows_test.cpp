@@ -16,7 +16,7 @@
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace yal::workbench {
 namespace {

@@ -4,7 +4,7 @@
 #include "tui/editor/editor_flags.hpp"
 #include "tui/editor/text_editor.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace yal::workbench {
 namespace {

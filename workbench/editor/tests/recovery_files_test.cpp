@@ -5,7 +5,7 @@
 #include "platform/input_event.hpp"
 #include "workbench/editor/recovery_files.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -17,8 +17,7 @@ class RecoveryFiles : public testing::ConfiguredWorkbench {
 protected:
     int RunUntilEnded(const std::vector<std::string>& arguments) {
         WriteConfiguration();
-        app = std::make_unique<YalApplication>(terminal, clock);
-        terminal.program = app.get();
+        MakeApplication();
         return RunWorkbench(*app, arguments);
     }
 };

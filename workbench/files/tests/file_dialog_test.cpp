@@ -8,7 +8,7 @@
 #include "workbench/files/file_hand_over.hpp"
 #include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/text_viewer.hpp"
 #include "workbench/shell/workbench_state.hpp"
 

@@ -13,7 +13,7 @@
 #include "workbench/files/copy_file.hpp"
 #include "workbench/files/delete_file.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/tree/tree_cache.hpp"
 

@@ -6,7 +6,7 @@
 #include "tui/desktop.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace yal::workbench::testing {
 

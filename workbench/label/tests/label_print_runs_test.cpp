@@ -8,7 +8,7 @@
 #include "tui/menu_view.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/menu_path.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace fs = std::filesystem;
 
@@ -158,12 +158,17 @@ TEST_F(LabelPrintRuns, CancellingEitherBoxStartsNothing) {
 
 TEST_F(LabelPrintRuns, FinishedIsShownOnlyAfterExitCodeZero) {
     StartConfigured();
-    terminal.Then([this] { processes.scriptedOutcome = 3; });
+    terminal.Then([this] { processes.scriptedOutcome = 43; });
     PrintWith(cmSerialPrint, "X.LAB 5");
     terminal.Then([this] {
+        // The program's last words stayed on the screen until Enter, then the box says
+        // what the code means.
+        EXPECT_EQ(processes.enterWaits, 1);
+        EXPECT_NE(processes.written.find(Cp437("zurück zum Programm mit RETURN")), std::string::npos);
         tui::Point name = FindText("MARKOLAN.EXE");
         ASSERT_NE(name.y, -1);
-        EXPECT_NE(Row(name.y + 2).find("endete mit dem Fehlercode 3 !"), std::string::npos);
+        EXPECT_NE(Row(name.y + 2).find("endete mit dem Fehlercode 43 !"), std::string::npos);
+        EXPECT_NE(Row(name.y + 3).find("Der Drucker ist nicht bereit - nichts gedruckt"), std::string::npos);
         EXPECT_FALSE(Shown("F E R T I G"));
     });
     terminal.Key(key::Enter);

@@ -7,7 +7,7 @@
 #include "platform/testing/file_size_limit.hpp"
 #include "workbench/label/label_presets.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "platform/input_event.hpp"
 #include "workbench/shell/commands.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace fs = std::filesystem;
 

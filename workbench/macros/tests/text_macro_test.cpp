@@ -8,7 +8,7 @@
 #include "workbench/macros/get_macro.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/settings.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/text_viewer.hpp"
 
 namespace yal::workbench {

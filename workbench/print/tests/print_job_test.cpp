@@ -89,6 +89,7 @@ TEST_F(PrintJobs, APortThatIsNotReadyIsNamedWhileTheJobWindowStands) {
     PrintSelected(Dir() + "BRIEF.TXT");
     terminal.Key(key::Enter);
     ExpectBox("Der Drucker an LPT1 ist nicht bereit !");
+    ExpectBox("Druckerstatus D0h");
     terminal.Then([this] { EXPECT_EQ(JobWindowTitle(), Dir() + "BRIEF.TXT"); });
     terminal.Key(key::Enter);
     terminal.Then([this] { EXPECT_EQ(JobWindowTitle(), ""); });
@@ -105,6 +106,7 @@ TEST_F(PrintJobs, TheResetComesFirstAndNeedsAReadyPrinter) {
     terminal.Then([this] { ports.status[0] = 0x10; });
     PrintSelected(Dir() + "BRIEF.TXT");
     ExpectBox("Der Drucker ist nicht bereit");
+    ExpectBox("Der Drucker ist belegt");
     terminal.Key(key::Enter);
     terminal.Then([this] { EXPECT_EQ(FindText("drucken ?").y, -1); });
     Run();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "workbench/print/printer_presets_state.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace yal::workbench::testing {
 

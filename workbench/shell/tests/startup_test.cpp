@@ -68,8 +68,7 @@ TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
     ExpectPrinterTypeNote();
     terminal.Key(key::Enter);
     ExpectEmptyDesktop();
-    app = std::make_unique<YalApplication>(terminal, clock);
-    terminal.program = app.get();
+    MakeApplication();
     StartupHooks& hooks = app->startupHooks();
     hooks.openStartupFile = [&](YalApplication&, const StartupFile& file) { opened.push_back(file); };
     hooks.desktopCount = [&] { return static_cast<int>(opened.size()); };
@@ -83,8 +82,7 @@ TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
 
 TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
     bool desktopRead = false;
-    app = std::make_unique<YalApplication>(terminal, clock);
-    terminal.program = app.get();
+    MakeApplication();
     app->startupHooks().loadDesktop = [&](YalApplication&) { desktopRead = true; };
     app->startupHooks().loadConfiguration = [](YalApplication&) { return std::string(TitleOff); };
     StartWorkbench(*app, {});
@@ -172,41 +170,11 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
     EXPECT_FALSE(HelpActive);
 }
 
-TEST_F(StartupTest, TileAndCascadeNeedATileableWindow) {
-    Start();
-    // The hidden clipboard window counts; without it nothing can be arranged.
-    terminal.Idle();
-    terminal.Then([this] {
-        EXPECT_TRUE(app->CommandEnabled(cmTile));
-        while (tui::View* tileable = app->desktop()->FirstThat(
-                   [](tui::View* view) { return (view->options & tui::ofTileable) != 0; }))
-            app->Dispose(app->desktop()->Remove(tileable));
-    });
-    terminal.Idle();
-    terminal.Then([this] {
-        EXPECT_FALSE(app->CommandEnabled(cmTile));
-        EXPECT_FALSE(app->CommandEnabled(cmCascade));
-        auto window = std::make_unique<tui::Window>(tui::Rect(0, 0, 30, 10), "Ablage", 0);
-        window->options |= tui::ofTileable;
-        window->Hide();
-        app->InsertWindow(std::move(window));
-    });
-    terminal.Idle();
-    terminal.Then([this] {
-        EXPECT_TRUE(app->CommandEnabled(cmTile));
-        EXPECT_TRUE(app->CommandEnabled(cmCascade));
-    });
-    // Nothing visible to arrange: the screen stays as it is.
-    terminal.Key(key::AltF(7));
-    terminal.Key(key::F(7));
-    ExpectEmptyDesktop();
-    Run();
-}
-
 class ExitTest : public testing::WorkbenchTest {
 protected:
     void SetUp() override {
         yal::testing::WriteHostFile(home / "SEKTORIX.DAT", "work");
+        yal::testing::WriteHostFile(home / "SEKTORIX.BAK", "work as the editor saved it before");
         yal::testing::WriteHostFile(home / "WUX_TREE.INI", "tree");
     }
 };
@@ -216,6 +184,7 @@ TEST_F(ExitTest, AltXDeletesTheWorkFilesAndQuits) {
     terminal.Key(kbAltX);
     EXPECT_EQ(Run(), cmQuit);
     EXPECT_FALSE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_FALSE(fs::exists(home / "SEKTORIX.BAK"));  // the editor's backup goes with its work file
     EXPECT_FALSE(fs::exists(home / "WUX_TREE.INI"));
 }
 
@@ -236,6 +205,7 @@ TEST_F(ExitTest, EndeChosenWithTheMouseQuitsWithoutDeleting) {
     });
     EXPECT_EQ(Run(), cmQuit);
     EXPECT_TRUE(fs::exists(home / "SEKTORIX.DAT"));
+    EXPECT_TRUE(fs::exists(home / "SEKTORIX.BAK"));
     EXPECT_TRUE(fs::exists(home / "WUX_TREE.INI"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/cp437.hpp"
 #include "workbench/shell/startup.hpp"
+#include "workbench/shell/tests/parts_under_test.hpp"
 
 namespace yal::workbench::testing {
 
@@ -14,9 +15,14 @@ WorkbenchTest::WorkbenchTest()
 
 WorkbenchTest::~WorkbenchTest() { app.reset(); }
 
-void WorkbenchTest::Start(const std::string& titleSwitch, const std::vector<std::string>& arguments) {
+void WorkbenchTest::MakeApplication() {
     app = std::make_unique<YalApplication>(terminal, clock);
     terminal.program = app.get();
+    InstallPartsUnderTest(*app);
+}
+
+void WorkbenchTest::Start(const std::string& titleSwitch, const std::vector<std::string>& arguments) {
+    MakeApplication();
     app->startupHooks().loadConfiguration = [titleSwitch](YalApplication&) { return titleSwitch; };
     StartWorkbench(*app, arguments);
 }

@@ -20,6 +20,8 @@ protected:
     WorkbenchTest();
     ~WorkbenchTest() override;
 
+    // A fresh application on the scripted terminal, with the parts under test installed.
+    void MakeApplication();
     // Start-up with the given title switch and command line; the script runs from here.
     void Start(const std::string& titleSwitch = "titel aus", const std::vector<std::string>& arguments = {});
     // Runs the event loop until the script is used up or the user quits.

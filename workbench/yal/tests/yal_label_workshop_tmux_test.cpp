@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/testing/cups_scheduler.hpp"
 #include "platform/testing/program_run.hpp"
 #include "workbench/yal/tests/tmux_session.hpp"
 
@@ -30,9 +31,9 @@ protected:
         }
         return false;
     }
-    std::string Environment() const {
+    std::string Environment(const std::string& port = {}) const {
         std::string binDir = fs::path(yal::testing::BuiltProgram("markolan")).parent_path().string();
-        return "export PATH='" + binDir + "':$PATH YAL_LPT1='" + (home / "LPT1.PRN").string() + "';";
+        return "export PATH='" + binDir + "':$PATH YAL_LPT1='" + (port.empty() ? (home / "LPT1.PRN").string() : port) + "';";
     }
     // "~E~rstelle neues Label" with the presets changed by the keys given, then the label
     // text typed under the marker and saved.
@@ -134,6 +135,40 @@ TEST_F(LabelWorkshopInTmux, ATableWrittenByShapelibIsConvertedAndPrintedFromALab
     ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit Seriendruck"));
     EXPECT_NE(Read("LPT1.PRN").find("Kunde Meier"), std::string::npos) << Read("LPT1.PRN");
     EXPECT_NE(Read("LPT1.PRN").find("Kunde Schulze"), std::string::npos);
+
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+}
+
+// A serial print that could not print once ended in "F E R T I G  mit Seriendruck", and the
+// reason markolan gave was gone with its screen.
+TEST_F(LabelWorkshopInTmux, ASerialPrintIntoADisabledQueueShowsTheFailureAndItsReason) {
+    std::string whyNot;
+    auto scheduler = yal::testing::CupsScheduler::Start(whyNot);
+    if (!scheduler) GTEST_SKIP() << "skipped, no CUPS scheduler of the test's own: " << whyNot;
+    ASSERT_TRUE(scheduler->AddFileQueue("werkstatt", home / "queue.out")) << scheduler->Log();
+    ASSERT_EQ(scheduler->Command("cupsdisable -r 'Papierstau im Lager' werkstatt"), 0) << scheduler->Log();
+    TmuxSession session(home.path(), "", "-disabled",
+                        Environment("cups:werkstatt") + " export CUPS_SERVER='" + scheduler->Server() + "';");
+    ASSERT_NO_FATAL_FAILURE(CreateLabel(session, "SERIE.LAB", 0, "", "Nr.~SER_NR~"));
+    const std::string before = Read("SERIE.LAB");
+
+    ASSERT_NO_FATAL_FAILURE(Print(session, "s", "SERIENDRUCK / Labeldatei und Stückzahl eingeben", " 5"));
+    ASSERT_TRUE(session.WaitFor("Der Drucker ist nicht bereit !")) << session.Screen();
+    EXPECT_TRUE(session.WaitFor("Warteschlange werkstatt ist angehalten: Papierstau im Lager")) << session.Screen();
+    session.Send("Enter");
+    // The label printer has ended; its words stay until Enter.
+    ASSERT_TRUE(session.WaitFor("zurück zum Programm mit RETURN")) << session.Screen();
+    EXPECT_NE(session.Screen().find("Der Drucker ist nicht bereit !"), std::string::npos) << session.Screen();
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("endete mit dem Fehlercode 43 !")) << session.Screen();
+    EXPECT_NE(session.Screen().find("Der Drucker ist nicht bereit - nichts gedruckt"), std::string::npos) << session.Screen();
+    EXPECT_EQ(session.Screen().find("F E R T I G"), std::string::npos) << session.Screen();
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitUntilGone("endete mit dem Fehlercode")) << session.Screen();
+    EXPECT_EQ(session.Screen().find("F E R T I G"), std::string::npos) << session.Screen();
+    EXPECT_EQ(Read("SERIE.LAB"), before);
+    EXPECT_EQ(scheduler->CompletedJobs("werkstatt"), 0);
 
     session.Send("M-x");
     ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();

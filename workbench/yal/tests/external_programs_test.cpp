@@ -9,7 +9,7 @@
 #include "platform/input_event.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/external_programs.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/text_viewer.hpp"
 
 namespace fs = std::filesystem;

@@ -34,8 +34,7 @@ protected:
 
     void StartConfigured(const std::vector<std::string>& arguments = {}) {
         if (!std::filesystem::exists(HostFile("YAL_CONF.CFG"))) WriteConfiguration();
-        app = std::make_unique<YalApplication>(terminal, clock);
-        terminal.program = app.get();
+        MakeApplication();
         StartWorkbench(*app, arguments);
     }
 

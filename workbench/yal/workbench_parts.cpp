@@ -1,4 +1,4 @@
-#include "workbench/shell/workbench_parts.hpp"
+#include "workbench/yal/workbench_parts.hpp"
 
 #include "workbench/disk/disk_edit_mode.hpp"
 #include "workbench/editor/editor_commands.hpp"
@@ -8,19 +8,11 @@
 #include "workbench/label/label_workshop.hpp"
 #include "workbench/macros/macro_commands.hpp"
 #include "workbench/print/print_commands.hpp"
-#include "workbench/shell/config_commands.hpp"
-#include "workbench/shell/external_programs.hpp"
-#include "workbench/shell/help_viewer.hpp"
-#include "workbench/shell/shell_commands.hpp"
 #include "workbench/tools/tools_commands.hpp"
 
 namespace yal::workbench {
 
 void InstallWorkbenchParts(YalApplication& application) {
-    InstallShellCommands(application);
-    InstallHelpViewer(application);
-    InstallConfigurationCommands(application);
-    InstallExternalPrograms(application);
     InstallEditorWindows(application);
     InstallPrinterOutput(application);
     InstallLabelWorkshop(application);

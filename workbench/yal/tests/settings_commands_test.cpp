@@ -9,7 +9,7 @@
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/palettes.hpp"
-#include "workbench/shell/tests/configured_workbench.hpp"
+#include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace fs = std::filesystem;
 

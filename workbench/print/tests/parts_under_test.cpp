@@ -1,0 +1,13 @@
+#include "workbench/shell/tests/parts_under_test.hpp"
+
+#include "workbench/editor/editor_commands.hpp"
+#include "workbench/print/print_commands.hpp"
+
+namespace yal::workbench::testing {
+
+void InstallPartsUnderTest(YalApplication& application) {
+    InstallEditorWindows(application);
+    InstallPrinterOutput(application);
+}
+
+}  // namespace yal::workbench::testing
