@@ -114,14 +114,14 @@ bool Interpreter::SimpleEscape(std::uint8_t command, bool& known) {
         case '$': {
             int columns = 0;
             if (!cursor_.TakeWord(columns)) return false;
-            MoveTo(state_.leftMargin + columns * InchFraction(1, 60));
+            MoveTo(state_.leftMargin + columns * (state_.unit ? state_.unit : InchFraction(1, 60)));
             return true;
         }
         case '\\': {
             int step = 0;
             if (!cursor_.TakeWord(step)) return false;
             PaperLength unit = pins == PinCount::TwentyFour && state_.letterQuality ? InchFraction(1, 180) : InchFraction(1, 120);
-            MoveTo(x_ + static_cast<std::int16_t>(step) * unit);
+            MoveTo(x_ + static_cast<std::int16_t>(step) * (state_.unit ? state_.unit : unit));
             return true;
         }
         case '%':
@@ -147,6 +147,7 @@ bool Interpreter::SimpleEscape(std::uint8_t command, bool& known) {
             if (!parameter()) return false;
             state_.nationalSet = NationalSetOf(n).value_or(state_.nationalSet);
             return true;
+        case '(': return ExtendedCommand();
         case ':': return CopyRomCharacters();
         case '&': return DefineCharacters();
         default: break;

@@ -44,6 +44,7 @@ private:
     void AdvancePaper(PaperLength distance);
     void StartPage(PaperLength length);
     bool SetPageLength();
+    void SetFormLength(PaperLength length);
     bool SetVerticalTabs();
     // Characters
     bool DefineCharacters();
@@ -68,8 +69,10 @@ private:
     bool SelectBitImage();
     bool NinePinGraphics();
     bool RasterGraphics();
-    // Commands that only need to be passed over
+    // ESC ( commands
     bool ExtendedCommand();
+    bool ExtendedSetting(std::uint8_t letter, std::string_view data);
+    // Commands that only need to be passed over
     bool SkipParameterList(std::size_t limit);
 
     ByteCursor cursor_;

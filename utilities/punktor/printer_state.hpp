@@ -23,6 +23,7 @@ struct PrinterState {
     NationalSet nationalSet = NationalSet::Usa;
     int extraSpaceDots = 0;  // ESC SP
     PaperLength lineSpacing = InchFraction(1, 6);
+    PaperLength unit = 0;  // ESC ( U: the step of positions and feeds in 1/3600 inch; 0 until set
     PaperLength leftMargin = 0;
     PaperLength rightMargin = 0;
     std::vector<PaperLength> tabStops;      // from the left margin

@@ -1,5 +1,5 @@
-// Commands the preview passes over by their length: extended commands and settings that
-// change nothing a preview shows.
+// Commands the preview passes over by their length: settings that change nothing a preview
+// shows.
 
 #include "utilities/punktor/interpreter.hpp"
 
@@ -20,18 +20,10 @@ bool Interpreter::SkippedEscape(std::uint8_t command, bool& known) {
     if (Contains(kWithOneParameter, command)) return cursor_.Take(1, parameters);
     if (Contains(kWithTwoParameters, command)) return cursor_.Take(2, parameters);
     switch (command) {
-        case '(': return ExtendedCommand();
         case 'X': return cursor_.Take(3, parameters);
         case 'b': return cursor_.Take(1, parameters) && SkipParameterList(16);
         default: known = false; return true;
     }
-}
-
-bool Interpreter::ExtendedCommand() {
-    std::string_view letter;
-    int length = 0;
-    std::string_view data;
-    return cursor_.Take(1, letter) && cursor_.TakeWord(length) && cursor_.Take(static_cast<std::size_t>(length), data);
 }
 
 bool Interpreter::SkipParameterList(std::size_t limit) {

@@ -77,6 +77,10 @@ TEST(EscpInterpreter, TheHeadGoesWhereFeedsTabsAndMarginsSendIt) {
         {"proportional M", "\x1bp\x01MX", PinCount::Nine, {0, 27 * kInch / 180, 0}},
         {"proportional through ESC !", "\x1b!\x02iX", PinCount::Nine, {0, 7 * kInch / 180, 0}},
         {"proportional double width", "\x1bp\x01\x1bW\x01iX", PinCount::Nine, {0, 14 * kInch / 180, 0}},
+        {"ESC/P2 unit and relative feed", "\x1b(U\x01\x00\x0a\x1b(v\x02\x00\x24\x00X"s, PinCount::TwentyFour, {0, 0, kInch / 10}},
+        {"ESC/P2 absolute vertical position", "\x1b(U\x01\x00\x14\x1b(V\x02\x00\xb4\x00X"s, PinCount::TwentyFour, {0, 0, kInch}},
+        {"ESC $ in the unit of ESC ( U", "\x1b(U\x01\x00\x0a\x1b$\x68\x01X"s, PinCount::TwentyFour, {0, kInch, 0}},
+        {"ESC/P2 form length", "\x1b(U\x01\x00\x0a\x1b(C\x02\x00\x68\x01\x0cX"s, PinCount::TwentyFour, {1, 0, 0}},
         {"proportional ends", "\x1bp\x01\x1bp\x00iX"s, PinCount::Nine, {0, kInch / 10, 0}},
     };
     for (const Case& c : cases) {
@@ -196,7 +200,7 @@ TEST(EscpInterpreter, RasterGraphicsRowsBecomeDotColumns) {
 }
 
 TEST(EscpInterpreter, CommandsWithNothingToDrawAreCountedAsPassedOver) {
-    PrintedPaper paper = Read("\x1bt\x01\x1b(U\x01\x00\x0a\x1b" "6A"s);
+    PrintedPaper paper = Read("\x1bt\x01\x1b(G\x01\x00\x01\x1b" "6A"s);
     EXPECT_EQ(paper.report.passedOverBytes, 3u + 6u + 2u);
     EXPECT_TRUE(paper.report.Clean());
 }
