@@ -41,6 +41,8 @@ public:
     // taken as OutputPath takes it: only a regular file, never a device or a pipe, reached
     // by no other user's link.
     static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
+    // The same for a file named by its host path.
+    static Result<std::unique_ptr<ByteWriter>> CreateReplacingHostPath(const std::string& hostPath);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
     // Standard output for code page 437 text: on a terminal it is converted to UTF-8 as

@@ -160,10 +160,13 @@ std::string RowsToColumns(const std::string& rows, int rowCount, int columns) {
 // or run-length compressed (c = 1).
 bool Interpreter::RasterGraphics() {
     std::string_view header;
-    int columns = 0;
-    if (!cursor_.Take(4, header) || !cursor_.TakeWord(columns)) return false;
+    if (!cursor_.Take(4, header)) return false;
     const int compression = ByteAt(header, 0);
     const int rowCount = ByteAt(header, 3);
+    const PaperLength across = ByteAt(header, 2) * kUnitsPerInch / 3600;
+    const PaperLength down = ByteAt(header, 1) * kUnitsPerInch / 3600;
+    int columns = 0;
+    if (!cursor_.TakeWord(columns)) return false;
     const std::size_t bytes = static_cast<std::size_t>(rowCount) * ((static_cast<std::size_t>(columns) + 7) / 8);
     std::string rows;
     if (compression == 0) {
@@ -177,8 +180,6 @@ bool Interpreter::RasterGraphics() {
         Unknown(8);
         return true;
     }
-    const PaperLength across = ByteAt(header, 2) * kUnitsPerInch / 3600;
-    const PaperLength down = ByteAt(header, 1) * kUnitsPerInch / 3600;
     if (rowCount == 0 || columns == 0 || across == 0 || down == 0) return true;
     const int columnBytes = (rowCount + 7) / 8;
     PrintColumns(ImageDensity{columnBytes, rowCount, down, across}, columns, RowsToColumns(rows, rowCount, columns));

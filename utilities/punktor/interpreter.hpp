@@ -16,10 +16,14 @@ namespace yal::punktor {
 
 class Interpreter {
 public:
-    Interpreter(std::string_view stream, const PrinterSettings& settings);
-    PrintedPaper Run() &&;
+    // forgetDownloads lets downloaded characters go that no page to come can name.
+    Interpreter(ByteSource& stream, const PrinterSettings& settings, PageSink& sink, bool forgetDownloads);
+    ReadReport Run();
+    const std::vector<DownloadedCharacter>& Downloads() const { return paper_.downloads; }
 
 private:
+    void HandOnFinishedPages();
+    void ForgetUnusedDownloads();
     // Each command returns false when the stream ended inside it.
     bool Step();
     void ControlCode(std::uint8_t code);
@@ -77,12 +81,17 @@ private:
 
     ByteCursor cursor_;
     PrinterSettings settings_;
+    PageSink& sink_;
+    bool forgetDownloads_;
+    bool stopped_ = false;
+    // The page under the head and, within a command, those it finished; the downloads.
     PrintedPaper paper_;
     PrinterState state_;
     PaperLength x_ = 0;
     PaperLength y_ = 0;
     PaperLength pageLength_ = 0;
     bool pageLimitReached_ = false;
+    std::size_t pagesBegun_ = 1;
     // The download areas: draft and letter quality (24 pins keep two; 9 pins one).
     std::array<std::array<std::int32_t, 256>, 2> downloadSets_{};
     std::array<bool, 2> romCopied_{};

@@ -59,11 +59,12 @@ void Interpreter::AdvancePaper(PaperLength distance) {
 
 void Interpreter::StartPage(PaperLength length) {
     paper_.pages.back().reached = paper_.pages.back().length;
-    if (paper_.pages.size() >= settings_.pageLimit) {
+    if (pagesBegun_ >= settings_.pageLimit) {
         pageLimitReached_ = true;
         return;
     }
     paper_.pages.push_back(Page{length, 0, {}, {}});
+    ++pagesBegun_;
 }
 
 bool Interpreter::SetPageLength() {
@@ -90,7 +91,7 @@ void Interpreter::SetFormLength(PaperLength length) {
         paper_.pages.back().length = length;
         return;
     }
-    if (paper_.pages.size() >= settings_.pageLimit) {
+    if (pagesBegun_ >= settings_.pageLimit) {
         pageLimitReached_ = true;
         return;
     }
