@@ -12,15 +12,9 @@ constexpr std::size_t kGlyphBatch = 4096;
 void SetInk(cairo_t* cairo) { cairo_set_source_rgb(cairo, kInk[0], kInk[1], kInk[2]); }
 
 void DrawLabelOutlines(cairo_t* cairo, const Sheet& sheet, const LabelOutline& labels) {
-    if (labels.width <= 0 || labels.height <= 0) return;
-    for (PaperLength top = labels.top; top + labels.height <= sheet.height; top += labels.height)
-        for (int column = 0; labels.across == 0 || column < labels.across; ++column) {
-            PaperLength left = labels.left + column * labels.width;
-            if (left + labels.width > sheet.width) break;
-            cairo_rectangle(cairo, left, top, labels.width, labels.height);
-        }
+    for (const LabelBox& box : LabelBoxes(sheet, labels)) cairo_rectangle(cairo, box.left, box.top, labels.width, labels.height);
     cairo_set_source_rgb(cairo, 0.25, 0.55, 0.9);
-    cairo_set_line_width(cairo, InchFraction(1, 144));
+    cairo_set_line_width(cairo, kStockLineWidth);
     cairo_stroke(cairo);
 }
 
@@ -31,7 +25,7 @@ void DrawPerforations(cairo_t* cairo, const Sheet& sheet) {
         cairo_line_to(cairo, sheet.width, sheet.pages[i].top);
     }
     cairo_set_source_rgb(cairo, 0.8, 0.8, 0.8);
-    cairo_set_line_width(cairo, InchFraction(1, 144));
+    cairo_set_line_width(cairo, kStockLineWidth);
     cairo_set_dash(cairo, &dash, 1, 0);
     cairo_stroke(cairo);
     cairo_set_dash(cairo, nullptr, 0, 0);
@@ -173,11 +167,15 @@ void SetUnhintedText(cairo_t* cairo) {
 
 void DrawSheet(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options,
                const BuiltInFont& font) {
-    SetUnhintedText(cairo);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
     if (options.labels) DrawLabelOutlines(cairo, sheet, *options.labels);
     if (options.mode == SheetMode::Continuous) DrawPerforations(cairo, sheet);
+    DrawInk(cairo, paper, sheet, options, font);
+}
+
+void DrawInk(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options, const BuiltInFont& font) {
+    SetUnhintedText(cairo);
     const double dotRadius = DotDiameter(paper.pins, options) / 2;
     for (const PlacedPage& placed : sheet.pages) DrawPage(cairo, paper, paper.pages[placed.page], placed.top, font, dotRadius);
 }

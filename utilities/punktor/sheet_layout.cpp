@@ -30,6 +30,18 @@ PaperLength ToEndOfLabel(PaperLength length, const std::optional<LabelOutline>& 
 
 }  // namespace
 
+std::vector<LabelBox> LabelBoxes(const Sheet& sheet, const LabelOutline& labels) {
+    std::vector<LabelBox> boxes;
+    if (labels.width <= 0 || labels.height <= 0) return boxes;
+    for (PaperLength top = labels.top; top + labels.height <= sheet.height; top += labels.height)
+        for (int column = 0; labels.across == 0 || column < labels.across; ++column) {
+            PaperLength left = labels.left + column * labels.width;
+            if (left + labels.width > sheet.width) break;
+            boxes.push_back(LabelBox{left, top});
+        }
+    return boxes;
+}
+
 double DotDiameter(PinCount pins, const DrawingOptions& options) {
     double millimetres = options.dotMillimetres.value_or(pins == PinCount::Nine ? 0.34 : 0.20);
     return millimetres * kUnitsPerInch / 25.4;

@@ -47,6 +47,16 @@ struct Sheet {
     std::vector<PlacedPage> pages;
 };
 
+// The width of the lines of the label stock and of the perforations.
+inline constexpr PaperLength kStockLineWidth = InchFraction(1, 144);
+
+// The top left corner of each label outline that fits on the sheet.
+struct LabelBox {
+    PaperLength left = 0;
+    PaperLength top = 0;
+};
+std::vector<LabelBox> LabelBoxes(const Sheet& sheet, const LabelOutline& labels);
+
 // A sheet per page, or all pages one below the other on one long sheet (the last one only
 // as far as the head came, or to the end of the label it came to). The sheets are as wide
 // as the paper, or wider where a character stands further out. The empty pages at the end

@@ -43,7 +43,11 @@ std::string LineText(const std::vector<const PrintedCharacter*>& line) {
     return text;
 }
 
-void AppendPage(std::string& out, const Page& page, std::size_t number) {
+}  // namespace
+
+void AppendPageText(std::string& out, const Page& page, std::size_t number, std::set<int>& downloadedCodes) {
+    for (const PrintedCharacter& character : page.characters)
+        if (character.download != kBuiltInCharacter) downloadedCodes.insert(character.code);
     out += "Seite " + std::to_string(number) + " (" + MillimetreText(page.length, 0) + ")\n";
     std::vector<const PrintedCharacter*> characters;
     for (const PrintedCharacter& character : page.characters) characters.push_back(&character);
@@ -60,24 +64,19 @@ void AppendPage(std::string& out, const Page& page, std::size_t number) {
     }
 }
 
-}  // namespace
+std::string DownloadNote(const std::set<int>& downloadedCodes) {
+    if (downloadedCodes.empty()) return "";
+    std::string note = std::string(kDownloadMark) + " = geladenes Zeichen, Code";
+    for (int code : downloadedCodes) note += " " + std::to_string(code);
+    return note + "\n";
+}
 
 std::string TextView(const PrintedPaper& paper) {
     std::string out;
     std::set<int> downloadedCodes;
     const std::size_t pages = PagesToShow(paper);
-    for (std::size_t page = 0; page < pages; ++page) {
-        const Page& current = paper.pages[page];
-        AppendPage(out, current, page + 1);
-        for (const PrintedCharacter& character : current.characters)
-            if (character.download != kBuiltInCharacter) downloadedCodes.insert(character.code);
-    }
-    if (!downloadedCodes.empty()) {
-        out += std::string(kDownloadMark) + " = geladenes Zeichen, Code";
-        for (int code : downloadedCodes) out += " " + std::to_string(code);
-        out += "\n";
-    }
-    return out;
+    for (std::size_t page = 0; page < pages; ++page) AppendPageText(out, paper.pages[page], page + 1, downloadedCodes);
+    return out + DownloadNote(downloadedCodes);
 }
 
 }  // namespace yal::punktor
