@@ -301,6 +301,29 @@ TEST(EscpInterpreter, WhatCannotBeReadIsCountedAndTheRestStillPrints) {
     }
 }
 
+// Pages handed on one by one: a character downloaded anew for every page keeps its own
+// dots on its page, also after the interpreter let the old definitions go.
+TEST(EscpInterpreter, PagesAreHandedOnWithTheDownloadsTheyName) {
+    class Checking : public PageSink {
+    public:
+        bool PageDone(const Page& page, const std::vector<DownloadedCharacter>& downloads) override {
+            if (page.characters.empty()) return true;  // the empty page after the last form feed
+            const PrintedCharacter& printed = page.characters.front();
+            EXPECT_EQ(downloads.at(static_cast<std::size_t>(printed.download)).columns.at(0), (pages % 256u) << 16) << pages;
+            ++pages;
+            return true;
+        }
+        std::size_t pages = 0;
+    } sink;
+    std::string stream = "\x1b:\x00\x00\x00\x1b%\x01"s;
+    for (int page = 0; page < 6000; ++page)
+        stream += "\x1b&\x00" "AA\x80"s + static_cast<char>(page % 256) + std::string(10, '\0') + "A\x0c";
+    StringSource source(stream);
+    ReadReport report = InterpretEscp(source, PrinterSettings{}, sink);
+    EXPECT_EQ(sink.pages, 6000u);
+    EXPECT_TRUE(report.Clean());
+}
+
 TEST(EscpInterpreter, PageLimitEndsTheReading) {
     PrinterSettings settings;
     settings.pageLimit = 10;

@@ -62,6 +62,27 @@ TEST_F(PunktorProgram, EmptyPagesAtTheEndAreNotWritten) {
     EXPECT_FALSE(std::filesystem::exists(directory_ / "lauf-4.png"));
 }
 
+TEST_F(PunktorProgram, PicturesAreOneBitAndStopAtTheirLimit) {
+    std::string stream;
+    for (int page = 0; page < 12; ++page) stream += "Seite\x0c";
+    WriteHostFile(directory_ / "run.prn", stream);
+    auto outcome = Run({"--png", "lauf.png", "--png-seiten", "10", "--pdf", "lauf.pdf", "--seitenlaenge", "25,4", "run.prn"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.errors.find("nur die ersten 10 Seiten als PNG-Bilder geschrieben, 2 weitere nicht"), std::string::npos)
+        << outcome.errors;
+    EXPECT_TRUE(std::filesystem::exists(directory_ / "lauf-10.png"));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "lauf-11.png"));
+    std::string pdf = ReadHostFile(directory_ / "lauf.pdf");
+    EXPECT_NE(pdf.find("/Count 12"), std::string::npos);  // the PDF has every page
+    // 1-bit grey (IHDR bit depth 1, colour type 0); under label outlines 2 bits and a palette.
+    std::string picture = ReadHostFile(directory_ / "lauf-1.png");
+    EXPECT_EQ(picture.substr(24, 2), "\x01\x00"s);
+    ASSERT_EQ(Run({"--png", "etiketten.png", "--etikett", "70x20", "-"}, "Etikett").exitCode, 0);
+    picture = ReadHostFile(directory_ / "etiketten.png");
+    EXPECT_EQ(picture.substr(24, 2), "\x02\x03"s);
+    ASSERT_EQ(Run({"--png-seiten", "0", "-"}, "A").exitCode, 2);
+}
+
 TEST_F(PunktorProgram, AStreamOnlyPassedOverIsNoPreview) {
     struct Case {
         const char* what;
