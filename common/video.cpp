@@ -39,8 +39,6 @@ void SetTextAttribute(std::uint8_t attribute) {
     gTextAttribute = ColoursRefused() ? BlackAndWhiteAttribute(attribute) : attribute;
 }
 
-std::uint16_t VideoSegment() { return platform::CurrentMachine().screen->videoMode == 7 ? 0xB000 : 0xB800; }
-
 void WriteAt(int column, int row, std::string_view cp437) {
     platform::CellScreen& screen = *platform::CurrentMachine().screen;
     long cells = static_cast<long>(screen.width()) * screen.height();
@@ -51,17 +49,6 @@ void WriteAt(int column, int row, std::string_view cp437) {
                 platform::Cell{c, gTextAttribute};
         ++offset;
     }
-    PresentScreen();
-}
-
-void SetCursorShape(int startLine, int endLine) {
-    platform::CellScreen& screen = *platform::CurrentMachine().screen;
-    if (startLine & 0x20)
-        screen.cursorShape = platform::CursorShape::Hidden;
-    else if (startLine <= 2 && endLine >= 5)
-        screen.cursorShape = platform::CursorShape::Block;
-    else
-        screen.cursorShape = platform::CursorShape::Underline;
     PresentScreen();
 }
 

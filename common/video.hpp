@@ -13,16 +13,11 @@ void SetTextAttribute(std::uint8_t attribute);
 // dark text on a light one, nothing visible where text and ground look alike.
 std::uint8_t BlackAndWhiteAttribute(std::uint8_t attribute);
 
-// The segment of the text screen: B800h, or B000h when the video mode is 7 (monochrome).
-std::uint16_t VideoSegment();
 // Writes the characters straight into the screen memory from the 1-based column and row
 // on, each with the current text attribute. The cursor stays; text that passes the end of
 // a row goes on in the next one, as in the screen memory, and nothing is written past the
 // last cell.
 void WriteAt(int column, int row, std::string_view cp437);
-// The BIOS cursor shape by scan lines: a start line with bit 5 set hides the cursor, a
-// start line near the top makes a block, anything else the normal underline.
-void SetCursorShape(int startLine, int endLine);
 
 // Shows the screen memory on the terminal when a console program has it in use. Without
 // force, a picture is sent at most every few hundredths of a second, so that a program

@@ -60,7 +60,13 @@ bool ImportIndex::HasIdentification(std::string_view bytes) {
     return reader.Next(first) && first == kImportIdentification;
 }
 
-ImportIndex::ImportIndex(std::string&& bytes) : bytes_(std::move(bytes)) {
+ImportIndex::ImportIndex(std::string&& bytes) : copied_(std::move(bytes)), bytes_(copied_) { Build(); }
+
+ImportIndex::ImportIndex(std::unique_ptr<platform::MappedFile> file) : mapped_(std::move(file)), bytes_(mapped_->bytes()) {
+    Build();
+}
+
+void ImportIndex::Build() {
     LineCursor cursor(bytes_, 0);
     std::string_view line;
     cursor.Next(line);  // the identification line

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/mapped_file.hpp"
 
 namespace yal::label {
 
@@ -14,8 +17,8 @@ inline constexpr int kImportFieldCount = 99;
 inline constexpr std::size_t kImportFieldLength = 80;
 // Data set numbers run as far as the six columns of the "DATA SET  #" line carry.
 inline constexpr std::int32_t kMaxDataSetNumber = 999'999;
-// Bound of an import file, which is read whole: the numbered data sets at about a kilobyte
-// each (a dBase record of some dozen fields as the converter writes it).
+// Bound of an import file: the numbered data sets at about a kilobyte each (a dBase record
+// of some dozen fields as the converter writes it).
 inline constexpr std::size_t kMaxImportFileBytes = std::size_t{1} << 30;
 
 // What asking the import text file for one data set gives: the fields (1 to 99, empty
@@ -33,7 +36,8 @@ struct DataSetLookup {
 //
 // The index keeps the file's bytes and, per data set number, where its field lines begin:
 // an import of a million data sets is indexed in one pass over its lines, without a copy
-// of each line.
+// of each line. A file is kept mapped, not copied, so that an import of a gigabyte takes no
+// gigabyte of the program's own memory.
 class ImportIndex {
 public:
     // False when the first line is not exactly the identification line.
@@ -41,6 +45,7 @@ public:
     // Indexes the bytes of a file that has the identification line.
     explicit ImportIndex(std::string_view bytes) : ImportIndex(std::string(bytes)) {}
     explicit ImportIndex(std::string&& bytes);
+    explicit ImportIndex(std::unique_ptr<platform::MappedFile> file);
 
     // Fills dataSet (its fields emptied first) as the search for that number would.
     void Lookup(std::int32_t dataSetNumber, DataSetLookup& dataSet) const;
@@ -50,10 +55,13 @@ private:
         std::uint32_t fieldsPlusOne = 0;  // where the field lines begin, plus one; 0: no such data set
         std::int32_t endLinesBefore = 0;
     };
+    void Build();
     void Add(std::int32_t number, std::size_t fieldsStart);
     const Entry* Find(std::int32_t number) const;
 
-    std::string bytes_;
+    std::string copied_;
+    std::unique_ptr<platform::MappedFile> mapped_;
+    std::string_view bytes_;  // of the one or the other
     std::vector<Entry> byNumber_;              // data sets 0 to the highest number seen
     std::map<std::int32_t, Entry> otherNumbers_;  // negative ones and hexadecimal ones past the range
     int endLines_ = 0;

@@ -11,6 +11,7 @@
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
+#include "platform/mapped_file.hpp"
 #include "platform/machine.hpp"
 
 namespace yal::label {
@@ -34,21 +35,21 @@ Status OpenImport(LabelJob& job) {
         ErrorPause(job.console, "Importdatei nicht gefunden", job.run, exit_code::kImportFault);
         return EndOfRun();
     }
-    auto bytes = platform::ReadFileBytes(job.importName, kMaxImportFileBytes);
-    if (!bytes && bytes.error().code == platform::kFileTooLarge) {
+    auto file = platform::MappedFile::Open(job.importName, kMaxImportFileBytes);
+    if (!file && file.error().code == platform::kFileTooLarge) {
         job.console.WriteLine();
         ErrorPause(job.console, "Die Importdatei \"" + job.importName + Cp437("\" ist zu groß !"), job.run,
                    exit_code::kImportFault);
         return EndOfRun();
     }
-    if (!bytes) return bytes.error();
-    if (!ImportIndex::HasIdentification(*bytes)) {
+    if (!file) return file.error();
+    if (!ImportIndex::HasIdentification((*file)->bytes())) {
         job.console.WriteLine();
         ErrorPause(job.console, "Die Importdatei \"" + job.importName + "\" hat falsches Dateiformat !", job.run,
                    exit_code::kImportFault);
         return EndOfRun();
     }
-    job.importIndex.emplace(std::move(*bytes));
+    job.importIndex.emplace(std::move(*file));
     return {};
 }
 

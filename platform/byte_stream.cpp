@@ -45,11 +45,11 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
     return done;
 }
 
-Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName) {
-    return CreateReplacingHostPath(HostPath(dosName).string());
+Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName, Durability durability) {
+    return CreateReplacingHostPath(HostPath(dosName).string(), durability);
 }
 
-Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacingHostPath(const std::string& hostPath) {
+Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacingHostPath(const std::string& hostPath, Durability durability) {
     Result<std::string> target = OutputPath(hostPath, OutputWrite::Replacing);
     if (!target) return target.error();
     int error = 0;
@@ -61,6 +61,7 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacingHostPath(const st
     if (!temporary) return HostError(error);
     std::unique_ptr<ByteWriter> writer(new ByteWriter(temporary->fd.release(), true));
     writer->temporary_ = std::move(temporary->name);
+    writer->synced_ = durability == Durability::Synced;
     writer->directory_ = std::make_unique<ReplacementDirectory>(std::move(*directory));
     return writer;
 }
@@ -112,11 +113,11 @@ Status ByteWriter::WriteAll(std::string_view bytes) {
     return {};
 }
 
-// A replacement is synced before it is renamed into place. Its pages are sent to the disk
-// while the writing goes on, so that the sync at the end waits only for the last of them,
-// not for a whole dump of hundreds of megabytes.
+// A synced replacement is synced before it is renamed into place. Its pages are sent to
+// the disk while the writing goes on, so that the sync at the end waits only for the last
+// of them, not for a whole file of hundreds of megabytes.
 void ByteWriter::StartWriteback(std::size_t bytes) {
-    if (!directory_) return;
+    if (!directory_ || !synced_) return;
     (void)::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(bytes), SYNC_FILE_RANGE_WRITE);
     written_ += bytes;
 }
@@ -134,10 +135,10 @@ Status ByteWriter::Close() {
     int fd = fd_;
     fd_ = -1;
     if (directory_) {
-        // A replacement reaches the disk before its name does, so that a crash leaves the
-        // old file or the whole new one. It stays open until it is in place (an unnamed one
-        // would be gone when closed); its closing then tells nothing more.
-        if (drained.ok() && ::fsync(fd) != 0) drained = HostError(errno);
+        // A synced replacement reaches the disk before its name does, so that a crash
+        // leaves the old file or the whole new one. It stays open until it is in place (an
+        // unnamed one would be gone when closed); its closing then tells nothing more.
+        if (drained.ok() && synced_ && ::fsync(fd) != 0) drained = HostError(errno);
         Status placed = PutInPlace(fd, drained);
         ::close(fd);
         return placed;
@@ -156,7 +157,7 @@ Status ByteWriter::PutInPlace(int fd, Status written) {
         directory->Remove(temporary);
         return written;
     }
-    directory->Sync();
+    if (synced_) directory->Sync();
     return written;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/durability.hpp"
 #include "platform/input_file.hpp"
 #include "platform/result.hpp"
 
@@ -40,9 +41,11 @@ public:
     // Close fails, it leaves the old file as it was and removes the new one. The name is
     // taken as OutputPath takes it: only a regular file, never a device or a pipe, reached
     // by no other user's link.
-    static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName);
+    static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName,
+                                                               Durability durability = Durability::Synced);
     // The same for a file named by its host path.
-    static Result<std::unique_ptr<ByteWriter>> CreateReplacingHostPath(const std::string& hostPath);
+    static Result<std::unique_ptr<ByteWriter>> CreateReplacingHostPath(const std::string& hostPath,
+                                                                       Durability durability = Durability::Synced);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
     // Standard output for code page 437 text: on a terminal it is converted to UTF-8 as
@@ -73,6 +76,7 @@ private:
     // name there (none while it is written, where the file system has unnamed files).
     std::unique_ptr<ReplacementDirectory> directory_;
     std::string temporary_;
+    bool synced_ = false;      // a replacement that reaches the disk before its name does
     std::size_t written_ = 0;  // what reached the file, for the early writeback
 };
 

@@ -1,6 +1,6 @@
 #include "platform/cups_connection.hpp"
 
-#include <cups/cups.h>
+#include "platform/cups_library.hpp"
 
 namespace yal::platform {
 namespace {
@@ -17,15 +17,15 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { 
 
 }  // namespace
 
-std::unique_ptr<CupsConnection> CupsConnection::Open() {
-    ::cupsSetPasswordCB2(NoPassword, nullptr);
-    http_t* http = ::httpConnect2(::cupsServer(), ::ippPort(), nullptr, AF_UNSPEC, ::cupsEncryption(), 1,
-                                  kConnectMilliseconds, nullptr);
+std::unique_ptr<CupsConnection> CupsConnection::Open(const CupsLibrary& cups) {
+    cups.setPasswordCB2(NoPassword, nullptr);
+    http_t* http =
+        cups.connect2(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, kConnectMilliseconds, nullptr);
     if (!http) return nullptr;
-    ::httpSetTimeout(http, kAnswerSeconds, nullptr, nullptr);
-    return std::unique_ptr<CupsConnection>(new CupsConnection(http));
+    cups.setTimeout(http, kAnswerSeconds, nullptr, nullptr);
+    return std::unique_ptr<CupsConnection>(new CupsConnection(cups, http));
 }
 
-CupsConnection::~CupsConnection() { ::httpClose(http_); }
+CupsConnection::~CupsConnection() { cups_.close(http_); }
 
 }  // namespace yal::platform

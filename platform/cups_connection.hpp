@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/cups_library.hpp"
+
 namespace yal::platform {
 
 // A connection of its own to the CUPS scheduler that libcups is set up for (CUPS_SERVER,
@@ -13,7 +15,7 @@ namespace yal::platform {
 class CupsConnection {
 public:
     // Nothing when the scheduler cannot be reached.
-    static std::unique_ptr<CupsConnection> Open();
+    static std::unique_ptr<CupsConnection> Open(const CupsLibrary& cups);
     ~CupsConnection();
     CupsConnection(const CupsConnection&) = delete;
     CupsConnection& operator=(const CupsConnection&) = delete;
@@ -21,7 +23,8 @@ public:
     http_t* get() const { return http_; }
 
 private:
-    explicit CupsConnection(http_t* http) : http_(http) {}
+    CupsConnection(const CupsLibrary& cups, http_t* http) : cups_(cups), http_(http) {}
+    const CupsLibrary& cups_;
     http_t* http_;
 };
 

@@ -1,10 +1,9 @@
 #include "platform/cups_job.hpp"
 
-#include <cups/cups.h>
-
 #include <cerrno>
 
 #include "platform/cp437.hpp"
+#include "platform/cups_library.hpp"
 
 namespace yal::platform {
 namespace {
@@ -26,20 +25,23 @@ Status CupsJob::Failed(const std::string& how) {
 }
 
 Status CupsJob::Refused(const std::string& how) {
-    const char* reason = ::cupsLastErrorString();
+    const char* reason = cups_->lastErrorString();
     return Failed(how + ": " + (reason ? reason : ""));
 }
 
 Status CupsJob::Start() {
-    connection_ = CupsConnection::Open();
+    cups_ = Cups();
+    if (!cups_) return Failed(std::string("nicht nutzbar, ") + kCupsMissing);
+    connection_ = CupsConnection::Open(*cups_);
     if (!connection_) return Failed("nicht erreichbar");
-    int job = ::cupsCreateJob(connection_->get(), queue_.c_str(), JobTitle(), 0, nullptr);
+    int job = cups_->createJob(connection_->get(), queue_.c_str(), JobTitle(), 0, nullptr);
     if (job == 0) return Refused("nimmt den Auftrag nicht an");
-    if (::cupsStartDocument(connection_->get(), queue_.c_str(), job, JobTitle(), CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE)
+    if (cups_->startDocument(connection_->get(), queue_.c_str(), job, JobTitle(), CUPS_FORMAT_RAW, 1) ==
+        HTTP_STATUS_CONTINUE)
         return {};
     Status failed = Refused("nimmt den Auftrag nicht an");
     // The job exists without a document: it must not wait in the queue for one.
-    if (auto connection = CupsConnection::Open()) (void)::cupsCancelJob2(connection->get(), queue_.c_str(), job, 0);
+    if (auto connection = CupsConnection::Open(*cups_)) (void)cups_->cancelJob2(connection->get(), queue_.c_str(), job, 0);
     return failed;
 }
 
@@ -48,7 +50,7 @@ Status CupsJob::Write(std::string_view bytes) {
     if (bytes.empty()) return {};
     if (!connection_)
         if (Status started = Start(); !started) return started;
-    if (::cupsWriteRequestData(connection_->get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+    if (cups_->writeRequestData(connection_->get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
         return Refused("nimmt die Daten nicht an");
     return {};
 }
@@ -59,7 +61,7 @@ Status CupsJob::Finish() {
         outcome_ = Status();
         return *outcome_;
     }
-    if (::cupsFinishDocument(connection_->get(), queue_.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (cups_->finishDocument(connection_->get(), queue_.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return Refused("nimmt den Auftrag nicht an");
     connection_.reset();
     outcome_ = Status();

@@ -14,7 +14,7 @@ namespace yal::platform {
 // untouched like every later write, and ended by its finish. A job the queue refuses, a
 // document it does not take whole and one it cannot finish are a printer write failure
 // (DOS error 29), as a device error would be. A job into which nothing was written never
-// reaches the queue.
+// reaches the queue. Without libcups the first write fails so, naming what is missing.
 class CupsJob : public PrintJob {
 public:
     explicit CupsJob(std::string queue) : queue_(std::move(queue)) {}
@@ -32,6 +32,7 @@ private:
     Status Refused(const std::string& how);
 
     std::string queue_;
+    const CupsLibrary* cups_ = nullptr;
     std::unique_ptr<CupsConnection> connection_;
     std::optional<Status> outcome_;
 };

@@ -1,14 +1,13 @@
 #include "platform/cups_queue.hpp"
 
-#include <cups/cups.h>
-
 #include "platform/cups_connection.hpp"
+#include "platform/cups_library.hpp"
 
 namespace yal::platform {
 namespace {
 
-std::string OptionOf(const cups_dest_t& destination, const char* name) {
-    const char* value = ::cupsGetOption(name, destination.num_options, destination.options);
+std::string OptionOf(const CupsLibrary& cups, const cups_dest_t& destination, const char* name) {
+    const char* value = cups.getOption(name, destination.num_options, destination.options);
     return value ? value : "";
 }
 
@@ -17,34 +16,42 @@ std::string OptionOf(const cups_dest_t& destination, const char* name) {
 std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue) {
     // Without a name libcups would answer for the default queue.
     if (queue.empty()) return std::nullopt;
-    std::unique_ptr<CupsConnection> connection = CupsConnection::Open();
+    const CupsLibrary* cups = Cups();
+    if (!cups) return std::nullopt;
+    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups);
     if (!connection) return std::nullopt;
-    cups_dest_t* destination = ::cupsGetNamedDest(connection->get(), queue.c_str(), nullptr);
+    cups_dest_t* destination = cups->getNamedDest(connection->get(), queue.c_str(), nullptr);
     if (!destination) return std::nullopt;
-    QueueAttributes attributes{OptionOf(*destination, "printer-state"), OptionOf(*destination, "printer-is-accepting-jobs"),
-                               OptionOf(*destination, "printer-state-reasons")};
-    ::cupsFreeDests(1, destination);
+    QueueAttributes attributes{OptionOf(*cups, *destination, "printer-state"),
+                               OptionOf(*cups, *destination, "printer-is-accepting-jobs"),
+                               OptionOf(*cups, *destination, "printer-state-reasons")};
+    cups->freeDests(1, destination);
     return attributes;
 }
 
-bool SchedulerReachable() { return CupsConnection::Open() != nullptr; }
+bool SchedulerReachable() {
+    const CupsLibrary* cups = Cups();
+    return cups && CupsConnection::Open(*cups) != nullptr;
+}
 
 std::string ReadQueueStateMessage(const std::string& queue) {
     if (queue.empty()) return {};
-    std::unique_ptr<CupsConnection> connection = CupsConnection::Open();
+    const CupsLibrary* cups = Cups();
+    if (!cups) return {};
+    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups);
     if (!connection) return {};
     char uri[HTTP_MAX_URI];
-    ::httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ::ippPort(), "/printers/%s",
+    cups->assembleUriF(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups->port(), "/printers/%s",
                        queue.c_str());
-    ipp_t* request = ::ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ::ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ::ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
-    ipp_t* response = ::cupsDoRequest(connection->get(), request, "/");
+    ipp_t* request = cups->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+    ipp_t* response = cups->doRequest(connection->get(), request, "/");
     if (!response) return {};
     std::string message;
-    if (ipp_attribute_t* attribute = ::ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-        if (const char* text = ::ippGetString(attribute, 0, nullptr)) message = text;
-    ::ippDelete(response);
+    if (ipp_attribute_t* attribute = cups->findAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        if (const char* text = cups->getString(attribute, 0, nullptr)) message = text;
+    cups->deleteIpp(response);
     return message;
 }
 

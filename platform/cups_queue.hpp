@@ -7,8 +7,8 @@
 
 namespace yal::platform {
 
-// What the scheduler reports about the queue; nothing when there is no such queue or the
-// scheduler cannot be reached.
+// What the scheduler reports about the queue; nothing when there is no such queue, the
+// scheduler cannot be reached or libcups is not installed.
 std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue);
 // Whether the scheduler that libcups is set up for answers at all.
 bool SchedulerReachable();

@@ -226,6 +226,8 @@ private:
         auto opened = OpenInput(path, InputKind::FileOrBlockDevice);
         if (!opened) return -1;
         int fd = opened->release();
+        // Scans and dumps go from the front to the back: the kernel may read far ahead.
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
         readers_.emplace(path, fd);
         return fd;
     }

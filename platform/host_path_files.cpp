@@ -52,14 +52,14 @@ Result<std::size_t> HostInput::Read(char* buffer, std::size_t size) {
     }
 }
 
-Result<std::unique_ptr<ByteWriter>> CreateHostPathReplacement(const std::string& hostPath) {
-    auto writer = ByteWriter::CreateReplacingHostPath(hostPath);
+Result<std::unique_ptr<ByteWriter>> CreateHostPathReplacement(const std::string& hostPath, Durability durability) {
+    auto writer = ByteWriter::CreateReplacingHostPath(hostPath, durability);
     if (!writer && writer.error().code == DosErrorFromErrno(ENOENT)) return HostError(ENOTDIR);
     return writer;
 }
 
-Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes) {
-    auto failure = SaveHostFileSafely(hostPath, bytes);
+Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes, Durability durability) {
+    auto failure = SaveHostFileSafely(hostPath, bytes, {}, durability);
     if (!failure) return {};
     // The new file is made beside the old one, so a missing name is a missing directory.
     if (failure->step == SaveStep::Create && failure->error.code == DosErrorFromErrno(ENOENT)) return HostError(ENOTDIR);

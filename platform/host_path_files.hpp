@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/byte_stream.hpp"
+#include "platform/durability.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/result.hpp"
 
@@ -19,7 +20,7 @@ Result<std::string> ReadHostPath(const std::string& hostPath);
 Result<std::string> ReadStandardInput();
 // The file replaced as SaveHostFileSafely replaces it: complete or not at all. A missing
 // directory is "path not found".
-Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes);
+Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes, Durability durability = Durability::Synced);
 
 // A regular file by host path, or standard input (an empty path), read front to back in
 // pieces, for inputs of any length.
@@ -38,6 +39,7 @@ private:
 
 // A file by host path written front to back and put in place of the old one when it is
 // closed whole, as ReplaceHostPath replaces it; a missing directory is "path not found".
-Result<std::unique_ptr<ByteWriter>> CreateHostPathReplacement(const std::string& hostPath);
+Result<std::unique_ptr<ByteWriter>> CreateHostPathReplacement(const std::string& hostPath,
+                                                              Durability durability = Durability::Synced);
 
 }  // namespace yal::platform

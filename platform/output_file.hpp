@@ -13,6 +13,7 @@ namespace yal::platform {
 // written in place: only a regular file is opened, reached by no other user's link, not
 // write-protected and no further name of another user's file; it is checked again once
 // open, and only then emptied (O_TRUNC), so that a name changed meanwhile loses nothing.
+// With O_EXCL the file is made at the name itself, never at the end of a link there.
 Result<FileDescriptor> OpenOutput(const std::string& hostPath, int flags);
 
 // Opens what stands behind a printer port (a device, a FIFO or a file) for writing, as it

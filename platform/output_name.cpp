@@ -62,10 +62,10 @@ Result<std::string> OutputPath(const std::string& hostPath, OutputWrite write) {
         path = std::move(*target);
     }
     if (S_ISDIR(info.st_mode)) return HostError(EISDIR);
-    if (!S_ISREG(info.st_mode)) return Refused(path, " ist keine Datei (ein Gerät oder eine Pipe)");
+    if (!S_ISREG(info.st_mode)) return Refused(hostPath, " ist keine Datei (ein Gerät oder eine Pipe)");
     if (IsWriteProtected(info)) return HostError(EACCES);
     if (write == OutputWrite::InPlace && info.st_nlink > 1 && info.st_uid != ::geteuid())
-        return Refused(path, " ist ein weiterer Name der Datei eines anderen Benutzers");
+        return Refused(hostPath, " ist ein weiterer Name der Datei eines anderen Benutzers");
     return path;
 }
 

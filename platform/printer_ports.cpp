@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/cups_job.hpp"
+#include "platform/cups_library.hpp"
 #include "platform/cups_queue.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
@@ -191,6 +192,7 @@ private:
     }
     static std::string QueueReason(const std::string& queue) {
         std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
+        if (!attributes && !queue.empty() && !Cups()) return std::string("CUPS nicht nutzbar: ") + kCupsMissing;
         if (!attributes) return ReasonOfSilentQueue(queue, !queue.empty() && SchedulerReachable());
         if (BiosStatusFromQueue(*attributes) == 0x90) return {};
         attributes->message = ReadQueueStateMessage(queue);

@@ -33,9 +33,9 @@ bool KeepBackup(const ReplacementDirectory& directory, const ReplacementDirector
     return directory.RenameInto(directory.name(), backup, backup.name()) == 0;
 }
 
-int WriteAndSync(int fd, std::string_view bytes) {
+int WriteAndSync(int fd, std::string_view bytes, Durability durability) {
     if (int error = WriteAllToDescriptor(fd, bytes)) return error;
-    if (::fsync(fd) != 0) return errno;
+    if (durability == Durability::Synced && ::fsync(fd) != 0) return errno;
     return 0;
 }
 
@@ -50,7 +50,8 @@ std::optional<ReplacementDirectory> BackupDirectory(const ReplacementDirectory& 
     return directory.OfOther(backup, error);
 }
 
-std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName) {
+std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view bytes, std::string_view backupDosName,
+                                  Durability durability) {
     int error = 0;
     std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return Failed(SaveStep::Create, error);
@@ -70,7 +71,7 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
     if (!temporary) return Failed(SaveStep::Create, error);
     // The file stays open until it is in place (an unnamed one would be gone when closed);
     // its closing then tells nothing more, its data being on the disk already.
-    if ((error = WriteAndSync(temporary->fd.get(), bytes)) != 0) {
+    if ((error = WriteAndSync(temporary->fd.get(), bytes, durability)) != 0) {
         directory->Remove(temporary->name);
         return Failed(SaveStep::Write, error);
     }
@@ -83,7 +84,7 @@ std::optional<SaveFailure> SaveTo(const std::string& target, std::string_view by
         directory->Remove(temporary->name);
         return Failed(SaveStep::Write, error);
     }
-    directory->Sync();
+    if (durability == Durability::Synced) directory->Sync();
     return std::nullopt;
 }
 
@@ -95,14 +96,14 @@ std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_
 }
 
 std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::string_view bytes,
-                                              std::string_view backupDosName) {
+                                              std::string_view backupDosName, Durability durability) {
     Result<std::string> target = OutputPath(hostPath, OutputWrite::Replacing);
     if (!target) return SaveFailure{SaveStep::Create, target.error()};
-    return SaveTo(*target, bytes, backupDosName);
+    return SaveTo(*target, bytes, backupDosName, durability);
 }
 
 std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::string_view bytes) {
-    return SaveTo(HostPath(dosName).string(), bytes, {});
+    return SaveTo(HostPath(dosName).string(), bytes, {}, Durability::Synced);
 }
 
 std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {

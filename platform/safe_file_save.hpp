@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/durability.hpp"
 #include "platform/result.hpp"
 
 namespace yal::platform {
@@ -27,7 +28,8 @@ struct SaveFailure {
 // Create step fails with DOS error 5. With a
 // backup name, the old file is kept under that name (an older backup is removed first); the
 // backup steps are best effort and their failures are not reported. After a failure the
-// file on disk is as it was and no temporary file is left.
+// file on disk is as it was and no temporary file is left. The new file is synced before
+// it is renamed, unless its durability says it can be made again.
 std::optional<SaveFailure> SaveFileSafely(std::string_view dosName, std::string_view bytes,
                                           std::string_view backupDosName = {});
 
@@ -40,7 +42,8 @@ std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::stri
 // SaveFileSafely for a file named by its host path (UTF-8), for the programs that are no DOS
 // programs and see no drive letters.
 std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::string_view bytes,
-                                              std::string_view backupDosName = {});
+                                              std::string_view backupDosName = {},
+                                              Durability durability = Durability::Synced);
 
 // Whether a save of the file could be made now: the file is not write-protected and a new
 // file can be created beside it. Lets a program find out before it does work whose result

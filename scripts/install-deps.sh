@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  tmux xxd faketime hyperfine
+  tmux xxd faketime hyperfine strace
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
   cups cups-client

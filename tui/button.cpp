@@ -2,6 +2,7 @@
 
 #include "platform/input_event.hpp"
 #include "tui/group.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -15,7 +16,11 @@ Button::Button(const Rect& bounds, std::string title_, std::uint16_t command_, s
     : View(bounds), title(std::move(title_)), command(command_), flags(flags_), amDefault_(flags_ & bfDefault) {
     options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
     eventMask |= evBroadcast;
-    if (!CommandEnabled(command)) state |= sfDisabled;
+}
+
+// A button whose command the program has off starts disabled.
+void Button::Awaken(ViewHost& host) {
+    if (!host.CommandEnabled(command)) state |= sfDisabled;
 }
 
 void Button::Draw() { DrawState(down_); }

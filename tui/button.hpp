@@ -18,6 +18,7 @@ class Button : public View {
 public:
     Button(const Rect& bounds, std::string title, std::uint16_t command, std::uint8_t flags);
 
+    void Awaken(ViewHost& host) override;
     void Draw() override;
     void HandleEvent(Event& event) override;
     void SetState(std::uint16_t flag, bool enable) override;

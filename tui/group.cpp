@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -17,16 +17,40 @@ Group::~Group() {
     while (!subviews_.empty()) subviews_.pop_back();
 }
 
+namespace {
+
+bool Selectable(const View& view) {
+    return (view.options & ofSelectable) && view.GetState(sfVisible) && !view.GetState(sfDisabled);
+}
+
+// The first selectable view becomes current, or one selected on top (windows).
+bool TakesFocusOnInsert(const View& view, const View* current) {
+    return Selectable(view) && (current == nullptr || (view.options & ofTopSelect));
+}
+
+}  // namespace
+
 View* Group::Insert(std::unique_ptr<View> view) {
     View* raw = view.get();
+    if (ViewHost* program = host()) raw->Awaken(*program);
     raw->owner_ = this;
     if (raw->options & ofCenterX) raw->origin_.x = (size_.x - raw->size_.x) / 2;
     if (raw->options & ofCenterY) raw->origin_.y = (size_.y - raw->size_.y) / 2;
     subviews_.push_back(std::move(view));
-    bool selectable = (raw->options & ofSelectable) && raw->GetState(sfVisible) && !raw->GetState(sfDisabled);
-    if (selectable && (current_ == nullptr || (raw->options & ofTopSelect))) SetCurrent(raw);
+    if (TakesFocusOnInsert(*raw, current_)) SetCurrent(raw);
     DrawView();
     return raw;
+}
+
+// A group built before it reached the program may hold views the program's state now
+// disables; the current view is then the one the insertions would have chosen.
+void Group::Awaken(ViewHost& host) {
+    for (const std::unique_ptr<View>& view : subviews_) view->Awaken(host);
+    if (current_ == nullptr || !current_->GetState(sfDisabled)) return;
+    View* chosen = nullptr;
+    for (const std::unique_ptr<View>& view : subviews_)
+        if (TakesFocusOnInsert(*view, chosen)) chosen = view.get();
+    SetCurrent(chosen);
 }
 
 std::unique_ptr<View> Group::Remove(View* view) {
@@ -45,8 +69,7 @@ std::unique_ptr<View> Group::Remove(View* view) {
 
 void Group::Destroy(View* view) {
     std::unique_ptr<View> owned = Remove(view);
-    if (Program* program = Program::Instance(); program != nullptr && owned != nullptr)
-        program->Dispose(std::move(owned));
+    if (ViewHost* program = host(); program != nullptr && owned != nullptr) program->Dispose(std::move(owned));
 }
 
 void Group::SetCurrent(View* view) {
@@ -131,7 +154,7 @@ void Group::Draw() {
 
 void Group::DrawShadow(const View& view) {
     int width = 2;
-    if (Program* program = Program::Instance()) width = program->shadowSize.x;
+    if (ViewHost* program = host()) width = program->ShadowWidth();
     Point size = view.size();
     View& target = const_cast<View&>(view);
     target.ShadeRect(Rect(size.x, 1, size.x + width, size.y + 1), kShadowAttribute);
@@ -221,7 +244,7 @@ std::uint16_t Group::Execute() {
 std::uint16_t Group::ExecView(View& view) {
     // A view that belongs to another group cannot run here.
     if (InputEnded() || (view.owner_ != nullptr && view.owner_ != this)) return cmCancel;
-    Program* program = Program::Instance();
+    ViewHost* program = host();
     View* savedCurrent = current_;
     CommandSet savedCommands;
     if (program != nullptr) savedCommands = program->commands();

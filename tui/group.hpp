@@ -43,6 +43,7 @@ public:
     View* FirstThat(const std::function<bool(View*)>& test) const;
     Phase phase() const { return phase_; }
 
+    void Awaken(ViewHost& host) override;
     void Draw() override;
     void HandleEvent(Event& event) override;
     void ChangeBounds(const Rect& bounds) override;

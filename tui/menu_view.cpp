@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "platform/input_event.hpp"
-#include "tui/program.hpp"
+#include "tui/group.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -12,7 +13,7 @@ namespace key = platform::key;
 namespace {
 
 Group* MenuHost(View& view) {
-    if (Program* program = Program::Instance()) return program;
+    if (ViewHost* program = view.host()) return &program->ScreenGroup();
     return view.owner();
 }
 
@@ -30,7 +31,7 @@ MenuItem* FindShortcutIn(Menu& menu, std::uint16_t keyCode) {
 // Runs a box as the modal view of its host for the time of the call.
 template <class Body>
 auto WithModal(View& view, Body body) {
-    Program* program = Program::Instance();
+    ViewHost* program = view.host();
     if (program != nullptr) program->PushModal(&view);
     auto result = body();
     if (program != nullptr) program->PopModal(&view);
@@ -48,7 +49,7 @@ std::uint16_t MenuView::GetHelpCtx() const {
     return item != nullptr ? item->helpCtx : helpCtx;
 }
 
-bool MenuView::ItemEnabled(const MenuItem& item) {
+bool MenuView::ItemEnabled(const MenuItem& item) const {
     return !item.disabled && !item.IsSeparator() && (item.command == 0 || CommandEnabled(item.command));
 }
 

@@ -27,7 +27,7 @@ public:
     Menu* menu() const { return menu_; }
     std::string_view GetPalette() const override { return "\x02\x03\x04\x05\x06\x07"; }
     std::uint16_t GetHelpCtx() const override;
-    static bool ItemEnabled(const MenuItem& item);
+    bool ItemEnabled(const MenuItem& item) const;
     // The item whose hot letter this is, or -1.
     int FindHotLetter(std::uint8_t letter) const;
 

@@ -19,18 +19,13 @@ constexpr int kAutoRepeatDelayMs = 400;
 constexpr int kAutoRepeatMs = 80;
 }  // namespace
 
-void RequestRedraw() {
-    if (gProgram != nullptr) gProgram->Invalidate();
-}
-
-bool InputEnded() { return gProgram != nullptr && gProgram->inputEnded(); }
-
 Program::Program(platform::Terminal& terminal)
     : Group(Rect(0, 0, std::max(terminal.Columns(), kMinimumColumns),
                  std::max(terminal.Rows(), kMinimumRows))),
       terminal_(terminal),
       screen_(terminal.Columns(), terminal.Rows()) {
     gProgram = this;
+    rootHost_ = this;
     state = sfVisible | sfSelected | sfFocused | sfActive | sfExposed;
     options = 0;
     if (screen_.videoMode == 7) displayKind = DisplayKind::Monochrome;

@@ -10,6 +10,7 @@
 #include "platform/terminal.hpp"
 #include "tui/command_set.hpp"
 #include "tui/group.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -22,7 +23,7 @@ enum class DisplayKind { Color, BlackWhite, Monochrome };
 
 // The program object: the whole screen, with desktop, menu bar and status line; owns the
 // event loop, the one pending event, the command set and the screen of cells.
-class Program : public Group {
+class Program : public Group, public ViewHost {
 public:
     explicit Program(platform::Terminal& terminal);
     ~Program() override;
@@ -47,17 +48,20 @@ public:
     MenuBar* menuBar() const { return menuBar_; }
     StatusLine* statusLine() const { return statusLine_; }
 
-    const CommandSet& commands() const { return commands_; }
-    void SetCommands(const CommandSet& commands);
-    bool CommandEnabled(std::uint16_t command) const { return commands_.Has(command); }
-    void EnableCommands(std::initializer_list<std::uint16_t> commands);
-    void DisableCommands(std::initializer_list<std::uint16_t> commands);
+    const CommandSet& commands() const override { return commands_; }
+    void SetCommands(const CommandSet& commands) override;
+    bool CommandEnabled(std::uint16_t command) const override { return commands_.Has(command); }
+    void EnableCommands(std::initializer_list<std::uint16_t> commands) override;
+    void DisableCommands(std::initializer_list<std::uint16_t> commands) override;
 
     // The view that runs modally now (the program itself when nothing else does).
-    View* TopView() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
-    void PushModal(View* view) { modalStack_.push_back(view); }
-    void PopModal(View* view);
-    void Dispose(std::unique_ptr<View> view);
+    View* TopView() const override { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+    void PushModal(View* view) override { modalStack_.push_back(view); }
+    void PopModal(View* view) override;
+    void Dispose(std::unique_ptr<View> view) override;
+    int ShadowWidth() const override { return shadowSize.x; }
+    Group& ScreenGroup() override { return *this; }
+    bool InputRanOut() const override { return inputEnded_; }
 
     // Inserts a window into the desktop unless it is not valid; returns it or null.
     Window* InsertWindow(std::unique_ptr<Window> window);
@@ -66,7 +70,7 @@ public:
     // Runs a view modally in the program itself, in front of everything, an open menu too.
     std::uint16_t ExecuteInFront(View& view);
     // The help context of the focused view, or of the highlighted menu item.
-    virtual std::uint16_t CurrentHelpCtx() const;
+    std::uint16_t CurrentHelpCtx() const override;
 
     // A key that has been typed, taken without waiting (work that runs for a while looks
     // for Esc this way); nothing when none is waiting. A new size or an end request is
@@ -79,7 +83,7 @@ public:
     // queue and the pending event; mouse events are dropped. An input that has ended, or
     // the system's request to end, answers Esc.
     std::uint16_t WaitForKey();
-    void Invalidate() { needsRedraw_ = true; }
+    void Invalidate() override { needsRedraw_ = true; }
     // Gives the terminal back (around a child program) and takes it again.
     void Suspend();
     void Resume();

@@ -1,6 +1,6 @@
 #include "tui/status_line.hpp"
 
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -12,7 +12,7 @@ StatusLine::StatusLine(const Rect& bounds, std::vector<StatusDef> defs) : View(b
 }
 
 void StatusLine::Update() {
-    Program* program = Program::Instance();
+    ViewHost* program = host();
     std::uint16_t context = program != nullptr ? program->CurrentHelpCtx() : helpCtx;
     const StatusDef* chosen = nullptr;
     for (const StatusDef& def : defs_)

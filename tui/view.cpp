@@ -3,7 +3,7 @@
 #include "platform/cell_screen.hpp"
 #include "platform/input_event.hpp"
 #include "tui/group.hpp"
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -13,7 +13,6 @@ constexpr std::uint8_t kErrorAttribute = 0xCF;
 }  // namespace
 
 void SetDrawTarget(platform::CellScreen* screen) { gDrawTarget = screen; }
-platform::CellScreen* DrawTarget() { return gDrawTarget; }
 
 View::View(const Rect& bounds) : origin_(bounds.a), size_(bounds.b - bounds.a) {}
 
@@ -100,7 +99,11 @@ void View::Draw() {
     for (int y = 0; y < size_.y; ++y) WriteChar(0, y, ' ', GetColor(1), size_.x);
 }
 
-void View::DrawView() { RequestRedraw(); }
+// Drawing happens when the program brings the whole screen up to date; a view only asks
+// for it.
+void View::DrawView() {
+    if (ViewHost* program = host()) program->Invalidate();
+}
 
 std::uint8_t View::GetColor(int index) const {
     int color = index;
@@ -213,8 +216,21 @@ void View::MakeFirst() {
     if (owner_ != nullptr) owner_->BringToFront(this);
 }
 
+ViewHost* View::host() const {
+    const View* root = this;
+    while (root->owner_ != nullptr) root = root->owner_;
+    return root->rootHost_;
+}
+
+void View::Awaken(ViewHost&) {}
+
+bool View::InputEnded() const {
+    ViewHost* program = host();
+    return program != nullptr && program->InputRanOut();
+}
+
 View* View::TopView() {
-    if (Program* program = Program::Instance(); program != nullptr && program->TopView() != nullptr)
+    if (ViewHost* program = host(); program != nullptr && program->TopView() != nullptr)
         return program->TopView();
     View* top = this;
     for (View* v = this; v != nullptr; v = v->owner_)
@@ -315,8 +331,8 @@ void View::DragWithKeyboard(std::uint8_t mode, Rect limits, Point minSize, Point
     }
 }
 
-bool View::CommandEnabled(std::uint16_t command) {
-    Program* program = Program::Instance();
+bool View::CommandEnabled(std::uint16_t command) const {
+    ViewHost* program = host();
     return program == nullptr || program->CommandEnabled(command);
 }
 

@@ -15,6 +15,7 @@ class CellScreen;
 namespace yal::tui {
 
 class Group;
+class ViewHost;
 
 // The smallest visible thing on the screen: a rectangle relative to its owner that draws
 // itself and reacts to events. Groups own their views.
@@ -95,16 +96,27 @@ public:
     void DragView(Event& event, std::uint8_t mode, Rect limits, Point minSize, Point maxSize);
 
     Group* owner() const { return owner_; }
+    // The program at the root of the owners, or null while the view is in no program.
+    ViewHost* host() const;
     View* TopView();
-    static bool CommandEnabled(std::uint16_t command);
+    // True while the view is in no program, else whether the program has the command on.
+    bool CommandEnabled(std::uint16_t command) const;
+    // Called as the view is inserted under a program: a view whose state follows the
+    // program's (a button's command) takes it up here. Groups pass it on.
+    virtual void Awaken(ViewHost& host);
 
 protected:
     friend class Group;
+    // True once the program's scripted input has run out and every modal loop is to end
+    // (tests only).
+    bool InputEnded() const;
     // Changes only the attributes of the cells in the local rectangle (shadows).
     void ShadeRect(const Rect& local, std::uint8_t attribute);
     Point origin_;
     Point size_;
     Group* owner_ = nullptr;
+    // Set only by a program, the root of its tree and the host of every view under it.
+    ViewHost* rootHost_ = nullptr;
     std::uint16_t endState_ = 0;
 
 private:
@@ -118,13 +130,7 @@ private:
 void* Message(View* receiver, std::uint16_t what, std::uint16_t command, void* infoPtr,
               std::intptr_t infoInt = 0);
 
-// Asks the running program to bring the screen up to date before it waits for input.
-void RequestRedraw();
-// True once a scripted input has run out and every modal loop should end (tests only).
-bool InputEnded();
-
 // Where views draw: set by the program for the time of a screen update.
 void SetDrawTarget(platform::CellScreen* screen);
-platform::CellScreen* DrawTarget();
 
 }  // namespace yal::tui

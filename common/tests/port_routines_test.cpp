@@ -92,15 +92,6 @@ TEST(VideoRoutines, WriteAtUsesTheTextAttributeAndGoesOnInTheNextRow) {
     WriteAt(80, 25, "xyz");  // nothing past the last cell
     EXPECT_EQ(screen.at(79, 24).character, 'x');
     SetTextAttribute(0x07);
-    EXPECT_EQ(VideoSegment(), 0xB800);
-    screen.videoMode = 7;
-    EXPECT_EQ(VideoSegment(), 0xB000);
-    SetCursorShape(0, 7);
-    EXPECT_EQ(screen.cursorShape, platform::CursorShape::Block);
-    SetCursorShape(6, 7);
-    EXPECT_EQ(screen.cursorShape, platform::CursorShape::Underline);
-    SetCursorShape(0x20, 0);
-    EXPECT_EQ(screen.cursorShape, platform::CursorShape::Hidden);
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ void WriteProgressLine(Console& console, std::uint32_t row, std::uint32_t rowCou
     console.Write("\rDATA SET No.: " + RightAligned(row, 6) + " OF " + RightAligned(rowCount, 6));
 }
 
+// The text is made again from the table whenever it is needed, so it does not wait for the disk.
 int ConvertToFile(Console& console, Conversion& conversion) {
-    Result<std::unique_ptr<platform::ByteWriter>> created = platform::ByteWriter::CreateReplacing(conversion.textName);
+    Result<std::unique_ptr<platform::ByteWriter>> created =
+        platform::ByteWriter::CreateReplacing(conversion.textName, platform::Durability::Remade);
     if (!created) return ReportFailure(console, created.error(), conversion.textName, created.error().message);
     platform::ByteWriter& text = **created;
     platform::BreakKeyOff breakKeyOff;

@@ -9,6 +9,7 @@
 #include "platform/headless_terminal.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -18,7 +19,7 @@ using testing::TableBuilder;
 using yal::testing::ReadHostFile;
 using yal::testing::WriteHostFile;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using yal::testing::Contains;
 
 // TABLEXOR on a terminal: the window, the progress line and the keyboard.
 class TablexorOnTerminal : public ::testing::Test {

@@ -3,8 +3,10 @@
 
 #include "dbase/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
+#include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal::dbase {
 namespace {
@@ -19,7 +21,7 @@ using yal::testing::ReadHostFile;
 using yal::testing::RunProgram;
 using yal::testing::WriteHostFile;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using yal::testing::Contains;
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -135,6 +137,20 @@ TEST_F(Tablexor, OverwriteQuestionTakesOnlyJ) {
         if (*c.answer == '\0') {
             EXPECT_TRUE(Contains(outcome.output, "<J/N>: N\n")) << "ended input answers N";
         }
+    }
+}
+
+// The text is made again from the table whenever it is needed: it takes the old text's place
+// whole, in a new file and a new file over an old one alike, without waiting for the disk.
+TEST_F(Tablexor, TheTextDoesNotWaitForTheDisk) {
+    Put("KUNDEN.DBF", ThreeAddresses());
+    for (const char* answer : {"", "J\n"}) {
+        yal::testing::ProgramOutcome outcome;
+        auto syncs = yal::testing::DiskSyncsOf({"tablexor", {"KUNDEN.DBF", "/F"}, {}, answer, directory_.path()}, outcome);
+        if (!syncs) GTEST_SKIP() << "strace cannot trace here";
+        EXPECT_TRUE(Contains(outcome.output, "\nOK\n")) << outcome.output;
+        EXPECT_EQ(*syncs, std::vector<std::string>{});
+        EXPECT_TRUE(Contains(Read("KUNDEN.TXT"), "Huber"));
     }
 }
 

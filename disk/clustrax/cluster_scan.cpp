@@ -23,7 +23,7 @@ std::uint8_t UpperLetter(std::uint8_t c) { return c >= 'a' && c <= 'z' ? static_
 ClusterScan::ClusterScan(Console& console, ScanScreen& screen, const Settings& settings, fat::Volume& volume,
                          const fat::ClusterOwners& owners, const fat::WorkingMemory& memory, ReportFiles* reports,
                          const std::string& pattern)
-    : console_(console), screen_(screen), settings_(settings), volume_(volume), owners_(owners), memory_(memory),
+    : console_(console), screen_(screen), settings_(settings), volume_(volume), runs_(volume), owners_(owners), memory_(memory),
       reports_(reports), matcher_(pattern) {}
 
 Result<ScanEnd> ClusterScan::Run() {
@@ -35,11 +35,11 @@ Result<ScanEnd> ClusterScan::Run() {
         if (settings_.statusLine && !console_.Plain()) screen_.ShowStatusBar(StatusBarLine(p, cluster));
         // A cluster that cannot be read is passed over: searching what the buffer held
         // before would name hits that are not there.
-        bool read = volume_.ReadCluster(cluster, volume_.currentBuffer());
+        std::span<const std::uint8_t> bytes = runs_.Read(cluster, volume_.currentBuffer());
         screen_.ShowFreeMemory(memory_.Free());
-        if (!read) continue;
-        if ((cluster - 2) % kSampleEvery == 0) matcher_.ChooseRareByte(volume_.currentBuffer());
-        Result<bool> goOn = SearchCluster(cluster);
+        if (bytes.empty()) continue;
+        if ((cluster - 2) % kSampleEvery == 0) matcher_.ChooseRareByte(bytes);
+        Result<bool> goOn = SearchCluster(cluster, bytes);
         if (!goOn) return goOn.error();
         if (!*goOn) return ScanEnd::Cancelled;
     }
@@ -72,14 +72,14 @@ Status ClusterScan::ReportStatus(std::uint32_t cluster) {
     return {};
 }
 
-Result<bool> ClusterScan::SearchCluster(std::uint32_t cluster) {
+Result<bool> ClusterScan::SearchCluster(std::uint32_t cluster, std::span<const std::uint8_t> bytes) {
     const std::size_t length = matcher_.length();
     auto onMatch = [&](std::size_t end) {
         Result<bool> goOn = ReportHit(cluster, static_cast<std::uint32_t>(end - length));
         if (!goOn) failure_ = goOn.error();
         return goOn.ok() && *goOn;
     };
-    PatternMatcher::ScanEnd end = matcher_.Scan(volume_.currentBuffer(), 0, onMatch);
+    PatternMatcher::ScanEnd end = matcher_.Scan(bytes, 0, onMatch);
     if (failure_) return *failure_;
     if (end.stopped) return false;
     if (end.state == 0) return true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/console.hpp"
+#include "disk/clustrax/cluster_runs.hpp"
 #include "disk/clustrax/command_line.hpp"
 #include "disk/clustrax/pattern_matcher.hpp"
 #include "disk/clustrax/report_files.hpp"
@@ -36,8 +37,8 @@ public:
 private:
     bool EscapePressed();
     Status ReportStatus(std::uint32_t cluster);
-    // Searches the current buffer, which holds cluster c; false when the user stops.
-    Result<bool> SearchCluster(std::uint32_t cluster);
+    // Searches the bytes of the cluster; false when the user stops.
+    Result<bool> SearchCluster(std::uint32_t cluster, std::span<const std::uint8_t> bytes);
     Result<bool> SearchOnInChain(std::uint32_t cluster, std::uint8_t state);
     Result<bool> ReportHit(std::uint32_t cluster, std::uint32_t offset);
     bool AskToGoOn();
@@ -46,6 +47,7 @@ private:
     ScanScreen& screen_;
     const Settings& settings_;
     fat::Volume& volume_;
+    ClusterRuns runs_;
     const fat::ClusterOwners& owners_;
     const fat::WorkingMemory& memory_;
     ReportFiles* reports_;

@@ -20,8 +20,9 @@ std::string WithSeparator(std::string directory) {
     return directory;
 }
 
+// A report is made again by the next search, so it does not wait for the disk.
 Status Begin(std::unique_ptr<platform::ByteWriter>& writer, const std::string& name, const std::string& firstLines) {
-    auto created = platform::ByteWriter::CreateReplacing(name);
+    auto created = platform::ByteWriter::CreateReplacing(name, platform::Durability::Remade);
     if (!created) return created.error();
     writer = std::move(*created);
     return writer->Write(firstLines);

@@ -81,6 +81,13 @@ bool Volume::ReadCluster(std::uint32_t n, std::span<std::uint8_t> buffer) const 
     return ReadSectors(parameters_.FirstSectorOfCluster(n), parameters_.sectorsPerCluster, buffer);
 }
 
+bool Volume::ReadClusters(std::uint32_t first, std::uint32_t count, std::span<std::uint8_t> buffer) const {
+    if (count == 0 || !IsCluster(first) || !IsCluster(first + count - 1)) return false;
+    std::uint64_t sectors = std::uint64_t{count} * parameters_.sectorsPerCluster;
+    if (sectors > 0xFFFF) return false;
+    return ReadSectors(parameters_.FirstSectorOfCluster(first), static_cast<std::uint16_t>(sectors), buffer);
+}
+
 bool Volume::ReadSectors(std::uint32_t first, std::uint16_t count, std::span<std::uint8_t> buffer) const {
     if (count == 0) return true;
     return disks_->ReadLogicalSectors(driveIndex_, form_, first, count, buffer);

@@ -35,6 +35,10 @@ public:
     // false when the read failed (the buffer may then be partly overwritten) or n is no
     // cluster of the volume.
     bool ReadCluster(std::uint32_t n, std::span<std::uint8_t> buffer) const;
+    // Reads count clusters from first on, which lie side by side on the volume, with one
+    // multi-sector read (count × sectors per cluster at most 65535); false when the read
+    // failed or they are not all clusters of the volume.
+    bool ReadClusters(std::uint32_t first, std::uint32_t count, std::span<std::uint8_t> buffer) const;
     // Sectors from the volume's start; false when the read failed.
     bool ReadSectors(std::uint32_t first, std::uint16_t count, std::span<std::uint8_t> buffer) const;
 

@@ -38,12 +38,13 @@ bool IsWorkFileStart(std::string_view start) {
 
 // The work file replaces an earlier one only when the read is complete: a read that fails
 // half-way must not destroy the file the user edited, nor leave an empty one. A file that is
-// no work file (a letter named where the work file belongs) is never replaced.
+// no work file (a letter named where the work file belongs) is never replaced. A new dump
+// is made again by reading the sectors again, so it does not wait for the disk.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
     if (!MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
         return Error{fileName + Cp437(message::kNotAWorkFile)};
-    return platform::ByteWriter::CreateReplacing(fileName);
+    return platform::ByteWriter::CreateReplacing(fileName, platform::Durability::Remade);
 }
 
 // The done-th sector of a run, counted in 32 bits as the sector registers do: a run that

@@ -226,6 +226,28 @@ TEST_F(MarkolanBoundary, InputsBeyondTheirBoundAreRefusedWithAMessage) {
     EXPECT_EQ(StoredSerial(), "100");
 }
 
+// The import file was read whole into memory: an import of a gigabyte took a gigabyte of
+// the program's own. Now it is mapped, and a run whose own memory is held to 64 MB
+// (RLIMIT_DATA, which counts neither the program's code nor a mapped file) prints from an
+// import of 256 MB (sparse, so that it takes no room).
+TEST_F(MarkolanBoundary, AnImportLargerThanTheProgramsMemoryIsPrintedFrom) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory counts against the limit";
+#endif
+    yal::testing::WriteHostFile(directory_ / "K.TXT", ImportText(3));
+    fs::resize_file(directory_ / "K.TXT", std::uintmax_t{256} << 20);
+    WriteLabel({{header::ImportFile, "K.TXT"}, {header::LastSerialNumber, "0"}}, {"~IMP~01"});
+    auto outcome = yal::testing::RunProgram(
+        {"/bin/sh",
+         {"-c", "ulimit -d 65536 && exec \"$0\" \"$@\"", yal::testing::BuiltProgram("markolan"), "TEST.LAB", "3"},
+         {{"YAL_LPT1", Printer().string()}},
+         "\n",
+         directory_.path()});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
+    for (const char* name : {"\r\t N1\r", "\r\t N2\r", "\r\t N3\r"})
+        EXPECT_NE(Printed().find(name), std::string::npos) << name << outcome.output;
+}
+
 // Runs once ended after data set 32,767 with "Die Importdatei ist zu Ende.".
 TEST_F(MarkolanBoundary, DataSetsBeyond32767AreFound) {
     yal::testing::WriteHostFile(directory_ / "K.TXT", ImportText(32770));

@@ -32,6 +32,40 @@ protected:
     std::unique_ptr<yal::testing::CupsScheduler> scheduler_;
 };
 
+// Only a port on a queue needs libcups, and it is loaded only then: on a computer without
+// it every program starts, and a queue's job names what is missing. The run sees an empty
+// file in the library's place, in a mount namespace of its own.
+TEST_F(MarkolanRun, WithoutLibcupsEveryProgramStartsAndAQueueNamesWhatIsMissing) {
+    if (yal::testing::RunShell("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace of the test's own";
+    const std::string withoutLibcups =
+        "library=$(ldconfig -p | awk '/libcups[.]so[.]2 / {print $NF; exit}'); [ -n \"$library\" ] || exit 99; "
+        "mount --bind /dev/null \"$library\" && exec \"$@\"";
+    auto run = [&](const std::string& program, std::vector<std::string> arguments,
+                   std::map<std::string, std::string> environment = {}, const std::string& input = "") {
+        std::vector<std::string> call = {"-m", "sh", "-c", withoutLibcups, "sh", yal::testing::BuiltProgram(program)};
+        call.insert(call.end(), arguments.begin(), arguments.end());
+        return yal::testing::RunProgram({"/usr/bin/unshare", call, environment, input, directory_.path()});
+    };
+    for (const char* program : {"tablexor", "sektorix", "clustrax", "punktor", "markolan", "glyphner", "resettor"}) {
+        auto started = run(program, {"--version"});
+        if (started.exitCode == 99) GTEST_SKIP() << "libcups.so.2 is not installed here";
+        EXPECT_EQ(started.errors.find("error while loading shared libraries"), std::string::npos) << started.errors;
+        EXPECT_NE(started.exitCode, 127) << program;
+    }
+    WriteLabel({{header::LastSerialNumber, "100"}}, {"~SER_NR~"});
+    const std::string before = LabelBytes();
+    auto notReady = run("markolan", {"TEST.LAB", "3"}, {{"YAL_LPT1", "cups:werkstatt"}}, "\n");
+    EXPECT_NE(notReady.output.find("CUPS nicht nutzbar: libcups.so.2 fehlt - Paket libcups2 installieren"), std::string::npos)
+        << notReady.output;
+    // With the status forced ready, the job itself finds it out.
+    auto queued = run("markolan", {"TEST.LAB", "3"}, {{"YAL_LPT1", "cups:werkstatt"}, {"YAL_LPT1_STATUS", "0x90"}});
+    EXPECT_NE(queued.output.find("CUPS-Warteschlange werkstatt nicht nutzbar, libcups.so.2 fehlt - Paket libcups2 installieren"),
+              std::string::npos)
+        << queued.output;
+    EXPECT_NE(queued.exitCode, 0);
+    EXPECT_EQ(LabelBytes(), before);
+}
+
 TEST_F(MarkolanCups, ASerialRunReachesTheQueueAsOneJobWithTheBytesOfAFilePort) {
     WriteSerialLabel();
     ASSERT_EQ(Run({"TEST.LAB", "7"}).exitCode, 0);

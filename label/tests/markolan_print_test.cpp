@@ -1,5 +1,6 @@
 #include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
+#include "platform/testing/disk_syncs.hpp"
 
 namespace yal::label::testing {
 namespace {
@@ -8,6 +9,24 @@ using yal::testing::ReadHostFile;
 using yal::testing::WriteHostFile;
 
 class MarkolanPrint : public MarkolanRun {};
+
+// The label file and its backup hold the serial numbers: unlike a converted table or a dump,
+// each reaches the disk before its name does, so a power cut cannot lose the last number.
+TEST_F(MarkolanPrint, TheStoredSerialNumberAndTheBackupWaitForTheDisk) {
+    WriteLabel({{header::LastSerialNumber, "100"}}, {"~SER_NR~"});
+    yal::testing::ProgramOutcome outcome;
+    auto syncs = yal::testing::DiskSyncsOf(
+        {"markolan", {"TEST.LAB", "3"}, {{"YAL_LPT1", Printer().string()}}, "", directory_.path()}, outcome);
+    if (!syncs) GTEST_SKIP() << "strace cannot trace here";
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    ASSERT_NE(LabelBytes().find("103"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(directory_ / "LABELDAT.ALT"));
+    int fileSyncs = 0;
+    for (const std::string& sync : *syncs)
+        if (sync.find("fsync(") != std::string::npos && sync.find(directory_.path().string() + "/") != std::string::npos)
+            ++fileSyncs;
+    EXPECT_GE(fileSyncs, 2) << ::testing::PrintToString(*syncs);
+}
 
 TEST_F(MarkolanPrint, TabStopTexts) {
     std::string eightEach;

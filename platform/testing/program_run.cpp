@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/testing/child_launch.hpp"
+
 #ifndef YAL_BIN_DIR
 #define YAL_BIN_DIR "."
 #endif
@@ -28,22 +30,12 @@ std::string BuiltProgram(const std::string& name) {
 ProgramOutcome RunProgram(const ProgramCall& call) {
     int in[2], out[2], err[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) throw std::runtime_error("pipe");
-    std::string path = BuiltProgram(call.program);
-    pid_t child = ::fork();
-    if (child == 0) {
+    pid_t child = LaunchChild(call, [&] {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-        if (!call.directory.empty() && ::chdir(call.directory.c_str()) != 0) ::_exit(126);
-        for (const auto& [name, value] : call.environment) ::setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(path.c_str()));
-        for (const std::string& argument : call.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execv(path.c_str(), argv.data());
-        ::_exit(127);
-    }
+    });
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);

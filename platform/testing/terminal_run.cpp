@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/child_launch.hpp"
+
 namespace yal::testing {
 namespace {
 
@@ -30,21 +32,13 @@ int OpenTerminalPair(int columns, int rows, std::string& secondName) {
 }
 
 // In the child: the terminal becomes its controlling terminal and its standard streams.
-[[noreturn]] void StartOnTerminal(const ProgramCall& call, const std::string& path, const std::string& secondName) {
+void TakeTerminal(const std::string& secondName) {
     ::setsid();
     int second = ::open(secondName.c_str(), O_RDWR);
     if (second < 0) ::_exit(126);
     ::ioctl(second, TIOCSCTTY, 0);
     for (int fd = 0; fd < 3; ++fd) ::dup2(second, fd);
     if (second > 2) ::close(second);
-    if (!call.directory.empty() && ::chdir(call.directory.c_str()) != 0) ::_exit(126);
-    for (const auto& [name, value] : call.environment) ::setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& argument : call.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(path.c_str(), argv.data());
-    ::_exit(127);
 }
 
 // Reads what is there within the wait; false at the end of the output.
@@ -78,11 +72,8 @@ void EndAndWait(pid_t child, int primary) {
 std::optional<std::chrono::nanoseconds> TimeUntilShown(const TerminalCall& call) {
     std::string secondName;
     int primary = OpenTerminalPair(call.columns, call.rows, secondName);
-    std::string path = BuiltProgram(call.program.program);
     auto start = Clock::now();
-    pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("fork");
-    if (child == 0) StartOnTerminal(call.program, path, secondName);
+    pid_t child = LaunchChild(call.program, [&] { TakeTerminal(secondName); });
     std::string output;
     std::optional<std::chrono::nanoseconds> shown;
     auto giveUp = start + call.patience;

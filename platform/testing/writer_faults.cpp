@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/child_launch.hpp"
+
 namespace fs = std::filesystem;
 
 namespace yal::testing {
@@ -58,22 +60,10 @@ void OutputDropped() {
 }
 
 pid_t StartProgram(const ProgramCall& call) {
-    std::string path = BuiltProgram(call.program);
-    std::vector<std::string> arguments = call.arguments;
-    pid_t child = ::fork();
-    if (child < 0) throw std::runtime_error("fork");
-    if (child == 0) {
+    return LaunchChild(call, [&] {
         InputFrom(call.input);
         OutputDropped();
-        if (!call.directory.empty() && ::chdir(call.directory.c_str()) != 0) ::_exit(126);
-        for (const auto& [name, value] : call.environment) ::setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> argv{path.data()};
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execv(path.c_str(), argv.data());
-        ::_exit(127);
-    }
-    return child;
+    });
 }
 
 pid_t StartChild(const std::function<void()>& work) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -35,6 +38,54 @@ TEST(ProgramHome, TheUsersDirectoryFollowsXdgDataHomeElseHome) {
     // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
     EnvironmentVariable relative("XDG_DATA_HOME", "daten");
     EXPECT_EQ(*UserDataDirectory(), fs::path("/home/werkstatt/.local/share/yal"));
+}
+
+// With HOME unset or not absolute the current directory's ./.yal was taken, which anyone
+// who can write there could have planted.
+TEST(ProgramHome, WithoutAUsableHomeTheHomeComesFromThePasswordDatabase) {
+    struct passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    const fs::path expected = fs::path(entry->pw_dir) / ".local" / "share" / "yal";
+    EnvironmentVariable xdg("XDG_DATA_HOME", "");
+    for (const char* home : {"", "relativ/heim"}) {
+        EnvironmentVariable variable("HOME", home);
+        Result<fs::path> directory = UserDataDirectory();
+        ASSERT_TRUE(directory.ok()) << home;
+        EXPECT_EQ(*directory, expected) << home;
+    }
+}
+
+// As ssh refuses its own directory when others could change it: the directory names the
+// programs the workbench runs.
+TEST(ProgramHome, AProgramDirectoryOthersControlIsRefused) {
+    TemporaryDirectory root;
+    EnvironmentVariable home("YAL_HOME", root.path().string());
+    ::chmod(root.path().c_str(), 0755);
+    ASSERT_TRUE(ProgramHomeDirectory().ok());
+    for (mode_t mode : {0775, 0757, 01777}) {
+        ::chmod(root.path().c_str(), mode);
+        Result<fs::path> refused = ProgramHomeDirectory();
+        ASSERT_FALSE(refused.ok()) << std::oct << mode;
+        EXPECT_NE(refused.error().message.find("beschreibbar"), std::string::npos) << refused.error().message;
+    }
+    ::chmod(root.path().c_str(), 0700);
+    if (::geteuid() != 0) GTEST_SKIP() << "giving the directory to another user needs root";
+    ASSERT_EQ(::chown(root.path().c_str(), 65534, 65534), 0);
+    Result<fs::path> foreign = ProgramHomeDirectory();
+    ASSERT_FALSE(foreign.ok());
+    EXPECT_NE(foreign.error().message.find("anderen Benutzer"), std::string::npos) << foreign.error().message;
+}
+
+TEST(ProgramHome, SeedingNeverCopiesThroughALinkInTheUsersDirectory) {
+    TemporaryDirectory root;
+    fs::create_directories(root / "share/TREIBER");
+    WriteHostFile(root / "share/TREIBER/DEUTSCH.DRV", "ae=7B");
+    fs::create_directories(root / "user");
+    fs::create_directories(root / "elsewhere");
+    fs::create_directory_symlink(root / "elsewhere", root / "user/TREIBER");
+    SeedUserDirectory(root / "share", root / "user");
+    EXPECT_TRUE(fs::is_empty(root / "elsewhere"));
+    EXPECT_TRUE(fs::is_symlink(root / "user/TREIBER"));
 }
 
 TEST(ProgramHome, SeedingAddsWhatIsMissingAndNeverReplacesTheUsersFiles) {

@@ -4,7 +4,7 @@
 
 #include "tui/editor/editor_commands.hpp"
 #include "tui/editor/position_indicator.hpp"
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 #include "tui/scroll_bar.hpp"
 
 namespace yal::tui {
@@ -72,7 +72,7 @@ void EditorView::SyncScrollBars() {
 }
 
 void EditorView::UpdateCommands() {
-    Program* program = Program::Instance();
+    ViewHost* program = host();
     if (!program) return;
     for (std::uint16_t command : kEditingCommands) {
         bool enable = GetState(sfFocused) && editor_->CommandEnabled(command);

@@ -72,7 +72,7 @@ void PreviewOutputs::Show(const Page& page, const std::vector<DownloadedCharacte
 void PreviewOutputs::ShowOnPdf(const PrintedPaper& paper) {
     if (!error_.ok()) return;
     if (!pdf_) {
-        auto file = platform::CreateHostPathReplacement(*request_.pdf);
+        auto file = platform::CreateHostPathReplacement(*request_.pdf, platform::Durability::Remade);
         if (!file) {
             error_ = Error{Utf8ToCp437(*request_.pdf) + ": " + file.error().message, file.error().code};
             return;
@@ -107,7 +107,7 @@ void PreviewOutputs::ShowAsPicture(const PrintedPaper& paper) {
 }
 
 Status PreviewOutputs::WritePicture(const std::string& name, const std::string& picture) {
-    Status written = platform::ReplaceHostPath(name, picture);
+    Status written = platform::ReplaceHostPath(name, picture, platform::Durability::Remade);
     if (!written) return Error{Utf8ToCp437(name) + ": " + written.error().message, written.error().code};
     return {};
 }

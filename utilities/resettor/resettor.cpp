@@ -43,12 +43,16 @@ int RunResettor(const std::vector<std::string>& arguments, Console& console) {
         console.WriteLine(port + Cp437(" ist keine Reset-Datei von RESETTOR und wird nicht überschrieben"));
         return kRefused;
     }
-    if (PrinterReady(port) && ResetPrinter(port).ok()) {
+    Status reset = PrinterReady(port) ? ResetPrinter(port) : Status(Error{});
+    if (reset.ok()) {
         console.WriteLine(Cp437("Drucker-RESET wurde ausgeführt"));
     } else {
         Beep3();
         Beep3();
         console.WriteLine("Drucker nicht bereit");
+        // A file named in place of a port may be refused for a reason of its own (another
+        // user's link, a write-protected file): the user learns which.
+        if (!reset.error().message.empty()) console.WriteLine(reset.error().message);
         return kPrinterNotReady;
     }
     return 0;

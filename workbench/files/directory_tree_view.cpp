@@ -146,7 +146,7 @@ void DirectoryTreeView::FollowMouse(tui::Event& event) {
         int item = ItemUnder(local);
         if (item != TreeRows::kNothing && item != selected_) SelectDirectory(item);
         GetEvent(event);
-        if (tui::InputEnded()) return;
+        if (InputEnded()) return;
     } while (event.what != tui::evMouseUp);
 }
 

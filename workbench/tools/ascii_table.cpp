@@ -47,7 +47,7 @@ void AsciiGrid::TrackMouse(tui::Event& event) {
     MoveTo(CellAtMouse(event.where));
     for (;;) {
         GetEvent(event);
-        if (tui::InputEnded() || event.what == tui::evMouseUp) break;
+        if (InputEnded() || event.what == tui::evMouseUp) break;
         if (event.what & (tui::evMouseMove | tui::evMouseAuto)) MoveTo(CellAtMouse(event.where));
     }
 }

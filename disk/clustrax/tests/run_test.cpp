@@ -2,14 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 
 #include "common/console.hpp"
 #include "disk/clustrax/clustrax.hpp"
 #include "platform/cp437.hpp"
 #include "platform/headless_terminal.hpp"
 #include "platform/machine.hpp"
+#include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
+#include "platform/testing/tmux_session.hpp"
 
 namespace yal {
 namespace {
@@ -18,17 +20,8 @@ using testing::ReadHostFile;
 using testing::RunProgram;
 using testing::RunShell;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing::Contains;
+using testing::Lines;
 
 class ClustraxRun : public ::testing::Test {
 protected:
@@ -214,6 +207,21 @@ TEST_F(ClustraxRun, ReportFilesHoldTheClusterListAndTheResults) {
     EXPECT_TRUE(std::regex_match(result.back(), std::regex("Disk C durchsucht in ( \\d|\\d{2,})\\.\\d Sekunden\\.")));
 }
 
+// The next search makes the reports again: they replace the last ones whole, without
+// waiting for the disk.
+TEST_F(ClustraxRun, TheReportsDoNotWaitForTheDisk) {
+    std::string image = Diskette();
+    for (int run = 0; run < 2; ++run) {
+        testing::ProgramOutcome outcome;
+        auto syncs = testing::DiskSyncsOf({"clustrax", {"/s", "c", "x"}, {{"YAL_DISK_C", image}}, "\n", directory_.path()},
+                                          outcome);
+        if (!syncs) GTEST_SKIP() << "strace cannot trace here";
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(*syncs, std::vector<std::string>{}) << "run " << run;
+        EXPECT_TRUE(Contains(ReadHostFile(directory_ / "CLUSTRAX.fnd"), "Gesucht wurde : x"));
+    }
+}
+
 TEST_F(ClustraxRun, ReportFilesThatCannotBeCreated) {
     auto outcome = Run({"/s", "c", "x"}, Diskette(), "/no/such/directory/\n");
     EXPECT_EQ(outcome.exitCode, 1);
@@ -225,31 +233,19 @@ TEST_F(ClustraxRun, OnATerminalInTmux) {
     for (const char* tool : {"tmux", "mcopy", "fsstat"})
         if (!testing::ToolAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
     std::string image = ScanVolume();
-    std::string session = "clustrax-" + directory_.path().filename().string();
     std::string rc = (directory_ / "rc").string();
-    std::string pane = (directory_ / "pane").string();
-    // A tmux server of its own, so that tests running side by side cannot disturb it.
-    std::string tmux = "tmux -L " + session;
-    ASSERT_EQ(RunShell(tmux + " new-session -d -s " + session + " -x 80 -y 25 \"YAL_DISK_C=" + image + " " +
-                       testing::BuiltProgram("clustrax") + " c KLAUSMARKE; echo \\$? > " + rc + "; sleep 30\""),
-              0);
-    auto waitFor = [&](const std::string& text) {
-        for (int i = 0; i < 400; ++i) {
-            RunShell(tmux + " capture-pane -p -t " + session + " > " + pane);
-            if (Contains(ReadHostFile(pane), text)) return true;
-            RunShell("sleep 0.05");
-        }
-        return false;
-    };
-    EXPECT_TRUE(waitFor("weitersuchen (j/n) ?"));
-    std::string screen = ReadHostFile(pane);
+    testing::TmuxSession tmux("clustrax-" + directory_.path().filename().string(),
+                              "YAL_DISK_C=" + image + " " + testing::BuiltProgram("clustrax") + " c KLAUSMARKE; echo $? > " +
+                                  rc + "; sleep 30");
+    ASSERT_TRUE(tmux.started());
+    EXPECT_TRUE(tmux.WaitFor("weitersuchen (j/n) ?"));
+    std::string screen = tmux.Screen();
     EXPECT_TRUE(Contains(screen, "  Suche : KLAUSMARKE"));
     EXPECT_TRUE(Contains(screen, " Gefunden in : \\DOCS\\DEEP\\NOTE.TXT"));
     EXPECT_TRUE(Contains(screen, "Abbrechen mit <ESC>"));
-    RunShell(tmux + " send-keys -t " + session + " n");
-    for (int i = 0; i < 400 && !std::filesystem::exists(rc); ++i) RunShell("sleep 0.05");
+    tmux.Send("n");
+    testing::WaitForFile(rc);
     EXPECT_EQ(ReadHostFile(rc), "0\n");
-    RunShell(tmux + " kill-server 2>/dev/null");
 }
 
 // The real screen: a terminal that takes a picture whenever the program waits for a key.

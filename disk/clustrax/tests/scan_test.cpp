@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal {
 namespace {
@@ -24,15 +25,7 @@ std::string Capture(const std::string& command, const testing::TemporaryDirector
     return ReadHostFile(out);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using testing::Lines;
 
 long Field(const std::string& text, const std::string& pattern) {
     std::smatch m;

@@ -8,6 +8,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/text_checks.hpp"
 
 namespace yal::sektorix::testing {
 
@@ -68,17 +69,7 @@ protected:
     std::map<std::string, std::string> environment_;
 };
 
-// The lines of a CR LF text.
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
+using yal::testing::Lines;
 
 // The bytes a hex work file shows in its digit columns, read independently of the reader.
 inline std::string DigitBytes(const std::string& hexFile) {

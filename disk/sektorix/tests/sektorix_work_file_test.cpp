@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include "disk/sektorix/tests/sektorix_run.hpp"
+#include "platform/testing/disk_syncs.hpp"
+#include "platform/testing/tmux_session.hpp"
 
 namespace yal::sektorix {
 namespace {
@@ -66,18 +68,18 @@ TEST_F(SektorixWorkFiles, HexToStandardOutputAndMinusOptions) {
 TEST_F(SektorixWorkFiles, HexToATerminalShowsItsTextColumn) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     Poke(diskette_, 40 * 512 + 16, std::string("Hallo\r\n\0ABCDEFG ", 16));
-    std::string session = "sektorix-" + directory_.path().filename().string();
-    std::string tmux = "tmux -L " + session;
-    std::string rc = Path("rc"), pane = Path("pane");
-    ASSERT_EQ(yal::testing::RunShell(tmux + " new-session -d -s " + session + " -x 80 -y 40 \"YAL_DISK_A=" + diskette_ +
-                                     " " + yal::testing::BuiltProgram("sektorix") + " -r:a,40; echo \\$? > " + rc +
-                                     "; sleep 30\""),
-              0);
-    for (int i = 0; i < 400 && !std::filesystem::exists(rc); ++i) yal::testing::RunShell("sleep 0.05");
-    yal::testing::RunShell(tmux + " capture-pane -p -t " + session + " > " + pane);
-    yal::testing::RunShell(tmux + " kill-server 2>/dev/null");
+    std::string rc = Path("rc");
+    std::string screen;
+    {
+        yal::testing::TmuxSession tmux("sektorix-" + directory_.path().filename().string(),
+                                       "YAL_DISK_A=" + diskette_ + " " + yal::testing::BuiltProgram("sektorix") +
+                                           " -r:a,40; echo $? > " + rc + "; sleep 30",
+                                       80, 40);
+        ASSERT_TRUE(tmux.started());
+        yal::testing::WaitForFile(rc);
+        screen = tmux.Screen();
+    }
     EXPECT_EQ(Read("rc"), "0\n");
-    std::string screen = Read("pane");
     EXPECT_NE(screen.find("00000028 = 40 hex / dez"), std::string::npos) << screen;
     EXPECT_NE(screen.find("     010 : 48 61 6C 6C 6F 0D 0A 00 41 42 43 44 45 46 47 20 │ Hallo···ABCDEFG"), std::string::npos)
         << screen;
@@ -222,6 +224,26 @@ TEST_F(SektorixWorkFiles, BiosDriveReadAndOneSectorWrite) {
     ASSERT_EQ(Sektorix({"/w:128,0", "X.DAT"}).exitCode, 0);
     Poke(Path("expected.img"), 3, "Q");
     EXPECT_TRUE(SameFiles(diskette_, Path("expected.img")));
+}
+
+// A dump is made again by reading the sectors again: it is put in place whole but does not
+// wait for the disk. The write-back changes the disk and waits until its sectors are there.
+TEST_F(SektorixWorkFiles, ADumpDoesNotWaitForTheDiskAndAWriteBackDoes) {
+    yal::testing::ProgramOutcome outcome;
+    auto traced = [&](std::vector<std::string> arguments) {
+        return yal::testing::DiskSyncsOf({"sektorix", std::move(arguments), environment_, "", directory_.path()}, outcome);
+    };
+    for (const char* run : {"into a new file", "over the last dump"}) {
+        auto dump = traced({"/r:c,0,40", "WORK.DAT"});
+        if (!dump) GTEST_SKIP() << "strace cannot trace here";
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(*dump, std::vector<std::string>{}) << run;
+        EXPECT_EQ(DigitBytes(Read("WORK.DAT")), Dd(diskette_, 0, 40)) << run;
+    }
+    auto writeBack = traced({"/w:c,0", "WORK.DAT"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    ASSERT_FALSE(writeBack->empty());
+    EXPECT_NE(writeBack->front().find("a.img"), std::string::npos) << writeBack->front();
 }
 
 // A drive number in a work file's header is no drive letter's index: BIOS diskette 0 taken

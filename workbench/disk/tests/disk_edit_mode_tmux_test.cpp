@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TmuxSession;
+using testing::YalSession;
 
 class DiskEditModeInTmux : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
             .output;
     }
     // PLATWERK is the last entry of the Datei menu, which remembers the last one chosen.
-    void OpenDiskMenu(TmuxSession& session) {
+    void OpenDiskMenu(YalSession& session) {
         session.Send("M-d");
         ASSERT_TRUE(session.WaitFor("PLATWERK")) << session.Screen();
         session.Send("End");
@@ -42,7 +42,7 @@ protected:
     }
     // Reads sectors 0 and 1 and puts the cursor on the "i" of "is not a bootable", the
     // text column of the row at offset 60h in the boot sector (line 10 of the work file).
-    void ReadBootSector(TmuxSession& session) {
+    void ReadBootSector(YalSession& session) {
         OpenDiskMenu(session);
         session.Send("l");
         ASSERT_TRUE(session.WaitFor("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe")) << session.Screen();
@@ -54,12 +54,12 @@ protected:
         for (int i = 0; i < 16; ++i) session.Send("Left");
         ASSERT_TRUE(session.WaitFor(" 10:62 ")) << session.Screen();
     }
-    void WriteBack(TmuxSession& session) {
+    void WriteBack(YalSession& session) {
         ASSERT_TRUE(session.WaitFor("ACHTUNG ! Sie schreiben direkt auf den Datenträger.")) << session.Screen();
         session.Send("Enter");
         ASSERT_TRUE(session.WaitUntilGone("ACHTUNG")) << session.Screen();
     }
-    void StartWrite(TmuxSession& session) {
+    void StartWrite(YalSession& session) {
         OpenDiskMenu(session);
         session.Send("Home");
         session.Send("Down");
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(DiskEditModeInTmux, ACharacterTypedOverTheTextColumnReachesExactlyThatByteOfTheImage) {
-    TmuxSession session(home.path(), "", "-disk", "export YAL_DISK_C='" + image.string() + "';");
+    YalSession session(home.path(), "", "-disk", "export YAL_DISK_C='" + image.string() + "';");
     ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
     ReadBootSector(session);
     // Overwrite mode: the row keeps its length.

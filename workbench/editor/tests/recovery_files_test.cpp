@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/dos_path.hpp"
 #include "platform/input_event.hpp"
+#include "platform/testing/writer_faults.hpp"
 #include "workbench/editor/recovery_files.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
@@ -21,6 +23,27 @@ protected:
         return RunWorkbench(*app, arguments);
     }
 };
+
+// A hang-up on a full disk once left nine empty DEMO.LAB.RETTUNG … RETTUNG9 beside the text.
+// The disk is one whose files can still be made but not filled, as a full ext4 is: the
+// stand-in without a mount, where every write beyond nothing fails.
+TEST_F(RecoveryFiles, ARecoveryFileThatCannotBeWrittenWholeIsRemovedAgain) {
+    yal::testing::EnvironmentVariable noMount("YAL_TEST_NO_MOUNT", "1");
+    yal::testing::ScratchDisk disk(16 * 1024);
+    yal::testing::WriteHostFile(disk.path() / "DEMO.LAB", "alt\r\n");
+    terminal.TypeText("neu ");
+    terminal.EndRequest();
+    WriteConfiguration();
+    MakeApplication();
+    disk.Fill();
+    int exitCode =
+        disk.Writing([&] { return RunWorkbench(*app, {platform::DosNameOf(disk.path() / "DEMO.LAB")}); });
+    EXPECT_NE(exitCode, 0);
+    EXPECT_EQ(yal::testing::LeftoverNames(disk.path(), {"DEMO.LAB", "FILLER"}), std::vector<std::string>{});
+    // Nor in the program directory, where a text goes whose own directory takes no file.
+    EXPECT_EQ(yal::testing::LeftoverNames(home.path(), {"YAL_CONF.CFG"}), std::vector<std::string>{});
+    EXPECT_EQ(yal::testing::ReadHostFile(disk.path() / "DEMO.LAB"), "alt\r\n");
+}
 
 TEST_F(RecoveryFiles, AnEndFromOutsideKeepsEveryModifiedTextBesideItsFile) {
     WriteFile("NOTIZ.TXT", "alt\r\n");

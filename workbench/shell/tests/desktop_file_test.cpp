@@ -24,6 +24,15 @@ TEST_F(DesktopFile, AMissingFileIsCreatedEmpty) {
     EXPECT_EQ(Read(), "");
 }
 
+// A link at the name, even one that leads nowhere yet, once had its target made at the start.
+TEST_F(DesktopFile, TheStartNeverMakesTheTargetOfALinkAtTheName) {
+    testing::TemporaryDirectory elsewhere;
+    fs::create_symlink(elsewhere / "MADE.BY.YAL", directory_ / "YAL_EDIT.DSK");
+    EXPECT_TRUE(LoadDesktopNames().empty());
+    EXPECT_FALSE(fs::exists(elsewhere / "MADE.BY.YAL"));
+    EXPECT_TRUE(fs::is_symlink(directory_ / "YAL_EDIT.DSK"));
+}
+
 // A FIFO under the name once held the workbench at start-up until someone wrote to it.
 TEST_F(DesktopFile, AFifoUnderTheNameGivesNoNamesAndNoWait) {
     ASSERT_EQ(::mkfifo((directory_ / "YAL_EDIT.DSK").c_str(), 0600), 0);

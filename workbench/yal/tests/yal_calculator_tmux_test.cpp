@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 TEST(YalInTmux, TheCalculatorFromTheMenuComputesTheHelpTextsExample) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\nC:\\\r\nMAKROS.MAK\r\nMARKOLAN.EXE\r\n*.*\r\nPRN\r\n5\r\n");
-    TmuxSession session(home.path());
+    YalSession session(home.path());
     ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
     session.Send("M-o");
     ASSERT_TRUE(session.WaitFor("Rechner")) << session.Screen();

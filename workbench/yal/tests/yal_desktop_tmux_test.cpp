@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 TEST(YalInTmux, AnEditedFileIsSavedAndTheDesktopComesBackAtTheNextStart) {
@@ -19,7 +19,7 @@ TEST(YalInTmux, AnEditedFileIsSavedAndTheDesktopComesBackAtTheNextStart) {
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\nC:\\\r\nMAKROS.MAK\r\nMARKOLAN.EXE\r\n*.*\r\nPRN\r\n5\r\n");
     {
-        TmuxSession session(home.path(), "NOTIZ.TXT");
+        YalSession session(home.path(), "NOTIZ.TXT");
         ASSERT_TRUE(session.WaitFor("C:\\NOTIZ.TXT")) << session.Screen();
         session.Type("Hallo Werkstatt");
         ASSERT_TRUE(session.WaitFor("Hallo Werkstatt")) << session.Screen();
@@ -38,7 +38,7 @@ TEST(YalInTmux, AnEditedFileIsSavedAndTheDesktopComesBackAtTheNextStart) {
     fs::remove(home / "exit.txt");
 
     // Without arguments the desktop file opens the window again, with the saved text.
-    TmuxSession session(home.path(), "", "-2");
+    YalSession session(home.path(), "", "-2");
     ASSERT_TRUE(session.WaitFor("C:\\NOTIZ.TXT")) << session.Screen();
     ASSERT_TRUE(session.WaitFor("Hallo Werkstatt")) << session.Screen();
     session.Send("End");

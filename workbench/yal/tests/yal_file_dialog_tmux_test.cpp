@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 // F3, a few letters typed in the file list, Enter: the file opens; after an edit, Alt-F2
@@ -19,7 +19,7 @@ TEST(YalInTmux, AFileIsPickedInTheListEditedAndSavedUnderAnotherName) {
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\nC:\\\r\nMAKROS.MAK\r\nMARKOLAN.EXE\r\n*.*\r\nPRN\r\n5\r\n");
     yal::testing::WriteHostFile(home / "ANGEBOT.TXT", "Angebot\r\n");
     yal::testing::WriteHostFile(home / "AUFTRAG.TXT", "Auftrag\r\n");
-    TmuxSession session(home.path(), "", "-dialog");
+    YalSession session(home.path(), "", "-dialog");
     ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
     session.Send("F3");
     ASSERT_TRUE(session.WaitFor("Datei-Manager")) << session.Screen();

@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 // Datei → Disk/Verzeichnis/DateiManager: a directory found by typing its name, its files
@@ -23,7 +23,7 @@ TEST(YalInTmux, AFileIsCopiedRenamedAndDeletedInTheFileManager) {
     fs::create_directories(home / "daten");
     fs::create_directories(home / "archiv");
     yal::testing::WriteHostFile(home / "daten" / "brief.txt", "Sehr geehrte Damen und Herren\r\n");
-    TmuxSession session(home.path(), "", "-manager");
+    YalSession session(home.path(), "", "-manager");
     ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
 
     session.Send("M-d");

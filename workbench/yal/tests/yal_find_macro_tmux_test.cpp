@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 std::string WaitForContent(const std::filesystem::path& file, const std::string& wanted) {
@@ -24,7 +24,7 @@ TEST(YalInTmux, ReplacesWithConfirmationInALabelFileAndInsertsAMacro) {
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\nC:\\\r\nMAKROS.MAK\r\nMARKOLAN.EXE\r\n*.*\r\nPRN\r\n5\r\n");
     yal::testing::WriteHostFile(home / "MAKROS.MAK", "\"s\"SERIENNUMMER 5#<\r\n");
     yal::testing::WriteHostFile(home / "ETIKETT.LAB", "Typ A\r\nTyp B\r\nTyp C\r\n");
-    TmuxSession session(home.path(), "ETIKETT.LAB");
+    YalSession session(home.path(), "ETIKETT.LAB");
     ASSERT_TRUE(session.WaitFor("C:\\ETIKETT.LAB")) << session.Screen();
 
     session.Send("C-F8");

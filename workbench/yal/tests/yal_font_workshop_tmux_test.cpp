@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using namespace std::string_literals;
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 class FontWorkshopInTmux : public ::testing::Test {
@@ -35,7 +35,7 @@ protected:
         return false;
     }
     // A MATRIXEL entry by its hot letter.
-    void Matrixel(TmuxSession& session, const std::string& letter) {
+    void Matrixel(YalSession& session, const std::string& letter) {
         session.Send("M-e");
         ASSERT_TRUE(session.WaitFor("Maske anlegen u. laden")) << session.Screen();
         session.Send(letter);
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(FontWorkshopInTmux, APaintedCharacterIsConvertedAndSentToThePrinter) {
-    TmuxSession session(home.path(), "", "-font", "export YAL_LPT1='" + (home.path() / "LPT1.PRN").string() + "';");
+    YalSession session(home.path(), "", "-font", "export YAL_LPT1='" + (home.path() / "LPT1.PRN").string() + "';");
     ASSERT_TRUE(session.WaitFor("F1")) << session.Screen();
     session.Send("F4");
     ASSERT_TRUE(session.WaitFor("Zeichen (#32...#127)")) << session.Screen();

@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 TEST(YalInTmux, F1ShowsTheHelpAndTabAndEnterFollowACrossReference) {
@@ -16,7 +16,7 @@ TEST(YalInTmux, F1ShowsTheHelpAndTabAndEnterFollowACrossReference) {
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\nC:\\\r\nMAKROS.MAK\r\nMARKOLAN.EXE\r\n*.*\r\nPRN\r\n5\r\n");
     std::filesystem::copy_file(std::string(YAL_BIN_DIR) + "/YAL_HELP.HLP", home / "YAL_HELP.HLP");
-    TmuxSession session(home.path());
+    YalSession session(home.path());
     ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
     session.Send("F1");
     ASSERT_TRUE(session.WaitFor("YAL - die Werkbank")) << session.Screen();

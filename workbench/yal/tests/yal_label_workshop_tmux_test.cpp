@@ -6,14 +6,14 @@
 
 #include "platform/testing/cups_scheduler.hpp"
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 class LabelWorkshopInTmux : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
     }
     // "~E~rstelle neues Label" with the presets changed by the keys given, then the label
     // text typed under the marker and saved.
-    void CreateLabel(TmuxSession& session, const std::string& name, int tabs, const std::string& preset,
+    void CreateLabel(YalSession& session, const std::string& name, int tabs, const std::string& preset,
                      const std::string& labelText) {
         session.Send("M-l");
         ASSERT_TRUE(session.WaitFor("Erstelle neues Label")) << session.Screen();
@@ -58,7 +58,7 @@ protected:
     }
     // A LABEL menu entry by its hot letter, the offered input completed, the set-up box
     // confirmed.
-    void Print(TmuxSession& session, const std::string& letter, const std::string& title, const std::string& appended) {
+    void Print(YalSession& session, const std::string& letter, const std::string& title, const std::string& appended) {
         session.Send("M-l");
         ASSERT_TRUE(session.WaitFor("Seriendruck")) << session.Screen();
         session.Send(letter);
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(session.WaitFor("- EINRICHTEN -")) << session.Screen();
         session.Send("Enter");
     }
-    void Finished(TmuxSession& session, const std::string& text) {
+    void Finished(YalSession& session, const std::string& text) {
         ASSERT_TRUE(session.WaitFor(text)) << session.Screen();
         session.Send("Enter");
         ASSERT_TRUE(session.WaitUntilGone(text)) << session.Screen();
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(LabelWorkshopInTmux, CreateSerialPrintReprintAndTestPrintWithTheRealLabelPrinter) {
-    TmuxSession session(home.path(), "", "-labels", Environment());
+    YalSession session(home.path(), "", "-labels", Environment());
     ASSERT_NO_FATAL_FAILURE(CreateLabel(session, "SERIE.LAB", 0, "", "Nr.~SER_NR~"));
 
     ASSERT_NO_FATAL_FAILURE(Print(session, "s", "SERIENDRUCK / Labeldatei und Stückzahl eingeben", " 5"));
@@ -118,7 +118,7 @@ TEST_F(LabelWorkshopInTmux, ATableWrittenByShapelibIsConvertedAndPrintedFromALab
     ASSERT_EQ(yal::testing::RunShell("cd '" + home.path().string() +
                                      "' && dbfcreate KUNDEN -s NAME 10 && dbfadd KUNDEN Meier && dbfadd KUNDEN Schulze"),
               0);
-    TmuxSession session(home.path(), "", "-import", Environment());
+    YalSession session(home.path(), "", "-import", Environment());
     session.Send("M-l");
     ASSERT_TRUE(session.WaitFor("DBase in Text konvertieren")) << session.Screen();
     session.Send("d");
@@ -148,7 +148,7 @@ TEST_F(LabelWorkshopInTmux, ASerialPrintIntoADisabledQueueShowsTheFailureAndItsR
     if (!scheduler) GTEST_SKIP() << "skipped, no CUPS scheduler of the test's own: " << whyNot;
     ASSERT_TRUE(scheduler->AddFileQueue("werkstatt", home / "queue.out")) << scheduler->Log();
     ASSERT_EQ(scheduler->Command("cupsdisable -r 'Papierstau im Lager' werkstatt"), 0) << scheduler->Log();
-    TmuxSession session(home.path(), "", "-disabled",
+    YalSession session(home.path(), "", "-disabled",
                         Environment("cups:werkstatt") + " export CUPS_SERVER='" + scheduler->Server() + "';");
     ASSERT_NO_FATAL_FAILURE(CreateLabel(session, "SERIE.LAB", 0, "", "Nr.~SER_NR~"));
     const std::string before = Read("SERIE.LAB");

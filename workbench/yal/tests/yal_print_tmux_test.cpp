@@ -5,14 +5,14 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 // A program directory with the drivers of the build and presets for the German driver.
@@ -25,7 +25,7 @@ void PrepareHome(const fs::path& home, const std::string& options) {
 }
 
 // F3 "Datei-Manager", a few letters typed in the file list, Alt-P: the question of the job.
-void PrintFromTheFileDialog(TmuxSession& session, const std::string& typed, const std::string& name) {
+void PrintFromTheFileDialog(YalSession& session, const std::string& typed, const std::string& name) {
     ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
     session.Send("F3");
     ASSERT_TRUE(session.WaitFor("Datei-Manager")) << session.Screen();
@@ -57,7 +57,7 @@ TEST(YalPrintsInTmux, ATextWithUmlautsGoesThroughTheGermanDriverIntoLpt1) {
     yal::testing::WriteHostFile(home / "BRIEF.TXT", converted.output);
     const std::string printed =
         "Gr\x1BR\x02}~\x1BR\x00" "e aus K\x1BR\x02|\x1BR\x00ln\r\n\x1B" "EStra\x1BR\x02~\x1BR\x00" "e\x1B" "F\r\n"s;
-    TmuxSession session(home.path(), "", "", "YAL_LPT1='" + (home / "LPT1.PRN").string() + "'");
+    YalSession session(home.path(), "", "", "YAL_LPT1='" + (home / "LPT1.PRN").string() + "'");
     ASSERT_NO_FATAL_FAILURE(PrintFromTheFileDialog(session, "br", "BRIEF.TXT"));
     session.Send("Enter");
     ASSERT_TRUE(WaitForContent(home / "LPT1.PRN", printed)) << session.Screen();
@@ -84,7 +84,7 @@ TEST(YalPrintsInTmux, TheFileManagersPrintButtonStartsThePrintJob) {
     PrepareHome(home.path(), "0");
     fs::create_directories(home / "daten");
     yal::testing::WriteHostFile(home / "daten" / "notiz.txt", "K\x94ln\r\n");
-    TmuxSession session(home.path(), "", "", "YAL_LPT1='" + (home / "LPT1.PRN").string() + "'");
+    YalSession session(home.path(), "", "", "YAL_LPT1='" + (home / "LPT1.PRN").string() + "'");
     ASSERT_TRUE(session.WaitFor("F10 Menü")) << session.Screen();
     session.Send("M-d");
     ASSERT_TRUE(session.WaitFor("Disk/Verzeichnis/DateiManager")) << session.Screen();
@@ -112,7 +112,7 @@ TEST(YalPrintsInTmux, EscStopsAJobWhosePrinterTakesItsTime) {
     yal::testing::WriteHostFile(home / "LANG.TXT", text);
     // A print queue that takes nothing for its first seconds: the job waits on it.
     const fs::path output = home / "queue.prn";
-    TmuxSession session(home.path(), "", "", "YAL_LPT1='|sleep 2; cat > " + output.string() + "'");
+    YalSession session(home.path(), "", "", "YAL_LPT1='|sleep 2; cat > " + output.string() + "'");
     ASSERT_NO_FATAL_FAILURE(PrintFromTheFileDialog(session, "la", "LANG.TXT"));
     session.Send("Enter");
     ASSERT_TRUE(session.WaitFor("Druckvorgang abbrechen mit <ESC>")) << session.Screen();

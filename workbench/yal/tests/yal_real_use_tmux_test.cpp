@@ -3,20 +3,20 @@
 #include <filesystem>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 constexpr const char* kQuietConfiguration = "3\r\ntitel aus\r\n";
 
 // Types a command into the DOS-COMMAND prompt (Alt-C) and sends it.
-::testing::AssertionResult EnterDosCommand(TmuxSession& session, const std::string& command) {
+::testing::AssertionResult EnterDosCommand(YalSession& session, const std::string& command) {
     session.Send("M-c");
     if (!session.WaitFor("DOS-Befehl und evtl. Parameter eingeben"))
         return ::testing::AssertionFailure() << session.Screen();
@@ -33,7 +33,7 @@ TEST(YalRealUse, TheLabelPrintersSerialNumberSurvivesSavingTheOpenLabelFile) {
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
     fs::copy_file(fs::path(YAL_SOURCE_DIR) / "demo" / "DEMO.LAB", home / "DEMO.LAB");
     std::string binDir = fs::path(yal::testing::BuiltProgram("markolan")).parent_path().string();
-    TmuxSession session(home.path(), "DEMO.LAB", "-serial",
+    YalSession session(home.path(), "DEMO.LAB", "-serial",
                         "export PATH='" + binDir + "':$PATH YAL_LPT1='" + (home / "LPT1.PRN").string() + "';");
     ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:100")) << session.Screen();
 
@@ -58,7 +58,7 @@ TEST(YalRealUse, ARedirectedCommandThatWaitsForInputEnds) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
-    TmuxSession session(home.path(), "", "-input");
+    YalSession session(home.path(), "", "-input");
     ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
     ASSERT_TRUE(EnterDosCommand(session, "read antwort; echo \"gelesen: $antwort fertig\""));
     ASSERT_TRUE(session.WaitFor("gelesen:  fertig")) << session.Screen();
@@ -71,7 +71,7 @@ TEST(YalRealUse, TheScreenOfBeforeTheStartComesBackAfterADosCommand) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", kQuietConfiguration);
-    TmuxSession session(home.path(), "", "-screen", "clear; echo VORHER-MARKE;", "; sleep 60");
+    YalSession session(home.path(), "", "-screen", "clear; echo VORHER-MARKE;", "; sleep 60");
     ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
     ASSERT_TRUE(EnterDosCommand(session, "echo AUSGABE-DES-BEFEHLS"));
     ASSERT_TRUE(session.WaitFor("ANTWORT.DOS")) << session.Screen();
@@ -95,7 +95,7 @@ TEST_P(YalEndedFromOutside, GivesTheTerminalBackAndKeepsTheUnsavedText) {
     yal::testing::WriteHostFile(home / "NOTIZ.TXT", "alt\r\n");
     std::string signal = GetParam();
     {
-        TmuxSession session(home.path(), "NOTIZ.TXT", std::string("-") + signal, "stty -g > before.txt;",
+        YalSession session(home.path(), "NOTIZ.TXT", std::string("-") + signal, "stty -g > before.txt;",
                             "; stty -g > after.txt; sleep 60");
         ASSERT_TRUE(session.WaitFor("NOTIZ.TXT")) << session.Screen();
         session.Type("ungesichert ");
@@ -113,7 +113,7 @@ TEST_P(YalEndedFromOutside, GivesTheTerminalBackAndKeepsTheUnsavedText) {
     EXPECT_EQ(yal::testing::ReadHostFile(home / "NOTIZ.TXT.RETTUNG"), "ungesichert alt\r\n");
 
     fs::remove(home / "exit.txt");
-    TmuxSession again(home.path(), "", std::string("-again-") + signal);
+    YalSession again(home.path(), "", std::string("-again-") + signal);
     ASSERT_TRUE(again.WaitFor("Gerettete Texte vom letzten Ende:")) << again.Screen();
     again.Send("j");
     ASSERT_TRUE(again.WaitFor("ungesichert alt")) << again.Screen();

@@ -6,14 +6,14 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 constexpr const char* kQuietConfiguration = "3\r\ntitel aus\r\n";
@@ -60,7 +60,7 @@ protected:
 // A save of the open window while run A prints used to put a new file under the name; run B
 // then locked that one, read 100 and printed A's numbers again.
 TEST_F(SerialRunsInTmux, ASaveDuringARunIsRefusedAndTheNextRunWaitsAndGoesOnFromItsNumber) {
-    TmuxSession session(home.path(), "DEMO.LAB", "-serial-lock");
+    YalSession session(home.path(), "DEMO.LAB", "-serial-lock");
     ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:100")) << session.Screen();
 
     yal::testing::ProgramOutcome runA, runB;

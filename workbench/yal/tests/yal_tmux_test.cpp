@@ -5,14 +5,14 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
-#include "workbench/yal/tests/tmux_session.hpp"
+#include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
 
-using testing::TmuxSession;
+using testing::YalSession;
 using testing::WaitForFile;
 
 TEST(YalInTmux, OpensAMenuTogglesAnOptionAndQuitsWithAltX) {
@@ -20,7 +20,7 @@ TEST(YalInTmux, OpensAMenuTogglesAnOptionAndQuitsWithAltX) {
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "SEKTORIX.DAT", "work");
     yal::testing::WriteHostFile(home / "WUX_TREE.INI", "tree");
-    TmuxSession session(home.path());
+    YalSession session(home.path());
 
     ASSERT_TRUE(session.WaitFor("Version  2.38")) << session.Screen();
     EXPECT_NE(session.Screen().find("≡  MATRIXEL  LABEL  Datei  Block  Suchen  Fenster  Optionen  Hilfe"),
@@ -55,7 +55,7 @@ TEST(YalInTmux, TheTerminalSettingsOfTheStartComeBackAtTheEndAfterAChildChangedT
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     yal::testing::TemporaryDirectory home;
     yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\n");
-    TmuxSession session(home.path(), "", "-stty", "stty -g > before.txt;", "; stty -g > after.txt");
+    YalSession session(home.path(), "", "-stty", "stty -g > before.txt;", "; stty -g > after.txt");
     ASSERT_TRUE(session.WaitFor("F10")) << session.Screen();
     session.Send("M-c");
     ASSERT_TRUE(session.WaitFor("DOS-Befehl und evtl. Parameter eingeben")) << session.Screen();
