@@ -11,7 +11,7 @@ packages=(
   dosfstools mtools fdisk sleuthkit
   cups cups-client
   gdal-bin shapelib dbview pgdbf python3-dbfread
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils ghostscript
+  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core poppler-utils ghostscript
 )
 
 missing=()

@@ -27,8 +27,7 @@ cd "$work"
 } > LAUF.LAB
 YAL_LPT1="$work/lauf.prn" "$bin/markolan" LAUF.LAB "$labels" </dev/null >/dev/null
 "$bin/punktor" --pdf lauf.pdf lauf.prn
-pages=$(grep -a -c '/Type /Page$' lauf.pdf || true)
-echo "stream of $labels labels: $(wc -c < lauf.prn) bytes, $pages pages"
+echo "stream of $labels labels: $(wc -c < lauf.prn) bytes"
 
 mkdir punktor gs
 hyperfine --warmup 1 --runs 5 --export-json times.json \
@@ -41,5 +40,5 @@ times = {r["command"]: r["mean"] for r in json.load(open(os.path.join(work, "tim
 size = lambda d: sum(os.path.getsize(os.path.join(work, d, f)) for f in os.listdir(os.path.join(work, d)))
 p, g = times["punktor --png"], times["gs -sDEVICE=pngmono"]
 print(f"PNG: punktor {p:.2f} s, gs {g:.2f} s: punktor {g / p:.1f}x as fast")
-print(f"size: punktor {size('punktor') / 1e6:.1f} MB, gs {size('gs') / 1e6:.1f} MB")
+print(f"{len(os.listdir(os.path.join(work, 'gs')))} pages; size: punktor {size('punktor') / 1e6:.1f} MB, gs {size('gs') / 1e6:.1f} MB")
 PY
