@@ -31,7 +31,7 @@ Status OutcomeOf(int waitStatus) {
     return CommandFailed("nicht beendet");
 }
 
-Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command) {
+Result<pid_t> SpawnReadingFrom(int readEnd, const char* path, const std::vector<const char*>& argv) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     ::posix_spawn_file_actions_init(&actions);
@@ -43,9 +43,8 @@ Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command) {
     sigaddset(&defaults, SIGPIPE);
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
     pid_t child = 0;
-    int error = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+    int error = ::posix_spawn(&child, path, &actions, &attributes, const_cast<char* const*>(argv.data()), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::posix_spawnattr_destroy(&attributes);
     if (error != 0) return HostError(error);
@@ -55,12 +54,23 @@ Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command) {
 }  // namespace
 
 Result<std::unique_ptr<PrintPipe>> PrintPipe::Start(const std::string& command) {
+    return Spawned("/bin/sh", {"sh", "-c", command.c_str(), nullptr});
+}
+
+Result<std::unique_ptr<PrintPipe>> PrintPipe::StartProgram(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    return Spawned(arguments.front().c_str(), argv);
+}
+
+Result<std::unique_ptr<PrintPipe>> PrintPipe::Spawned(const char* path, const std::vector<const char*>& argv) {
     // A print command that ends early must not kill the program with SIGPIPE: its end is
     // reported as a write failure instead.
     ::signal(SIGPIPE, SIG_IGN);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return HostError(errno);
-    Result<pid_t> child = SpawnReadingFrom(ends[0], command);
+    Result<pid_t> child = SpawnReadingFrom(ends[0], path, argv);
     ::close(ends[0]);
     if (!child) {
         ::close(ends[1]);

@@ -9,7 +9,7 @@ packages=(
   tmux xxd faketime hyperfine strace
   dpkg-dev man-db groff-base
   dosfstools mtools fdisk sleuthkit
-  cups cups-client
+  cups cups-client cups-filters
   gdal-bin shapelib dbview pgdbf python3-dbfread
   libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core poppler-utils ghostscript
 )

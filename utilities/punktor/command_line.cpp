@@ -140,6 +140,12 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             auto dpi = ParseWhole(*text);
             if (!dpi || *dpi < 10 || *dpi > 2400) return UsageError("--dpi nimmt eine ganze Zahl von 10 bis 2400, nicht \"" + *text + "\".");
             request.dotsPerInch = *dpi;
+        } else if (argument == "--blatt") {
+            auto text = value();
+            if (!text) return missing();
+            request.drawing.sheetSize = SheetSizeNamed(*text);
+            if (!request.drawing.sheetSize)
+                return UsageError("--blatt nimmt A3, A4, A5, Letter oder Legal, nicht \"" + *text + "\".");
         } else if (argument == "--png-seiten") {
             auto text = value();
             if (!text) return missing();
@@ -183,6 +189,7 @@ const char* HelpText() {
            "  --punktgroesse MM    Durchmesser eines Nadelpunkts (Vorgabe 0,34 mm bei 9, 0,20 mm bei 24 Nadeln)\n"
            "  --dpi N              Auflösung der PNG-Bilder (Vorgabe 216)\n"
            "  --png-seiten N       höchstens N PNG-Bilder (Vorgabe 500)\n"
+           "  --blatt A4           jede Seite auf einem Blatt A3, A4, A5, Letter oder Legal, in echter Größe\n"
            "  --hilfe              diese Hilfe\n"
            "\n"
            "Als Druckerport: YAL_LPT1='|punktor --pdf lauf.pdf' macht aus einem Serienlauf eine Vorschau.\n"

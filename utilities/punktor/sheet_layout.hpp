@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "utilities/punktor/page_model.hpp"
@@ -26,6 +27,14 @@ struct PlacedPage {
     PaperLength top = 0;
 };
 
+struct SheetSize {
+    PaperLength width = 0;
+    PaperLength height = 0;
+};
+
+// The sheet sizes by their names (A3, A4, A5, Letter, Legal; case does not matter).
+std::optional<SheetSize> SheetSizeNamed(const std::string& name);
+
 // How the paper is shown: its width (fanfold of 9.5 inch by default; the head's leftmost
 // position is its left edge), a sheet per page or one long sheet, label outlines.
 struct DrawingOptions {
@@ -34,6 +43,9 @@ struct DrawingOptions {
     PaperLength paperWidth = InchFraction(19, 2);
     // The diameter of a printed dot in millimetres; without it the head's wire.
     std::optional<double> dotMillimetres;
+    // Sheets of this size (A4 for a laser printer's label sheets), each page at its real
+    // size from the top left corner; without it each sheet is as large as its page.
+    std::optional<SheetSize> sheetSize;
 };
 
 // A print wire leaves a round dot of its own diameter, whatever the density: 0.34 mm on a

@@ -23,7 +23,7 @@ PrintedPaper Paper(std::vector<Page> pages) {
 
 // Paper two inches wide.
 DrawingOptions Narrow(SheetMode mode = SheetMode::PagePerFormFeed, std::optional<LabelOutline> labels = std::nullopt) {
-    return DrawingOptions{mode, labels, 2 * kInch, std::nullopt};
+    return DrawingOptions{mode, labels, 2 * kInch, std::nullopt, std::nullopt};
 }
 
 Picture OnlyPicture(const PrintedPaper& paper, const DrawingOptions& options, double dpi) {
