@@ -23,7 +23,7 @@ std::string PrinterNotReadyReason(std::string_view portName) {
 
 Status ResetPrinter(std::string_view portName) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
-    if (auto sent = printers.Send(portName, "\x1b@"); !sent) return sent;
+    YAL_TRY(printers.Send(portName, "\x1b@"));
     // The reset is a job of its own: a print command behind the port has taken it only
     // when it ended well.
     return printers.FinishJobs();

@@ -27,7 +27,7 @@ Status ByteReader::Refill() {
 
 Result<std::string_view> ByteReader::Take(std::size_t maxBytes) {
     if (begin_ == end_) {
-        if (Status refilled = Refill(); !refilled) return refilled.error();
+        YAL_TRY(Refill());
     }
     std::size_t count = std::min(maxBytes, end_ - begin_);
     std::string_view piece(buffer_.data() + begin_, count);
@@ -37,7 +37,7 @@ Result<std::string_view> ByteReader::Take(std::size_t maxBytes) {
 
 Result<std::optional<char>> ByteReader::Peek() {
     if (begin_ == end_) {
-        if (Status refilled = Refill(); !refilled) return refilled.error();
+        YAL_TRY(Refill());
         if (begin_ == end_) return std::optional<char>();
     }
     return std::optional<char>(buffer_[begin_]);
@@ -47,7 +47,7 @@ Result<std::uint64_t> ByteReader::Skip(std::uint64_t count) {
     std::uint64_t skipped = 0;
     while (skipped < count) {
         if (begin_ == end_) {
-            if (Status refilled = Refill(); !refilled) return refilled.error();
+            YAL_TRY(Refill());
             if (ended_) break;
         }
         std::uint64_t step = std::min<std::uint64_t>(count - skipped, end_ - begin_);

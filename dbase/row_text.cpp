@@ -20,7 +20,7 @@ inline char* CopyInBlocks(char* to, const char* from, std::size_t count) {
     return end;
 }
 
-Status TableEnded() { return Error{"", kReadPastEnd}; }
+Status TableEnded() { return Error::Numbered("", platform::kReadPastEnd); }
 
 // Appends count bytes as they come; a field can be longer than the reader's buffer.
 Status CopyBytes(ByteReader& reader, std::size_t count, TextBuffer& out) {
@@ -82,10 +82,10 @@ void RowText::AppendWholeRow(std::string_view row, TextBuffer& out) const {
 }
 
 Status RowText::AppendPieceByPiece(ByteReader& reader, TextBuffer& out) const {
-    if (Status flag = CopyBytes(reader, 1, out); !flag) return flag;
+    YAL_TRY(CopyBytes(reader, 1, out));
     for (const Segment& segment : segments_) {
         out.Append(std::string_view(glue_).substr(segment.glueOffset, segment.glueLength));
-        if (Status content = CopyBytes(reader, segment.contentLength, out); !content) return content;
+        YAL_TRY(CopyBytes(reader, segment.contentLength, out));
     }
     out.Append(lastLineEnd_);
     return {};

@@ -14,7 +14,7 @@ namespace yal::dbase {
 
 // Whether another row follows: the data goes on, and not with dBase's end-of-file mark 1Ah
 // where a row's deletion flag belongs. A header may count more rows than the table holds;
-// the rows end there, with an error numbered kReadPastEnd.
+// the rows end there, with an error numbered platform::kReadPastEnd.
 Status NextRowPresent(ByteReader& reader);
 
 // The text of a table's rows: the deletion flag byte and the line end, then one line per
@@ -25,7 +25,7 @@ public:
 
     // Reads the next row and appends its text. When the table ends inside the row, the
     // text goes as far as the bytes did (a field line then has its name and what there was
-    // of its content, and no line end) and the result is an error numbered kReadPastEnd.
+    // of its content, and no line end) and the result is an error numbered platform::kReadPastEnd.
     Status Append(ByteReader& reader, TextBuffer& out) const;
 
 private:

@@ -33,7 +33,7 @@ Result<std::string> ReadExactly(ByteReader& reader, std::size_t count, const cha
     while (bytes.size() < count) {
         Result<std::string_view> piece = reader.Take(count - bytes.size());
         if (!piece) return piece.error();
-        if (piece->empty()) return Error{Cp437(whatEnded), kReadPastEnd};
+        if (piece->empty()) return Error::Numbered(Cp437(whatEnded), platform::kReadPastEnd);
         bytes.append(*piece);
     }
     return bytes;
@@ -90,7 +90,7 @@ Result<TableHeader> ReadTableHeader(ByteReader& reader) {
     header.headerLength = Read16(*head, 8);
     const DescriptorLayout& layout = LayoutOf(ByteAt(*head, 0));
     if (header.headerLength < layout.start)
-        return Error{Cp437("keine dBase-Tabelle: Kopflänge ") + std::to_string(header.headerLength) + " Bytes", kReadPastEnd};
+        return Error{Cp437("keine dBase-Tabelle: Kopflänge ") + std::to_string(header.headerLength) + " Bytes", platform::kReadPastEnd, ErrorKind::RunTimeError};
     Result<std::string> beforeDescriptors =
         ReadExactly(reader, layout.start - kHeaderBytes, "Tabellenkopf unvollständig");
     if (!beforeDescriptors) return beforeDescriptors.error();

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "dbase/byte_reader.hpp"
+#include "platform/host_error.hpp"
 #include "platform/result.hpp"
 
 namespace yal::dbase {
 
-// The error number of a table that ends before the bytes its header promises, as the
-// run time reports a read past the end of a file.
-inline constexpr int kReadPastEnd = 100;
+// A table that ends before the bytes its header promises is an error numbered
+// platform::kReadPastEnd, as the run time reports a read past the end of a file.
 
 struct FieldDescriptor {
     std::string name;  // the 10 name bytes as stored, zero bytes included

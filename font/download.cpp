@@ -78,8 +78,8 @@ Result<int> WriteDownloadData(std::string_view dataText, std::string_view port) 
             break;
         }
     }
-    if (auto written = (*output)->Write(bytes); !written) return written.error();
-    if (auto closed = (*output)->Close(); !closed) return closed.error();
+    YAL_TRY((*output)->Write(bytes));
+    YAL_TRY((*output)->Close());
     return badLine;
 }
 

@@ -38,7 +38,7 @@ Status SendCharacterSet(LabelJob& job, const std::string& fileName) {
     if (!text) return text.error();
     // The letter after "FNT" names the style; a name without one sends no style bytes.
     char style = fileName.size() > 3 ? UpperCase(fileName.substr(3, 1))[0] : '\0';
-    if (auto sent = font::WriteDownloadPreamble(style, job.port); !sent) return sent;
+    YAL_TRY(font::WriteDownloadPreamble(style, job.port));
     auto badLine = font::WriteDownloadData(*text, job.port);
     if (!badLine) return badLine.error();
     if (*badLine != 0) {
@@ -169,7 +169,7 @@ Status StartUp(LabelJob& job) {
         return EndOfRun();
     }
     if (job.commandLine.SerialPrint())
-        if (auto locked = LockForSerialPrint(job); !locked) return locked;
+        YAL_TRY(LockForSerialPrint(job));
     auto file = ReadLabelFile(job.commandLine.labelName);
     if (!file && file.error().code == platform::kFileTooLarge) {
         ErrorPause(console, Cp437("Die Labeldatei ist zu groß !"), job.run, exit_code::kNoLabelFile);
@@ -184,14 +184,14 @@ Status StartUp(LabelJob& job) {
     settings.partNumber = job.Header(header::PartNumber);
     settings.testPrint = job.commandLine.testPrint;
     std::int32_t serial = 0;
-    if (auto read = ReadSerialSettings(job, settings, serial); !read) return read;
+    YAL_TRY(ReadSerialSettings(job, settings, serial));
     ReadPrinterSettings(job);
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
         if (!InputFileExists(characterSet)) {
             ErrorPause(console, "Sonderzeichendatei " + characterSet + " nicht gefunden", job.run, exit_code::kCharacterSetFault);
         } else if (job.run.ready) {  // after an error pause nothing is sent, the character set included
-            if (auto sent = SendCharacterSet(job, characterSet); !sent) return sent;
+            YAL_TRY(SendCharacterSet(job, characterSet));
         }
     }
     settings.dateText = DateText(platform::CurrentMachine().clock->Now());
@@ -247,7 +247,7 @@ Status SerialPrint(LabelJob& job) {
     if (auto checked = CheckImportMinimum(job, "\r\nIm Seriendruckmodus bei Datenimport mindestens\r\nAnzahl Etiketten horizontal drucken\r\n");
         !checked)
         return checked;
-    if (auto printed = PrintLabels(job, job.commandLine.countText); !printed) return printed;
+    YAL_TRY(PrintLabels(job, job.commandLine.countText));
     return StoreSerial(job);
 }
 
@@ -260,7 +260,7 @@ Status TestPrint(LabelJob& job) {
     }
     job.expander->serial = -1;
     for (std::int32_t count = 1;; ++count) {
-        if (auto printed = PrintLabels(job, std::to_string(count)); !printed) return printed;
+        YAL_TRY(PrintLabels(job, std::to_string(count)));
         job.expander->serial = -1;
         console.Write("Noch ein Probedruck ?  <N = nein, andere Taste = ja>: ");
         std::string key = UpperCase(std::string(1, static_cast<char>(console.ReadAnswerKey())));
@@ -287,7 +287,7 @@ Status Reprint(LabelJob& job) {
 Status RunModes(LabelJob& job) {
     if (job.commandLine.SerialPrint()) return SerialPrint(job);
     if (job.commandLine.testPrint)
-        if (auto done = TestPrint(job); !done) return done;
+        YAL_TRY(TestPrint(job));
     if (job.commandLine.reprint) return Reprint(job);
     return {};
 }

@@ -68,12 +68,12 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
         for (int j = 1; j <= block.labels; ++j) {
             DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
             if (dataSet && index == 0)
-                if (auto loaded = LoadDataSet(job, block.firstDataSet + j, *dataSet); !loaded) return loaded;
+                YAL_TRY(LoadDataSet(job, block.firstDataSet + j, *dataSet));
             if (dataSet && index > 0) PassEndLines(job, *dataSet);
             if (j > 1) joined += '\t';
             joined += job.expander->Expand(lines[index], dataSet);
         }
-        if (auto sent = printer.LabelLine(joined, index + 1 == lines.size()); !sent) return sent;
+        YAL_TRY(printer.LabelLine(joined, index + 1 == lines.size()));
     }
     return {};
 }
@@ -85,14 +85,14 @@ Status SetUp(LabelJob& job, PrinterControl& printer) {
     if (!pass) return pass.error();
     if (!pass->hasLabelText) return {};
     console.WriteLine("OK");
-    if (auto opened = printer.Open(); !opened) return opened;
+    YAL_TRY(printer.Open());
     console.Write("Zeilenabstand setzen... ");
-    if (auto sent = printer.LineSpacing(job.PinHeader(header::LineSpacing9, header::LineSpacing24)); !sent) return sent;
+    YAL_TRY(printer.LineSpacing(job.PinHeader(header::LineSpacing9, header::LineSpacing24)));
     console.WriteLine("OK");
     console.WriteLine("TABs setzen... ");
-    if (auto sent = printer.TabStops(job.tabText); !sent) return sent;
+    YAL_TRY(printer.TabStops(job.tabText));
     console.Write("Auf Anfang setzen... ");
-    if (auto sent = printer.Feed(job.PinHeader(header::PrintStart9, header::PrintStart24)); !sent) return sent;
+    YAL_TRY(printer.Feed(job.PinHeader(header::PrintStart9, header::PrintStart24)));
     console.WriteLine("OK");
     return printer.Close();
 }
@@ -102,14 +102,14 @@ Status SetUp(LabelJob& job, PrinterControl& printer) {
 Status AfterFullBlock(LabelJob& job, PrinterControl& printer) {
     ++job.blockCounter;
     if (job.correctionOn && job.blockCounter % static_cast<std::uint32_t>(job.correctionInterval) == 0) {
-        if (auto opened = printer.Open(); !opened) return opened;
-        if (auto sent = printer.Feed(job.correctionAmount); !sent) return sent;
-        if (auto closed = printer.Close(); !closed) return closed;
+        YAL_TRY(printer.Open());
+        YAL_TRY(printer.Feed(job.correctionAmount));
+        YAL_TRY(printer.Close());
     }
     if (job.bigFeedOn) {
-        if (auto opened = printer.Open(); !opened) return opened;
-        if (auto sent = printer.BigFeed(job.bigFeedText); !sent) return sent;
-        if (auto closed = printer.Close(); !closed) return closed;
+        YAL_TRY(printer.Open());
+        YAL_TRY(printer.BigFeed(job.bigFeedText));
+        YAL_TRY(printer.Close());
     }
     if (job.pageFeedOn) {
         std::int16_t interval = 0;
@@ -118,9 +118,9 @@ Status AfterFullBlock(LabelJob& job, PrinterControl& printer) {
             return ErrorStop(job.console, "Fehler bei der Eingabe des Seitenvorschubs", exit_code::kBadLabelValue);
         if (static_cast<std::int64_t>(job.blockCounter) % interval == 0) {
             job.console.Write("Seitenvorschub...");
-            if (auto opened = printer.Open(); !opened) return opened;
-            if (auto sent = printer.FormFeed(); !sent) return sent;
-            if (auto closed = printer.Close(); !closed) return closed;
+            YAL_TRY(printer.Open());
+            YAL_TRY(printer.FormFeed());
+            YAL_TRY(printer.Close());
             job.console.WriteLine("OK");
         }
     }
@@ -132,11 +132,11 @@ Status FullBlock(LabelJob& job, PrinterControl& printer, std::int32_t number, co
     if (!pass) return pass.error();
     if (pass->hasLabelText) {
         job.console.Write("Block " + std::to_string(number) + "  ");
-        if (auto opened = printer.Open(); !opened) return opened;
-        if (auto sent = printer.BlockStart(); !sent) return sent;
-        if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
-        if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
-        if (auto closed = printer.Close(); !closed) return closed;
+        YAL_TRY(printer.Open());
+        YAL_TRY(printer.BlockStart());
+        YAL_TRY(SendBlockLines(job, printer, *pass, block));
+        YAL_TRY(printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)));
+        YAL_TRY(printer.Close());
     }
     return AfterFullBlock(job, printer);
 }
@@ -147,14 +147,14 @@ Status RemainderBlock(LabelJob& job, PrinterControl& printer, const Block& block
     if (!pass) return pass.error();
     if (!pass->hasLabelText) return {};
     job.console.Write("Letzter Block...");
-    if (auto opened = printer.Open(); !opened) return opened;
-    if (auto sent = printer.BlockStart(); !sent) return sent;
-    if (auto sent = SendBlockLines(job, printer, *pass, block); !sent) return sent;
-    if (auto sent = printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)); !sent) return sent;
+    YAL_TRY(printer.Open());
+    YAL_TRY(printer.BlockStart());
+    YAL_TRY(SendBlockLines(job, printer, *pass, block));
+    YAL_TRY(printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)));
     if (job.bigFeedOn)
-        if (auto sent = printer.BigFeed(job.bigFeedText); !sent) return sent;
+        YAL_TRY(printer.BigFeed(job.bigFeedText));
     if (job.pageFeedOn)
-        if (auto sent = printer.FormFeed(); !sent) return sent;
+        YAL_TRY(printer.FormFeed());
     return printer.Close();
 }
 
@@ -163,7 +163,7 @@ Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, 
     const std::int64_t offset = job.commandLine.startOffset;
     for (std::int32_t i = 1; i <= fullBlocks; ++i) {
         Block block{static_cast<std::int64_t>(i - 1) * across + offset, across};
-        if (auto done = FullBlock(job, printer, i, block); !done) return done;
+        YAL_TRY(FullBlock(job, printer, i, block));
         if (job.importEnded) return {};
     }
     Block last{static_cast<std::int64_t>(fullBlocks) * across + offset, remainder};
@@ -174,7 +174,7 @@ Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, 
 
 Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet) {
     if (!job.importIndex)
-        if (auto opened = OpenImport(job); !opened) return opened;
+        YAL_TRY(OpenImport(job));
     // A number beyond what the file's number field carries is never there.
     constexpr std::int64_t kNowhere = std::numeric_limits<std::int32_t>::min();
     bool representable = dataSetNumber >= -99'999 && dataSetNumber <= kMaxDataSetNumber;
@@ -202,11 +202,11 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
         return {};
     }
     PrinterControl printer(console, job.port);
-    if (auto done = SetUp(job, printer); !done) return done;
-    if (auto done = PrintBlocks(job, printer, across, fullBlocks, remainder); !done) return done;
+    YAL_TRY(SetUp(job, printer));
+    YAL_TRY(PrintBlocks(job, printer, across, fullBlocks, remainder));
     // The labels are printed only when the printer has taken the job: a print command that
     // failed leaves the serial numbers unstored.
-    if (auto finished = platform::CurrentMachine().printers->FinishJobs(); !finished) return finished;
+    YAL_TRY(platform::CurrentMachine().printers->FinishJobs());
     if (job.importEnded) {
         ImportEndNotice(console);
         return {};

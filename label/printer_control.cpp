@@ -6,6 +6,7 @@
 #include "label/exit_codes.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
+#include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 
 namespace yal::label {
@@ -34,7 +35,7 @@ Status PrinterControl::Close() {
 }
 
 Status PrinterControl::Send(std::string_view bytes) {
-    if (!output_) return Error{"Drucker nicht offen", 103};
+    if (!output_) return Error::Numbered("Drucker nicht offen", platform::kFileNotOpen);
     return output_->Write(bytes);
 }
 
@@ -73,7 +74,7 @@ Status PrinterControl::TabStops(std::string_view tabText) {
     command += stops;
     command.push_back('\0');
     command.append("\x00\x12", 2);
-    if (auto sent = Send(command); !sent) return sent;
+    YAL_TRY(Send(command));
     console_.WriteLine("OK");
     return {};
 }
@@ -103,7 +104,7 @@ Status PrinterControl::BigFeed(std::string_view value) {
     console_.Write(Cp437("Großer Vorschub ") + std::to_string(lines) + " Zeilen");
     std::string bytes;
     for (int i = 0; i < lines; ++i) bytes += "\r\n";
-    if (auto sent = Send(bytes); !sent) return sent;
+    YAL_TRY(Send(bytes));
     console_.WriteLine("...OK");
     return {};
 }

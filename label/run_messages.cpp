@@ -13,10 +13,11 @@ constexpr std::uint8_t kAlarmAttribute = 0x4E;
 
 }  // namespace
 
-Error EndOfRun() { return Error{"", 0}; }
-bool IsEndOfRun(const Error& error) { return error.code == 0; }
-Error ReportedFailure(int code) { return Error{"", code}; }
-bool IsReported(const Error& error) { return error.message.empty(); }
+// The console has said everything already: code 0 for a run that is over, else the exit code.
+Error EndOfRun() { return Error::AlreadyReported(); }
+bool IsEndOfRun(const Error& error) { return error.alreadyReported() && error.code == 0; }
+Error ReportedFailure(int code) { return Error{"", code, ErrorKind::AlreadyReported}; }
+bool IsReported(const Error& error) { return error.alreadyReported(); }
 
 void ErrorPause(Console& console, std::string_view message, RunState& run, int exitCode) {
     Beep3();

@@ -96,7 +96,7 @@ Status ByteWriter::Write(std::string_view bytes) {
 Status ByteWriter::Buffer(std::string_view bytes) {
     if (fd_ < 0) return HostError(EBADF);
     if (buffer_.size() + bytes.size() > kWriteBuffer) {
-        if (auto drained = Drain(); !drained) return drained;
+        YAL_TRY(Drain());
         // A piece as large as the buffer goes out as it is, without a copy.
         if (bytes.size() >= kWriteBuffer) {
             Status written = WriteAll(bytes);

@@ -4,11 +4,11 @@
 
 #include "platform/cp437.hpp"
 #include "platform/cups_library.hpp"
+#include "platform/host_error.hpp"
 
 namespace yal::platform {
 namespace {
 
-constexpr int kWriteFault = 29;
 
 // The job's title in the queue: the program that prints.
 const char* JobTitle() { return program_invocation_short_name; }
@@ -74,7 +74,7 @@ Status CupsJob::Write(std::string_view bytes) {
     if (outcome_) return *outcome_;
     if (bytes.empty()) return {};
     if (!connection_)
-        if (Status started = Start(); !started) return started;
+        YAL_TRY(Start());
     if (cups_->writeRequestData(connection_->get(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
         return Refused("nimmt die Daten nicht an");
     return {};

@@ -1,5 +1,6 @@
 #include "platform/fake_printer_ports.hpp"
 
+#include "platform/host_error.hpp"
 #include "platform/not_ready_reason.hpp"
 
 namespace yal::platform {
@@ -34,7 +35,7 @@ std::string FakePrinterPorts::NotReadyReason(int printerNumber) {
 
 Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view name) {
     ++opens;
-    if (failOpen) return Error{"Zugriff verweigert", 5};
+    if (failOpen) return DosError(kAccessDenied);
     int number = PrinterNumber(name);
     if (number >= 0)
         return std::unique_ptr<PrinterOutput>(std::make_unique<StringOutput>(received[static_cast<std::size_t>(number)]));
@@ -47,7 +48,7 @@ Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view n
 yal::Status FakePrinterPorts::FinishJobs() {
     ++finishes;
     jobFiles_.clear();
-    if (failFinish) return Error{"Schreib-/Lesefehler", 29};
+    if (failFinish) return DosError(kWriteFault);
     return {};
 }
 

@@ -7,12 +7,11 @@
 #include <string_view>
 
 #include "platform/file_descriptor.hpp"
+#include "platform/host_error.hpp"
 #include "platform/result.hpp"
 
 namespace yal::platform {
 
-// The DOS error number of a lock that was not granted in time (DOS: lock violation).
-inline constexpr int kLockViolation = 33;
 
 // How long a replacement of a file waits for another holder of its lock: long enough for
 // another save to end, far shorter than a serial print, which holds it for its whole run.

@@ -6,48 +6,61 @@
 
 namespace yal::platform {
 
+namespace {
+
+struct DosErrorEntry {
+    int number;
+    const char* text;
+};
+
+// Every number a program names by its text; any other is a read or write fault.
+constexpr DosErrorEntry kDosErrors[] = {
+    {kFileNotFound, "Datei nicht gefunden"},
+    {kPathNotFound, "Pfad nicht gefunden"},
+    {kTooManyOpenFiles, "Zu viele offene Dateien"},
+    {kAccessDenied, "Zugriff verweigert"},
+    {kInvalidHandle, "Ungültige Dateikennung"},
+    {kNotEnoughMemory, "Zu wenig Speicher"},
+    {kNotSameDevice, "Nicht dasselbe Laufwerk"},
+    {kDriveNotReady, "Laufwerk nicht bereit"},
+    {kDiskFull, "Datenträger voll"},
+};
+constexpr const char* kReadWriteFault = "Schreib-/Lesefehler";
+
+}  // namespace
+
 int DosErrorFromErrno(int hostErrno) {
     switch (hostErrno) {
-        case ENOENT: return 2;
-        case ENOTDIR: return 3;
+        case ENOENT: return kFileNotFound;
+        case ENOTDIR: return kPathNotFound;
         case EMFILE:
-        case ENFILE: return 4;
+        case ENFILE: return kTooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-        case EEXIST: return 5;
-        case EBADF: return 6;
-        case ENOMEM: return 8;
-        case EXDEV: return 17;
+        case EEXIST: return kAccessDenied;
+        case EBADF: return kInvalidHandle;
+        case ENOMEM: return kNotEnoughMemory;
+        case EXDEV: return kNotSameDevice;
         // No room for the file to grow: the disk, the user's quota or the file size limit is reached.
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return 101;
+        case EFBIG: return kDiskFull;
         case ENXIO:
-        case ENODEV: return 21;
-        default: return 29;
+        case ENODEV: return kDriveNotReady;
+        default: return kWriteFault;
     }
 }
 
 const char* DosErrorText(int dosError) {
-    switch (dosError) {
-        case 2: return "Datei nicht gefunden";
-        case 3: return "Pfad nicht gefunden";
-        case 4: return "Zu viele offene Dateien";
-        case 5: return "Zugriff verweigert";
-        case 6: return "Ungültige Dateikennung";
-        case 8: return "Zu wenig Speicher";
-        case 17: return "Nicht dasselbe Laufwerk";
-        case 21: return "Laufwerk nicht bereit";
-        case 101: return "Datenträger voll";
-        default: return "Schreib-/Lesefehler";
-    }
+    for (const DosErrorEntry& entry : kDosErrors)
+        if (entry.number == dosError) return entry.text;
+    return kReadWriteFault;
 }
 
-Error HostError(int hostErrno) {
-    int dosError = DosErrorFromErrno(hostErrno);
-    return Error{Cp437(DosErrorText(dosError)), dosError};
-}
+Error DosError(int dosError) { return Error::Numbered(Cp437(DosErrorText(dosError)), dosError); }
+
+Error HostError(int hostErrno) { return DosError(DosErrorFromErrno(hostErrno)); }
 
 }  // namespace yal::platform

@@ -27,7 +27,7 @@ Status WriteAll(int fd, std::string_view bytes) {
 Status WriteWithFlags(const std::string& path, std::string_view bytes, int flags) {
     auto fd = OpenOutput(path, flags);
     if (!fd) return fd.error();
-    if (auto written = WriteAll(fd->get(), bytes); !written) return written;
+    YAL_TRY(WriteAll(fd->get(), bytes));
     if (::close(fd->release()) != 0) return HostError(errno);
     return {};
 }

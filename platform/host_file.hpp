@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host_error.hpp"
 #include "platform/result.hpp"
 
 namespace yal::platform {
 
-// The error number of a file read refused for its size (DOS: not enough memory to hold it).
-inline constexpr int kFileTooLarge = 8;
 inline constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 
 // Whole-file input and output by DOS name. Errors carry the DOS error number. Only a

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace yal::platform {
 
@@ -63,8 +65,9 @@ constexpr std::uint16_t CtrlF(int n) { return n <= 10 ? (0x5D + n) << 8 : (0x88 
 constexpr std::uint16_t AltF(int n) { return n <= 10 ? (0x67 + n) << 8 : (0x8A + n - 10) << 8; }
 }  // namespace key
 
-// EndRequest: the system asked the program to end (see end_request.hpp).
-enum class EventKind { Key, MouseDown, MouseUp, MouseMove, MouseWheelUp, MouseWheelDown, Resize, EndRequest };
+// EndRequest: the system asked the program to end (see end_request.hpp). Paste: a text the
+// terminal pasted as a whole (bracketed paste), in pastedText.
+enum class EventKind { Key, MouseDown, MouseUp, MouseMove, MouseWheelUp, MouseWheelDown, Resize, EndRequest, Paste };
 
 namespace mouse_button {
 inline constexpr std::uint8_t Left = 0x01;
@@ -81,6 +84,8 @@ struct InputEvent {
     int column = 0;
     int row = 0;
     std::uint8_t buttons = 0;
+    // CP437, every line ending in CR LF, tabs kept, other control characters left out.
+    std::string pastedText;
 
     std::uint8_t character() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
     std::uint8_t scanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
@@ -89,6 +94,12 @@ struct InputEvent {
         InputEvent event;
         event.keyCode = code;
         event.shiftState = shiftState;
+        return event;
+    }
+    static InputEvent Paste(std::string cp437Text) {
+        InputEvent event;
+        event.kind = EventKind::Paste;
+        event.pastedText = std::move(cp437Text);
         return event;
     }
     static InputEvent Mouse(EventKind kind, int column, int row, std::uint8_t buttons,

@@ -1,5 +1,6 @@
 #include "platform/key_decoder.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -114,6 +115,32 @@ bool IsControlPosition(std::uint8_t c) { return c < 0x20 || c == 0x7F; }
 
 }  // namespace
 
+std::string PastedTextToCp437(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        char c = utf8[at];
+        if (c == '\r' || c == '\n') {
+            text += "\r\n";
+            at += c == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n' ? 2 : 1;
+            continue;
+        }
+        char32_t codePoint = 0;
+        int length = DecodeUtf8(utf8.substr(at), codePoint);
+        if (length <= 0) {  // a byte that is no UTF-8: the CP437 character it is
+            text += c;
+            ++at;
+            continue;
+        }
+        at += static_cast<std::size_t>(length);
+        if ((codePoint < 0x20 && codePoint != '\t') || codePoint == 0x7F) continue;
+        std::uint8_t character = '?';
+        Cp437FromCodePoint(codePoint, character);
+        text += static_cast<char>(character);
+    }
+    return text;
+}
+
 InputEvent KeyForCharacter(std::uint8_t c) {
     if (c >= 0x20 && c < 0x7F) {
         std::uint8_t state = std::isupper(c) ? shift::LeftShift : 0;
@@ -172,7 +199,20 @@ void KeyDecoder::Feed(std::string_view bytes) {
 }
 
 void KeyDecoder::Flush() {
-    while (!pending_.empty()) DecodeFront(true);
+    // A paste that is still coming in is no time-out: it waits for its end mark.
+    while (!pending_.empty() && DecodeFront(true) != Parse::NeedMore) {
+    }
+}
+
+void KeyDecoder::FinishInput() {
+    if (pasting_) {
+        pasted_ += pending_;
+        pending_.clear();
+        pasting_ = false;
+        events_.push_back(InputEvent::Paste(PastedTextToCp437(pasted_)));
+        pasted_.clear();
+    }
+    Flush();
 }
 
 std::optional<InputEvent> KeyDecoder::Next() {
@@ -188,6 +228,7 @@ void KeyDecoder::Emit(InputEvent event, std::size_t consumed) {
 }
 
 KeyDecoder::Parse KeyDecoder::DecodeFront(bool final) {
+    if (pasting_) return DecodePasted();
     if (pending_[0] == kEsc) return DecodeEscape(final);
     Parse parse = Parse::Done;
     DecodeUtf8Character(final, parse);
@@ -285,10 +326,34 @@ KeyDecoder::Parse KeyDecoder::DecodeEscape(bool final) {
     return Parse::Done;
 }
 
+KeyDecoder::Parse KeyDecoder::DecodePasted() {
+    static constexpr std::string_view kPasteEnd = "\x1b[201~";
+    std::size_t end = pending_.find(kPasteEnd);
+    if (end == std::string::npos) {
+        // Everything but what could be the start of the end mark is text.
+        std::size_t keep = 0;
+        for (std::size_t length = std::min(pending_.size(), kPasteEnd.size() - 1); length > 0 && keep == 0; --length)
+            if (std::string_view(pending_).substr(pending_.size() - length) == kPasteEnd.substr(0, length)) keep = length;
+        pasted_.append(pending_, 0, pending_.size() - keep);
+        pending_.erase(0, pending_.size() - keep);
+        return Parse::NeedMore;
+    }
+    pasted_.append(pending_, 0, end);
+    pasting_ = false;
+    Emit(InputEvent::Paste(PastedTextToCp437(pasted_)), end + kPasteEnd.size());
+    pasted_.clear();
+    return Parse::Done;
+}
+
 // body is everything after "ESC [" up to and including the final byte.
 KeyDecoder::Parse KeyDecoder::DecodeCsi(std::string_view body, std::size_t consumed) {
     char finalByte = body.back();
     std::string_view params = body.substr(0, body.size() - 1);
+    if (params == "200" && finalByte == '~') {
+        pasting_ = true;
+        pending_.erase(0, consumed);
+        return Parse::Done;
+    }
 
     if (!params.empty() && params[0] == '<' && (finalByte == 'M' || finalByte == 'm')) {
         std::vector<int> values = Parameters(params.substr(1));

@@ -31,7 +31,7 @@ Result<FileDescriptor> OpenOutput(const std::string& hostPath, int flags) {
     // The path is the end of the links that may be followed, so a link there now is a new one.
     auto fd = OpenPortOutput(*path, (flags & ~O_TRUNC) | O_NOFOLLOW);
     if (!fd) return fd.error();
-    if (Status checked = StillAnOutput(fd->get()); !checked) return checked.error();
+    YAL_TRY(StillAnOutput(fd->get()));
     if ((flags & O_TRUNC) != 0 && ::ftruncate(fd->get(), 0) != 0) return HostError(errno);
     return fd;
 }

@@ -17,7 +17,6 @@
 namespace yal::platform {
 namespace {
 
-constexpr int kWriteFault = 29;
 constexpr const char* kPdfFormat = "application/pdf";
 
 // The paper a sheet size asks the queue for, by its PWG name; empty for a size not known.

@@ -52,7 +52,9 @@ public:
         action.sa_handler = OnWindowChange;
         ::sigaction(SIGWINCH, &action, nullptr);
         if (mode == TerminalMode::FullScreenApplication) {
-            WriteAll("\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h");
+            // Bracketed paste: a pasted text comes marked, so that it is inserted as it is
+            // and none of its characters is taken as a key.
+            WriteAll("\x1b[?1049h\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?2004h");
             alternateScreen_ = true;
             mouseReports_ = true;
         }
@@ -70,7 +72,7 @@ public:
     void StepAside() override {
         if (!started_) return;
         std::string restore = "\x1b[0m\x1b[0 q\x1b[?25h";
-        if (mouseReports_) restore += "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+        if (mouseReports_) restore += "\x1b[?2004l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
         if (mode_ == TerminalMode::ConsoleProgram) restore += "\r\n";
         WriteAll(restore);
         mouseReports_ = false;
@@ -105,14 +107,14 @@ public:
                 // A hung-up terminal sends nothing more and reports so at once: a bounded
                 // wait is waited out, so that the event loop does not spin; a wait for ever
                 // would never end and reports the end at once.
-                if (decoder_.Holding()) {
-                    decoder_.Flush();
+                if (decoder_.Holding() || decoder_.Pasting()) {
+                    decoder_.FinishInput();
                     continue;
                 }
                 if (timeoutMs > 0) ::poll(nullptr, 0, timeoutMs);
                 return std::nullopt;
             }
-            int wait = decoder_.Holding() ? kEscapeTimeoutMs : timeoutMs;
+            int wait = decoder_.WaitingForEscapeTimeOut() ? kEscapeTimeoutMs : timeoutMs;
             pollfd input{STDIN_FILENO, POLLIN, 0};
             int ready = ::poll(&input, 1, wait);
             if (ready < 0) {
@@ -120,7 +122,7 @@ public:
                 return std::nullopt;
             }
             if (ready == 0) {
-                if (!decoder_.Holding()) return std::nullopt;
+                if (!decoder_.WaitingForEscapeTimeOut()) return std::nullopt;
                 decoder_.Flush();
                 continue;
             }

@@ -18,7 +18,6 @@ extern char** environ;
 namespace yal::platform {
 namespace {
 
-constexpr int kWriteFault = 29;
 
 Error CommandFailed(const std::string& how) {
     return Error{Cp437("Schreib-/Lesefehler (Druckbefehl " + how + ")"), kWriteFault};

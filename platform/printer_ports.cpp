@@ -45,7 +45,7 @@ std::uint8_t BiosStatusFromLpStatus(int lpStatus, PrinterDeviceKind kind) {
 Status PrinterPorts::Send(std::string_view name, std::string_view bytes) {
     auto output = Open(name);
     if (!output) return output.error();
-    if (auto written = (*output)->Write(bytes); !written) return written;
+    YAL_TRY((*output)->Write(bytes));
     return (*output)->Close();
 }
 

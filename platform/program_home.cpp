@@ -1,6 +1,5 @@
 #include "platform/program_home.hpp"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/program_search.hpp"
+#include "platform/seeded_files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -40,21 +40,6 @@ Error ProgramDirectoryError(const fs::path& directory, const std::string& why) {
     return Error{Cp437("Das Programmverzeichnis ") + HostTextToCp437(directory.string()) + Cp437(why)};
 }
 
-// The copy goes to a name of its own first; link() then gives it the real name only if
-// that name is still free, so neither a half copy nor a file of the user's is ever seen
-// under it.
-void SeedFile(const fs::path& source, const fs::path& target) {
-    std::error_code error;
-    if (fs::symlink_status(target, error).type() != fs::file_type::not_found) return;
-    std::string temporary = target.string() + ".yal-seed-XXXXXX";
-    int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return;
-    close(descriptor);
-    if (fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, error))
-        (void)link(temporary.c_str(), target.c_str());
-    unlink(temporary.c_str());
-}
-
 // A folder the seeding may fill: a real directory, made if missing, never one reached
 // through a link that stands in the user's directory.
 bool IsSeedableFolder(const fs::path& folder) {
@@ -76,7 +61,7 @@ Status CheckOwnDirectory(const fs::path& directory) {
 }
 
 Result<fs::path> OwnDirectory(fs::path directory) {
-    if (Status own = CheckOwnDirectory(directory); !own) return own.error();
+    YAL_TRY(CheckOwnDirectory(directory));
     return directory;
 }
 
@@ -99,16 +84,21 @@ Result<fs::path> UserDataDirectory() {
 }
 
 void SeedUserDirectory(const fs::path& shipped, const fs::path& home) {
+    SeedRecord record = SeedRecord::Read(home);
+    std::vector<std::string> newVersionsBeside;
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(shipped, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        fs::path target = home / fs::relative(entry->path(), shipped, error);
+        fs::path relative = fs::relative(entry->path(), shipped, error);
+        fs::path target = home / relative;
         if (entry->is_directory(error)) {
             if (!IsSeedableFolder(target)) entry.disable_recursion_pending();
         } else if (entry->is_regular_file(error)) {
-            SeedFile(entry->path(), target);
+            SeedShippedFile(entry->path(), target, relative.generic_string(), record, newVersionsBeside);
         }
     }
+    record.WriteIfChanged(home);
+    NoteNewVersionsBeside(newVersionsBeside);
 }
 
 Result<fs::path> ProgramHomeDirectory() {
@@ -124,7 +114,7 @@ Result<fs::path> ProgramHomeDirectory() {
     fs::create_directories(user->parent_path(), error);
     if (::mkdir(user->c_str(), 0700) != 0 && errno != EEXIST)
         return ProgramDirectoryError(*user, " kann nicht angelegt werden.");
-    if (Status own = CheckOwnDirectory(*user); !own) return own.error();
+    YAL_TRY(CheckOwnDirectory(*user));
     SeedUserDirectory(shipped, *user);
     return user;
 }

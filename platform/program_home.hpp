@@ -26,9 +26,10 @@ std::filesystem::path InstalledDataDirectory(const std::filesystem::path& progra
 // when there is none.
 Result<std::filesystem::path> UserDataDirectory();
 
-// Copies every file of shipped that home lacks into home, keeping the folders; a file the
-// user already has is never replaced, a copy appears under its name only when it is
-// complete, and nothing is copied through a symbolic link found in home.
+// Brings every file of shipped into home, keeping the folders, as SeedShippedFile does for
+// one: missing files are copied, files the user never changed follow a new version, and a
+// file the user changed stays and gets the new version beside it as NAME.NEU (named once
+// by TakeNewVersionsBeside). What was seeded is recorded in home's YAL_SEED.LST.
 void SeedUserDirectory(const std::filesystem::path& shipped, const std::filesystem::path& home);
 
 }  // namespace yal::platform

@@ -7,12 +7,36 @@
 
 namespace yal {
 
+// What an error's number is, which decides how the program shows it.
+enum class ErrorKind {
+    DosError,         // a DOS error number (2 file not found, 5 access denied, 29 write fault, ...)
+    RunTimeError,     // a run-time error of the program's library (100 read past end, 101 disk full, ...)
+    AlreadyReported,  // the program has told the user already; its caller only stops
+    Usage,            // the user's call or input is wrong; the message says how
+};
+
 // The error a library routine hands back to its program: the program's own message text
-// (code page 437) and, where the failure came from the system, its error number.
+// (code page 437), its number where it has one, and what kind of number that is.
 struct Error {
     std::string message;
     int code = 0;
+    ErrorKind kind = ErrorKind::DosError;
+
+    // Numbers from 100 on are the run-time library's, below it DOS's.
+    static Error Numbered(std::string message, int code) {
+        return {std::move(message), code, code >= 100 ? ErrorKind::RunTimeError : ErrorKind::DosError};
+    }
+    static Error AlreadyReported() { return {{}, 0, ErrorKind::AlreadyReported}; }
+    static Error Usage(std::string message) { return {std::move(message), 0, ErrorKind::Usage}; }
+    bool alreadyReported() const { return kind == ErrorKind::AlreadyReported; }
 };
+
+// Returns from the calling function with the error of a failed Status or Result.
+#define YAL_TRY(expression)                                            \
+    do {                                                               \
+        if (auto yal_try_outcome = (expression); !yal_try_outcome)     \
+            return yal_try_outcome.error();                            \
+    } while (false)
 
 // A success or an Error; library code returns these instead of throwing across modules.
 class [[nodiscard]] Status {

@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build directory, installs it on this machine, uses it
-# as a workshop user with an empty home would (markolan from PATH, yal in tmux, man), checks
-# that nothing was written into the installed directories, and removes it again.
-# Needs root. package-test.sh [build-dir]
+# Builds the Debian package from a build directory and checks it with lintian (any error or
+# warning fails); then, as root, installs it on this machine, uses it as a workshop user
+# with an empty home would (markolan from PATH, yal in tmux, man), checks that nothing was
+# written into the installed directories, and removes it again.
+# package-test.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
-if [ "$(id -u)" -ne 0 ]; then
-  echo "package test: skipped (needs root to install the package)"
-  exit 0
-fi
 
 passed=0
 failed=0
@@ -23,17 +20,42 @@ rm -f "$build"/yal_*.deb
 deb=$(ls "$build"/yal_*.deb)
 # The CUPS printer ports need libcups at run time; dpkg-shlibdeps finds it in the programs.
 check "the package depends on libcups2" sh -c "dpkg-deb -f '$deb' Depends | grep -q 'libcups2'"
-export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
+check "lintian --pedantic finds no error and no warning" \
+  lintian --pedantic --info --fail-on error,warning "$deb"
+unpacked=$(mktemp -d /tmp/yal-package-contents.XXXXXX)
+dpkg-deb -x "$deb" "$unpacked"
+check "the package holds the eight programs and nothing else in /usr/bin" \
+  test "$(ls "$unpacked/usr/bin" | tr '\n' ' ')" = "clustrax glyphner markolan punktor resettor sektorix tablexor yal "
+hardened() {  # every program with full RELRO and no .comment section
+  local program
+  for program in "$unpacked"/usr/bin/*; do
+    readelf -d "$program" | grep -q BIND_NOW || return 1
+    readelf -l "$program" | grep -q GNU_RELRO || return 1
+    readelf -S "$program" | grep -q '\.comment' && return 1
+  done
+  return 0
+}
+check "every program is linked with relro and now and has no .comment section" hardened
+rm -rf "$unpacked"
 
-user=yalpaket
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package test: $passed passed, $failed failed; installing skipped (needs root)"
+  [ "$failed" -eq 0 ]
+  exit
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "$deb" >/dev/null 2>&1
+
+# A user of its own per run, so that two runs on one machine never share one.
+user=yalpaket$$
 home=$(mktemp -d /tmp/yal-package-home.XXXXXX)
 socket=yal-package-$$
 cleanup() {
   runuser -u "$user" -- tmux -L "$socket" kill-server 2>/dev/null || true
   userdel "$user" 2>/dev/null || true
   rm -rf "$home"
-  apt-get remove -y -qq yal >/dev/null 2>&1 || dpkg -r yal >/dev/null 2>&1 || true
+  apt-get remove -o DPkg::Lock::Timeout=600 -y -qq yal >/dev/null 2>&1 || dpkg -r yal >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
 userdel "$user" 2>/dev/null || true
@@ -94,6 +116,48 @@ check "man markolan renders" as_user sh -c "MANPAGER=cat man markolan 2>/dev/nul
 check "man punktor renders" as_user sh -c "MANPAGER=cat man punktor 2>/dev/null | grep -q 'punktor - print preview'"
 after=$(installed)
 check "nothing was written into the installed directories" test "$before" = "$after"
+
+# An upgrade reaches the user: a second package version, the first one's files with a
+# corrected help file and drivers, replaces what the user never changed and puts the new
+# version beside what they did.
+data="$home/.local/share/yal"
+next=$(mktemp -d /tmp/yal-package-next.XXXXXX)
+dpkg-deb -R "$deb" "$next/tree"
+sed -i 's/^Version: .*/Version: 2.38.0+upgrade1/' "$next/tree/DEBIAN/control"
+printf 'Korrigiert\r\n' >> "$next/tree/usr/share/yal/TREIBER/DUMMY.DRV"
+printf 'Korrigiert\r\n' >> "$next/tree/usr/share/yal/TREIBER/DEUTSCH.DRV"
+(cd "$next/tree" && find usr -type f -exec md5sum {} + > DEBIAN/md5sums)
+dpkg-deb -b --root-owner-group "$next/tree" "$next/yal-next.deb" >/dev/null
+as_user sh -c 'printf "Eigene Zeile\r\n" >> "$HOME/.local/share/yal/TREIBER/DEUTSCH.DRV"'
+changed=$(cat "$data/TREIBER/DEUTSCH.DRV")
+unchanged_help=$(md5sum < "$data/YAL_HELP.HLP")
+apt-get install -o DPkg::Lock::Timeout=600 -y -qq --no-install-recommends "$next/yal-next.deb" >/dev/null 2>&1
+check "the second package version is installed" sh -c "dpkg-query -W -f '\${Version}' yal | grep -q upgrade1"
+rm -f "$home/exit.txt"
+as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
+check "the start after the upgrade names the new version beside the changed driver" \
+  screen_shows "Neue Fassungen liegen neben"
+check "a seeded file the user never changed follows the upgrade" \
+  cmp -s "$data/TREIBER/DUMMY.DRV" /usr/share/yal/TREIBER/DUMMY.DRV
+check "a file the user changed stays as they left it" test "$(cat "$data/TREIBER/DEUTSCH.DRV")" = "$changed"
+check "the new version of the changed file lies beside it as NAME.NEU" \
+  cmp -s "$data/TREIBER/DEUTSCH.DRV.NEU" /usr/share/yal/TREIBER/DEUTSCH.DRV
+check "a file the upgrade did not change is left alone" test "$(md5sum < "$data/YAL_HELP.HLP")" = "$unchanged_help"
+for _ in 1 2 3 4; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
+as_user tmux -L "$socket" send-keys -t yal M-x
+for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
+rm -f "$home/exit.txt"
+as_user tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s yal 'cd "$HOME" && yal; echo "EXIT:$?" > "$HOME/exit.txt"'
+started_without_notice() {
+  screen_shows "F10" || return 1
+  sleep 0.5
+  ! as_user tmux -L "$socket" capture-pane -p -t yal | grep -q "Neue Fassungen"
+}
+check "the next start comes up without the notice: it is shown once" started_without_notice
+for _ in 1 2 3; do as_user tmux -L "$socket" send-keys -t yal Escape; sleep 0.3; done
+as_user tmux -L "$socket" send-keys -t yal M-x
+for _ in $(seq 1 100); do [ -f "$home/exit.txt" ] && break; sleep 0.1; done
+rm -rf "$next"
 
 echo "package test: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

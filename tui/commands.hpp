@@ -58,13 +58,15 @@ inline constexpr std::uint16_t evMouseMove = 0x0004;
 inline constexpr std::uint16_t evMouseAuto = 0x0008;
 inline constexpr std::uint16_t evKeyDown = 0x0010;
 inline constexpr std::uint16_t evMouseWheel = 0x0020;
+// A text the terminal pasted as a whole (Event::pastedText), for the focused view.
+inline constexpr std::uint16_t evPaste = 0x0040;
 inline constexpr std::uint16_t evCommand = 0x0100;
 inline constexpr std::uint16_t evBroadcast = 0x0200;
 inline constexpr std::uint16_t evMouse = evMouseDown | evMouseUp | evMouseMove | evMouseAuto | evMouseWheel;
 inline constexpr std::uint16_t evKeyboard = evKeyDown;
 inline constexpr std::uint16_t evMessage = 0xFF00;
 inline constexpr std::uint16_t positionalEvents = evMouse;
-inline constexpr std::uint16_t focusedEvents = evKeyboard | evCommand;
+inline constexpr std::uint16_t focusedEvents = evKeyboard | evPaste | evCommand;
 
 // View state flags.
 inline constexpr std::uint16_t sfVisible = 0x0001;

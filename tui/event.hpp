@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tui/commands.hpp"
 #include "tui/geometry.hpp"
@@ -19,6 +20,8 @@ struct Event {
     // Key events: the BIOS key code and shift state.
     std::uint16_t keyCode = 0;
     std::uint8_t shiftState = 0;
+    // A paste: the text in CP437, lines ending in CR LF.
+    std::string pastedText;
     // Command and broadcast events.
     std::uint16_t command = 0;
     std::intptr_t infoInt = 0;

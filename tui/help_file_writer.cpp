@@ -65,7 +65,7 @@ Result<std::string> WriteHelpFile(const std::vector<HelpFileEntry>& entries) {
     Put32(out, 0);
     std::vector<std::pair<std::uint16_t, std::uint32_t>> index;
     for (const HelpFileEntry& entry : entries) {
-        if (Status checked = CheckTopic(entry.topic); !checked) return checked.error();
+        YAL_TRY(CheckTopic(entry.topic));
         if (out.size() > kMaxFileBytes) return Error{"help file larger than 16 MB"};
         for (std::uint16_t context : entry.contexts) index.emplace_back(context, static_cast<std::uint32_t>(out.size()));
         PutTopic(out, entry.topic);

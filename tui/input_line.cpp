@@ -15,6 +15,7 @@ constexpr std::uint8_t kRightArrow = 0x10;
 InputLine::InputLine(const Rect& bounds, int maxLength) : View(bounds), maxLength_(std::max(0, maxLength)) {
     state |= sfCursorVis;
     options |= ofSelectable | ofFirstClick;
+    eventMask |= evPaste;
     SetCursor(1, 0);
 }
 
@@ -177,7 +178,17 @@ void InputLine::HandleEvent(Event& event) {
             DrawView();
             ClearEvent(event);
         }
+    } else if (event.what == evPaste && Focused()) {
+        InsertPasted(event.pastedText);
+        AdjustFirstPos();
+        DrawView();
+        ClearEvent(event);
     }
+}
+
+void InputLine::InsertPasted(std::string_view text) {
+    // One line holds the first line of the text; tabs become blanks.
+    for (char c : text.substr(0, text.find('\r'))) InsertChar(c == '\t' ? ' ' : static_cast<std::uint8_t>(c));
 }
 
 }  // namespace yal::tui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tui/view.hpp"
 
@@ -32,6 +33,7 @@ private:
     bool HandleKey(const Event& event);
     void DeleteSelection();
     void InsertChar(std::uint8_t character);
+    void InsertPasted(std::string_view text);
     void MoveCursor(int to, bool extend);
     void AdjustFirstPos();
     int MousePos(const Event& event) const;

@@ -174,6 +174,11 @@ void Program::ConvertInput(const platform::InputEvent& input, Event& event) {
         return;
     }
     if (TerminalTooSmall()) return;
+    if (input.kind == EventKind::Paste) {
+        event.what = evPaste;
+        event.pastedText = input.pastedText;
+        return;
+    }
     event.where = {input.column, input.row};
     event.buttons = input.buttons;
     event.shiftState = input.shiftState;

@@ -6,7 +6,7 @@ namespace yal {
 namespace {
 
 TEST(ConsolePlain, WritesLinesAndReadsAnswersFromStandardInput) {
-    auto outcome = testing::RunProgram({"console_probe", {}, {}, "j\nMüller\n\n", {}});
+    auto outcome = testing::RunProgram({CONSOLE_PROBE, {}, {}, "j\nMüller\n\n", {}});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output,
               "Überschrift\n"
@@ -18,7 +18,7 @@ TEST(ConsolePlain, WritesLinesAndReadsAnswersFromStandardInput) {
 }
 
 TEST(ConsolePlain, ClosedInputNeverHangs) {
-    auto outcome = testing::RunProgram({"console_probe", {}, {}, "", {}});
+    auto outcome = testing::RunProgram({CONSOLE_PROBE, {}, {}, "", {}});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find("Antwort (J/N)? Taste N\n"), std::string::npos) << "the implied answer right after the question";
     EXPECT_NE(outcome.output.find("Name []"), std::string::npos);

@@ -61,7 +61,7 @@ int ReportFailure(Console& console, const Error& error, std::string_view fileNam
 }
 
 int ReportRowFailure(Console& console, const Error& error, const Conversion& conversion, std::uint32_t row) {
-    if (error.code != kReadPastEnd) return ReportFailure(console, error, conversion.dbaseName, error.message);
+    if (error.code != platform::kReadPastEnd) return ReportFailure(console, error, conversion.dbaseName, error.message);
     return ReportFailure(console, error, conversion.dbaseName,
                          "Tabelle endet in Datensatz " + std::to_string(row) + " von " +
                              std::to_string(conversion.header.rowCount));

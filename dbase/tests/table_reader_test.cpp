@@ -96,7 +96,7 @@ TEST(RowText, RowsEndAtTheEndOfFileMarkWhateverTheRowCount) {
         Status last;
         EXPECT_EQ(RowTextThrough(table, 4, last), " |A\0\0\0\0\0\0\0\0\0: 12|"s);
         ASSERT_FALSE(last.ok());
-        EXPECT_EQ(last.error().code, kReadPastEnd);
+        EXPECT_EQ(last.error().code, platform::kReadPastEnd);
     }
 }
 
@@ -134,7 +134,7 @@ TEST(RowText, TableEndingInsideARowGivesWhatWasThere) {
         Status last;
         EXPECT_EQ(RowTextThrough(table.substr(0, 97 + 6 + c.bytesLeft), 4, last), firstRow + c.text) << c.bytesLeft;
         ASSERT_FALSE(last.ok()) << c.bytesLeft;
-        EXPECT_EQ(last.error().code, kReadPastEnd);
+        EXPECT_EQ(last.error().code, platform::kReadPastEnd);
     }
 }
 

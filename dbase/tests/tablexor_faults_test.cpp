@@ -7,97 +7,68 @@
 #include <filesystem>
 
 #include "dbase/tests/table_builder.hpp"
-#include "platform/testing/writer_faults.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::dbase {
 namespace {
 
 namespace fs = std::filesystem;
-using yal::testing::HoldsOneOf;
-using yal::testing::LeftoverNames;
 using yal::testing::ProgramCall;
-using yal::testing::ReadHostFile;
-using yal::testing::ScratchDisk;
-using yal::testing::WriteHostFile;
+using yal::testing::WriterCase;
+using yal::testing::WriterFault;
+using yal::testing::WriterFaultContract;
+using yal::testing::WriterOutcome;
 
 constexpr const char* kOldText = "TABLEXOR TEXT EXPORT  FORMAT A 12/1992\r\nthe text of an earlier conversion\r\n";
 
-std::string ManyRows() {
-    testing::TableBuilder table;
-    table.Character("NAME", 20).Character("ORT", 20);
-    for (int row = 0; row < 20000; ++row) table.Row("Kunde " + std::string(14, 'a' + row % 26) + std::string(20, 'b'));
-    return table.Bytes();
+// A table of 20,000 rows, kept outside the directories under test: a link to it stands
+// beside the text, so that a small full disk holds only the text.
+const fs::path& ManyRows() {
+    static yal::testing::TemporaryDirectory directory;
+    static const fs::path table = [] {
+        testing::TableBuilder table;
+        table.Character("NAME", 20).Character("ORT", 20);
+        for (int row = 0; row < 20000; ++row) table.Row("Kunde " + std::string(14, 'a' + row % 26) + std::string(20, 'b'));
+        yal::testing::WriteHostFile(directory / "KUNDEN.DBF", table.Bytes());
+        return directory / "KUNDEN.DBF";
+    }();
+    return table;
 }
 
-class TablexorFaults : public ::testing::Test {
-protected:
-    ProgramCall Conversion(const fs::path& directory, const std::string& table = "KUNDEN.DBF") const {
-        return {"tablexor", {table, "/F"}, {}, "J\n", directory};
-    }
-    void PrepareIn(const fs::path& directory) {
-        WriteHostFile(directory / "KUNDEN.DBF", table_);
-        WriteHostFile(directory / "KUNDEN.TXT", kOldText);
-    }
-    void ExpectOldOrNewAndReset(const fs::path& directory) {
-        EXPECT_TRUE(HoldsOneOf(directory / "KUNDEN.TXT", kOldText, new_));
-        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"KUNDEN.DBF", "KUNDEN.TXT"}), std::vector<std::string>{});
-        WriteHostFile(directory / "KUNDEN.TXT", kOldText);
-    }
-    // One complete conversion in the directory: the new text, and how long it took.
-    std::chrono::microseconds ConvertOnce(const ProgramCall& call, const fs::path& directory) {
-        PrepareIn(directory);
-        auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(call).exitCode, 0); });
-        new_ = ReadHostFile(directory / "KUNDEN.TXT");
-        EXPECT_NE(new_.find("END IMPORT"), std::string::npos);
-        ExpectOldOrNewAndReset(directory);
-        return span;
-    }
-
-    std::string table_ = ManyRows();
-    std::string new_;
-    yal::testing::TemporaryDirectory directory_;
-};
-
-TEST_F(TablexorFaults, AKilledConversionLeavesTheOldTextOrTheWholeNewOne) {
-    auto span = ConvertOnce(Conversion(directory_.path()), directory_.path());
-    int killed = yal::testing::KillLoop(
-        250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Conversion(directory_.path()), delay); },
-        [&] { ExpectOldOrNewAndReset(directory_.path()); });
-    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+WriterCase Conversion() {
+    WriterCase writer;
+    writer.name = "tablexor";
+    writer.setUp = [](const fs::path& directory) {
+        fs::remove(directory / "KUNDEN.DBF");
+        fs::create_symlink(ManyRows(), directory / "KUNDEN.DBF");
+        yal::testing::WriteHostFile(directory / "KUNDEN.TXT", kOldText);
+    };
+    writer.outputs = {{"KUNDEN.TXT", kOldText}};
+    writer.beside = {"KUNDEN.DBF"};
+    // The table is named by its full path, so that the program finds its directory gone
+    // when it has been moved away.
+    writer.program = [](const fs::path& directory, WriterFault) {
+        return ProgramCall{"tablexor", {(directory / "KUNDEN.DBF").string(), "/F"}, {}, "J\n", directory.parent_path()};
+    };
+    writer.freshChecked = [](const std::vector<std::string>& fresh) {
+        EXPECT_NE(fresh[0].find("END IMPORT"), std::string::npos);
+    };
+    writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {
+        if (fault == WriterFault::FullDisk) {
+            EXPECT_EQ(outcome.exitCode, 101) << outcome.text;
+            EXPECT_NE(outcome.text.find("Laufzeitfehler 101"), std::string::npos) << outcome.text;
+        } else {
+            EXPECT_NE(outcome.text.find("Laufzeitfehler"), std::string::npos) << outcome.text;
+        }
+    };
+    writer.kills = 250;
+    writer.leastKilled = 26;
+    writer.diskBytes = 256 * 1024;
+    return writer;
 }
 
-TEST_F(TablexorFaults, ADirectoryThatVanishesDuringTheConversionLeavesTheTextWhole) {
-    fs::path work = directory_ / "work";
-    fs::create_directory(work);
-    ProgramCall call = Conversion(directory_.path(), (work / "KUNDEN.DBF").string());
-    auto span = ConvertOnce(call, work);
-    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
-        << "runs ended by a signal or left a temporary file";
-}
-
-TEST_F(TablexorFaults, AFullDiskKeepsTheOldTextAndSaysSo) {
-    ScratchDisk disk(256 * 1024);
-    WriteHostFile(disk / "KUNDEN.TXT", kOldText);
-    WriteHostFile(directory_ / "KUNDEN.DBF", table_);
-    disk.Fill();
-    // The table lies elsewhere; its text file is named into the full disk.
-    fs::create_symlink(directory_ / "KUNDEN.DBF", disk / "KUNDEN.DBF");
-    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Conversion(disk.path())); });
-    EXPECT_EQ(outcome.exitCode, 101) << outcome.output;
-    EXPECT_NE(outcome.output.find("Laufzeitfehler 101"), std::string::npos) << outcome.output;
-    EXPECT_EQ(ReadHostFile(disk / "KUNDEN.TXT"), kOldText);
-    EXPECT_TRUE(LeftoverNames(disk.path(), {"KUNDEN.DBF", "KUNDEN.TXT", "FILLER"}).empty());
-}
-
-TEST_F(TablexorFaults, AReadOnlyDirectoryKeepsTheOldTextAndSaysSo) {
-    ScratchDisk disk(1024 * 1024);
-    PrepareIn(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Conversion(disk.path())); });
-    EXPECT_NE(outcome.exitCode, 0);
-    EXPECT_NE(outcome.output.find("Laufzeitfehler"), std::string::npos) << outcome.output;
-    EXPECT_EQ(ReadHostFile(disk / "KUNDEN.TXT"), kOldText);
-}
+INSTANTIATE_TEST_SUITE_P(Tablexor, WriterFaultContract, ::testing::Values(Conversion()),
+                         yal::testing::WriterTestName);
 
 }  // namespace
 }  // namespace yal::dbase

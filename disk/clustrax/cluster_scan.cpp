@@ -31,7 +31,7 @@ Result<ScanEnd> ClusterScan::Run() {
     for (std::uint32_t cluster = 2;; ++cluster) {
         if (EscapePressed()) return ScanEnd::Cancelled;
         if (cluster >= volume_.ClusterLimit()) return ScanEnd::EndOfDisk;
-        if (Status reported = ReportStatus(cluster); !reported) return reported.error();
+        YAL_TRY(ReportStatus(cluster));
         if (settings_.statusLine && !console_.Plain()) screen_.ShowStatusBar(StatusBarLine(p, cluster));
         // A cluster that cannot be read is passed over: searching what the buffer held
         // before would name hits that are not there.

@@ -60,7 +60,7 @@ Status ReportFiles::AppendToResult(const std::vector<std::string>& lines) {
 }
 
 Status ReportFiles::Close() {
-    if (Status list = FinishClusterList(); !list) return list;
+    YAL_TRY(FinishClusterList());
     if (!result_ || !result_->Close().ok()) return WriteError("CLUSTRAX.FND");
     return {};
 }

@@ -48,7 +48,7 @@ Result<Volume> Volume::Load(platform::DiskServices& disks, int driveIndex, Worki
     }
     volume.parameters_ = DecodeBootSector(boot);
     const VolumeParameters& p = volume.parameters_;
-    if (Status scannable = CheckScannable(p); !scannable) return scannable.error();
+    YAL_TRY(CheckScannable(p));
     volume.form_ = p.smallTotalSectors == 0 ? platform::AbsoluteForm::Packet : platform::AbsoluteForm::Small;
 
     std::uint32_t tableBytes = TableBytesToLoad(p);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kCommandLineLimit = 255;
 
-Error Failure(const char* text) { return Error{Cp437(text)}; }
+Error Failure(const char* text) { return Error::Usage(Cp437(text)); }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 int LetterIndex(char c) { return (c & 0xDF) - 'A'; }
@@ -55,7 +55,7 @@ Status TakeRange(std::string_view& text, char option, RunSettings& settings) {
         if (option == 'W') return {};
         return Failure(message::kGiveRange);
     }
-    if (auto drive = TakeRangeDrive(text, settings); !drive) return drive;
+    YAL_TRY(TakeRangeDrive(text, settings));
     if (!ExpectCharacter(text, ',')) return Failure(message::kStartSectorExpected);
     auto first = TakeDecimalNumber(text);
     if (!first) return Failure(message::kExpectNumber);
@@ -150,7 +150,7 @@ Status ScanCommandLine(std::string_view text, RunSettings& settings) {
             text.remove_prefix(1);
             operations |= OperationOf(option);
             if (operations != 0 && (operations & (operations - 1)) != 0) return Failure(message::kOneOperationOnly);
-            if (auto taken = TakeOption(option, text, settings); !taken) return taken;
+            YAL_TRY(TakeOption(option, text, settings));
             if (settings.help) return {};
         } else {
             std::size_t before = text.size();

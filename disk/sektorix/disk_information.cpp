@@ -72,7 +72,7 @@ std::vector<std::string> LogicalReport(const SectorAccess& access, std::span<con
 
 Status DriveReport(const RunSettings& settings, SectorAccess& access, Console& console) {
     std::vector<std::uint8_t> sectorZero(static_cast<std::size_t>(access.Geometry().sectorSize));
-    if (auto read = access.Read(0, sectorZero); !read) return read;
+    YAL_TRY(access.Read(0, sectorZero));
     std::vector<std::string> lines =
         access.Kind() == Access::Absolute ? AbsoluteReport(access, sectorZero) : LogicalReport(access, sectorZero);
     if (settings.display)

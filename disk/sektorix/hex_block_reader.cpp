@@ -88,7 +88,7 @@ Result<std::int32_t> HexBlockReader::ReadBlock(std::span<std::uint8_t> buffer, H
     if (*decimal != *label) return Failure(message::kWrongStartPosition);
     for (std::size_t offset = 0; offset < buffer.size(); offset += 16) {
         auto row = buffer.subspan(offset, std::min<std::size_t>(16, buffer.size() - offset));
-        if (auto read = ReadRow(offset, row, hexOnly); !read) return read.error();
+        YAL_TRY(ReadRow(offset, row, hexOnly));
     }
     return *label;
 }

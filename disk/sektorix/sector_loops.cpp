@@ -12,6 +12,7 @@
 #include "disk/sektorix/work_file_lines.hpp"
 #include "platform/byte_stream.hpp"
 #include "platform/cp437.hpp"
+#include "platform/host_error.hpp"
 
 namespace yal::sektorix {
 namespace {
@@ -20,7 +21,6 @@ Error Failure(const char* text) { return Error{Cp437(text)}; }
 
 // A binary work file that ends before its last sector: the run-time error of a read past
 // the end of a file.
-constexpr int kReadPastEnd = 100;
 
 void ShowProgress(Console& console, const RunSettings& settings, const char* lead, std::int32_t sector) {
     if (!settings.display) return;
@@ -81,7 +81,7 @@ Status MakeWorkFileText(const RunSettings& settings, SectorAccess& access, Conso
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         ShowProgress(console, settings, kReadLead, number);
-        if (auto read = access.Read(number, sector); !read) return read;
+        YAL_TRY(access.Read(number, sector));
         if (settings.form == Form::Hex)
             AppendSectorBlock(text, number, sector);
         else
@@ -127,7 +127,7 @@ Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Conso
 
     if (settings.count > 0 && !access) return Failure(message::kInvalidDrive);
     if (!access) {  // no sectors, so no drive: the header alone
-        if (auto written = file.Write(lead); !written) return written;
+        YAL_TRY(file.Write(lead));
         return file.Close();
     }
     Status made;
@@ -158,7 +158,7 @@ Status PrepareWriteBack(RunSettings& settings, std::unique_ptr<SectorAccess>& ac
         if (header.access == Access::Absolute) return BiosDriveToBeNamed(header);
         settings.drive = header.drive;
         access = std::make_unique<SectorAccess>(disks, settings.access, settings.drive);
-        if (auto geometry = access->DetermineGeometry(); !geometry) return geometry;
+        YAL_TRY(access->DetermineGeometry());
     }
     std::int64_t end = static_cast<std::int64_t>(header.firstSector) + header.count;
     bool fits = header.firstSector >= 0 && header.count >= 0 && end <= access->Geometry().totalSectors &&
@@ -172,7 +172,7 @@ namespace {
 // A message that stops the write-back comes after the sectors before it are written; a
 // failure to write them is the message then, as it would have come first.
 Status Stop(SectorWriteRun& run, Status message) {
-    if (auto written = run.Write(); !written) return written;
+    YAL_TRY(run.Write());
     return message;
 }
 
@@ -183,7 +183,7 @@ Status SettleBlock(SectorAccess& access, std::int32_t number, const HexBlockRead
                    std::span<std::uint8_t> sector, RunProgress& progress) {
     if (reader.Disagreements().empty()) return {};
     std::vector<std::uint8_t> present(sector.size());
-    if (auto read = access.Read(number, present); !read) return read;
+    YAL_TRY(access.Read(number, present));
     std::uint32_t conflict = SettleDisagreements(sector, present, reader.Disagreements());
     if (conflict == 0) return {};
     progress.lineNumber = conflict;
@@ -212,7 +212,7 @@ Status CheckTextColumns(RunSettings& settings, SectorAccess& access, RunProgress
 }
 
 Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
-    if (auto checked = CheckTextColumns(settings, access, progress); !checked) return checked;
+    YAL_TRY(CheckTextColumns(settings, access, progress));
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     WorkFileLines lines(**file);
@@ -227,9 +227,9 @@ Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& consol
         if (!label) return Stop(run, label.error());
         if (auto settled = SettleBlock(access, number, reader, sector, progress); !settled) return Stop(run, settled);
         ShowProgress(console, settings, kWriteLead, *label);
-        if (auto written = run.Add(number, sector); !written) return written;
+        YAL_TRY(run.Add(number, sector));
     }
-    if (auto written = run.Write(); !written) return written;
+    YAL_TRY(run.Write());
     return access.FinishWrites();
 }
 
@@ -239,17 +239,17 @@ Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& con
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
     auto header = (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength));
     if (!header) return header.error();
-    if (*header < kHeaderLength) return Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd};
+    if (*header < kHeaderLength) return Error::Numbered(Cp437("Lesen über das Dateiende hinaus"), platform::kReadPastEnd);
     SectorWriteRun run(access);
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
         auto got = (*file)->Read(sector);
         if (!got) return Stop(run, got.error());
-        if (*got < sector.size()) return Stop(run, Error{Cp437("Lesen über das Dateiende hinaus"), kReadPastEnd});
+        if (*got < sector.size()) return Stop(run, Error::Numbered(Cp437("Lesen über das Dateiende hinaus"), platform::kReadPastEnd));
         ShowProgress(console, settings, kWriteLead, number);
-        if (auto written = run.Add(number, sector); !written) return written;
+        YAL_TRY(run.Add(number, sector));
     }
-    if (auto written = run.Write(); !written) return written;
+    YAL_TRY(run.Write());
     return access.FinishWrites();
 }
 
@@ -262,7 +262,7 @@ Status WriteSectorsFromWorkFile(RunSettings& settings, SectorAccess& access, Con
 
 Status WriteBackWorkFile(RunSettings& settings, std::unique_ptr<SectorAccess>& access, platform::DiskServices& disks,
                          Console& console, RunProgress& progress) {
-    if (auto prepared = PrepareWriteBack(settings, access, disks); !prepared) return prepared;
+    YAL_TRY(PrepareWriteBack(settings, access, disks));
     return WriteSectorsFromWorkFile(settings, *access, console, progress);
 }
 

@@ -8,7 +8,7 @@ Status SectorWriteRun::Add(std::int32_t sector, std::span<const std::uint8_t> by
     auto sectorSize = static_cast<std::size_t>(access_.Geometry().sectorSize);
     bool continues = count_ > 0 && static_cast<std::int64_t>(sector) == static_cast<std::int64_t>(first_) + count_;
     if (count_ > 0 && !continues)
-        if (auto written = Write(); !written) return written;
+        YAL_TRY(Write());
     if (count_ == 0) {
         first_ = sector;
         room_ = std::max(1, std::min(access_.RunRoom(sector), static_cast<int>(kRunBytes / std::max<std::size_t>(sectorSize, 1))));

@@ -64,11 +64,11 @@ private:
     Status Operate() {
         if (settings_.drive != kNoDrive) {
             access_ = std::make_unique<SectorAccess>(disks_, settings_.access, settings_.drive);
-            if (auto geometry = access_->DetermineGeometry(); !geometry) return geometry;
+            YAL_TRY(access_->DetermineGeometry());
         }
         if (settings_.information) return RunInformation(settings_, access_.get(), console_);
         if (settings_.mode == Mode::Write) {
-            if (settings_.fileName.empty()) return Error{Cp437(message::kGiveFileName)};
+            if (settings_.fileName.empty()) return Error::Usage(Cp437(message::kGiveFileName));
             return WriteBackWorkFile(settings_, access_, disks_, console_, progress_);
         }
         return ReadIntoWorkFile(settings_, access_.get(), console_);

@@ -13,17 +13,15 @@
 #include "font/mask_file.hpp"
 #include "font/workshop_files.hpp"
 #include "platform/dos_path.hpp"
-#include "platform/testing/writer_faults.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::font {
 namespace {
 
 namespace fs = std::filesystem;
-using yal::testing::HoldsOneOf;
 using yal::testing::LeftoverNames;
-using yal::testing::ReadHostFile;
-using yal::testing::ScratchDisk;
 using yal::testing::WriteHostFile;
+using yal::testing::WriterFaultContract;
 
 // A mask kept in a directory of its own, so that a fault of the working directory, where
 // the data file goes, reaches the write and not the read.
@@ -55,100 +53,51 @@ const Writer kWriters[] = {
      }},
 };
 
+constexpr const char* kOld = "the file as it was\r\n";
+
+// The workshop's writers as its commands call them: relative names in the working directory.
+yal::testing::WriterCase Contract(const Writer& writer) {
+    yal::testing::WriterCase contract;
+    contract.name = writer.name;
+    std::string fileName = writer.fileName;
+    contract.setUp = [fileName](const fs::path& directory) {
+        (void)MaskSource();  // made before a disk is full
+        WriteHostFile(directory / fileName, kOld);
+    };
+    contract.outputs = {{fileName, kOld}};
+    auto write = writer.write;
+    contract.work = [write](const fs::path&) { return write(); };
+    contract.inDirectory = true;
+    contract.movedAwayEnded = [](int exitCode) {
+        EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the writer crashed: " << exitCode;
+    };
+    contract.kills = 250;
+    contract.leastKilled = 26;
+    contract.diskBytes = 16 * 1024;
+    return contract;
+}
+
+std::vector<yal::testing::WriterCase> Contracts() {
+    std::vector<yal::testing::WriterCase> contracts;
+    for (const Writer& writer : kWriters) contracts.push_back(Contract(writer));
+    return contracts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterFaultContract, ::testing::ValuesIn(Contracts()), yal::testing::WriterTestName);
+
 class WorkshopFileFaults : public ::testing::TestWithParam<Writer> {
 protected:
-    static constexpr const char* kOld = "the file as it was\r\n";
-
-    fs::path File(const fs::path& directory) const { return directory / GetParam().fileName; }
-    bool Write() const { return GetParam().write(); }
-    // The new content, from one write in the directory that is let finish.
-    std::string NewContent(const fs::path& directory) {
-        yal::testing::WorkingDirectory here(directory);
-        EXPECT_TRUE(Write());
-        return ReadHostFile(File(directory));
-    }
-    // After a run: the old file or the new one, temporaries of an unfinished write beside it
-    // at most (they are removed for the next run), and the old file back in place.
-    void ExpectOldOrNewAndReset(const fs::path& directory, const std::string& fresh) {
-        EXPECT_TRUE(HoldsOneOf(File(directory), kOld, fresh));
-        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {GetParam().fileName}), std::vector<std::string>{});
-        WriteHostFile(File(directory), kOld);
-    }
-    // Makes work_ the working directory with the old file in it and measures one whole
-    // write there; returns what a finished write leaves.
-    std::string PrepareRuns() {
-        fs::create_directory(work_);
-        std::string fresh = NewContent(work_);
-        here_ = std::make_unique<yal::testing::WorkingDirectory>(work_);
-        span_ = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(writeOnce_, std::chrono::seconds(10)); });
-        WriteHostFile(File(work_), kOld);
-        return fresh;
-    }
-
     yal::testing::TemporaryDirectory directory_;
     const fs::path work_ = directory_ / "work";
-    const std::function<void()> writeOnce_ = [this] { (void)Write(); };
-    std::unique_ptr<yal::testing::WorkingDirectory> here_;
-    std::chrono::microseconds span_{};
 };
-
-TEST_P(WorkshopFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
-    std::string fresh = PrepareRuns();
-    int killed = yal::testing::KillLoop(
-        250, span_, [&](auto delay) { return yal::testing::RunKilledAfter(writeOnce_, delay); },
-        [&] { ExpectOldOrNewAndReset(work_, fresh); });
-    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
-}
-
-TEST_P(WorkshopFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
-    ScratchDisk disk(16 * 1024);
-    WriteHostFile(File(disk.path()), kOld);
-    (void)MaskSource();  // made before the disk is full
-    disk.Fill();
-    yal::testing::WorkingDirectory here(disk.path());
-    EXPECT_FALSE(disk.Writing([&] { return Write(); }));
-    EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
-    EXPECT_EQ(LeftoverNames(disk.path(), {GetParam().fileName, "FILLER"}), std::vector<std::string>{});
-}
-
-TEST_P(WorkshopFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
-    ScratchDisk disk(16 * 1024);
-    WriteHostFile(File(disk.path()), kOld);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    yal::testing::WorkingDirectory here(disk.path());
-    EXPECT_FALSE(disk.Writing([&] { return Write(); }));
-    EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
-}
 
 TEST_P(WorkshopFileFaults, AWorkingDirectoryRemovedBeforeTheWriteIsReported) {
     fs::create_directory(work_);
     yal::testing::WorkingDirectory here(work_);
     fs::remove(work_);
-    EXPECT_FALSE(Write());
+    EXPECT_FALSE(GetParam().write());
     EXPECT_FALSE(fs::exists(work_));
     EXPECT_EQ(LeftoverNames(directory_.path(), {}), std::vector<std::string>{}) << "a file written elsewhere";
-}
-
-TEST_P(WorkshopFileFaults, AWorkingDirectoryMovedAwayDuringTheWriteLeavesTheFileWhole) {
-    fs::path away = directory_ / "away";
-    std::string fresh = PrepareRuns();
-    yal::testing::DisturbLoop(
-        60, span_,
-        [&](auto delay) {
-            // The child tells by its exit code whether the write said it succeeded.
-            auto writeAndTell = [&] { std::_Exit(Write() ? 0 : 1); };
-            int exitCode = yal::testing::RunDisturbedAfter(writeAndTell, delay, [&] { fs::rename(work_, away); });
-            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
-            fs::rename(away, work_);
-            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the writer crashed: " << exitCode;
-            if (exitCode == 0) {
-                EXPECT_EQ(ReadHostFile(File(work_)), fresh) << "a success without the new file";
-            }
-        },
-        [&] {
-            ExpectOldOrNewAndReset(work_, fresh);
-            EXPECT_EQ(LeftoverNames(directory_.path(), {"work"}), std::vector<std::string>{});
-        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WorkshopFileFaults, ::testing::ValuesIn(kWriters),

@@ -5,97 +5,66 @@
 #include <filesystem>
 
 #include "label/tests/markolan_fixture.hpp"
-#include "platform/testing/writer_faults.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::label::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using yal::testing::HoldsOneOf;
-using yal::testing::LeftoverNames;
 using yal::testing::ProgramCall;
-using yal::testing::ScratchDisk;
+using yal::testing::WriterCase;
+using yal::testing::WriterFault;
+using yal::testing::WriterFaultContract;
+using yal::testing::WriterOutcome;
 
 constexpr const char* kEarlierBackup = "LABELDAT.ALT of an earlier run\r\n";
 
-class MarkolanFaults : public MarkolanRun {
-protected:
-    // A run of a few hundred labels, long enough for kills to land in every part of it.
-    ProgramCall SerialPrint(const fs::path& directory) const {
-        return {"markolan", {"TEST.LAB", "300"}, {{"YAL_LPT1", Printer().string()}}, "", directory};
-    }
-    void PrepareIn(const fs::path& directory) {
-        WriteLabel({}, {"Nr ~SER_NR~"});
-        old_ = LabelBytes();
-        if (directory != directory_.path()) fs::copy_file(directory_ / "TEST.LAB", directory / "TEST.LAB");
+std::string OldLabel() { return LabelFileBytes({}, {"Nr ~SER_NR~"}); }
+
+// Where a run that must print nothing would print: outside every directory under test.
+const fs::path& WatchedPrinter() {
+    static yal::testing::TemporaryDirectory directory;
+    static const fs::path printer = directory / "lpt1.prn";
+    return printer;
+}
+
+WriterCase SerialPrint() {
+    WriterCase writer;
+    writer.name = "markolan";
+    writer.setUp = [](const fs::path& directory) {
+        yal::testing::WriteHostFile(directory / "TEST.LAB", OldLabel());
         yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
-    }
-    // After a kill the new file may be left under its temporary name; everything else must be whole.
-    void ExpectOldOrNewAndReset(const fs::path& directory) {
-        EXPECT_TRUE(HoldsOneOf(directory / "TEST.LAB", old_, new_)) << yal::testing::ReadHostFile(directory / "TEST.LAB");
-        EXPECT_TRUE(HoldsOneOf(directory / "LABELDAT.ALT", kEarlierBackup, old_));
-        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"TEST.LAB", "LABELDAT.ALT", "lpt1.prn"}), std::vector<std::string>{});
-        yal::testing::WriteHostFile(directory / "TEST.LAB", old_);
-        yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
-    }
-
-    std::string old_;
-    std::string new_;
-};
-
-TEST_F(MarkolanFaults, AKilledSerialPrintLeavesOldOrNewLabelFileAndBackup) {
-    PrepareIn(directory_.path());
-    auto span = yal::testing::TimeOf([&] { ASSERT_EQ(yal::testing::RunProgram(SerialPrint(directory_.path())).exitCode, 0); });
-    new_ = LabelBytes();
-    ASSERT_NE(new_, old_);
-    ExpectOldOrNewAndReset(directory_.path());
-    int killed = yal::testing::KillLoop(
-        250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(SerialPrint(directory_.path()), delay); },
-        [&] { ExpectOldOrNewAndReset(directory_.path()); });
-    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+    };
+    // The backup receives the old label file, so it holds the earlier backup or that.
+    writer.outputs = {{"TEST.LAB", OldLabel()}, {"LABELDAT.ALT", kEarlierBackup}};
+    writer.beside = {"lpt1.prn"};
+    // A run of a few hundred labels, long enough for kills to land in every part of it. The
+    // label file is named by its full path, so that the program finds the directory gone;
+    // LABELDAT.ALT goes into the working directory, which moves with it. On a full disk the
+    // printer is no file, so that only the label file meets it (a file size limit where no
+    // disk can be mounted would stop a printer file as well); on a read-only one it is
+    // watched from outside.
+    writer.program = [](const fs::path& directory, WriterFault fault) {
+        std::string printer = fault == WriterFault::FullDisk   ? std::string("/dev/null")
+                              : fault == WriterFault::ReadOnly ? WatchedPrinter().string()
+                                                               : (directory / "lpt1.prn").string();
+        return ProgramCall{"markolan", {(directory / "TEST.LAB").string(), "300"}, {{"YAL_LPT1", printer}}, "", directory};
+    };
+    writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {
+        const char* said = fault == WriterFault::FullDisk ? "Laufzeitfehler" : "Die Labeldatei kann nicht neu geschrieben werden";
+        EXPECT_NE(outcome.text.find(said), std::string::npos) << outcome.text;
+    };
+    writer.afterFailure = [](const fs::path&, WriterFault fault) {
+        if (fault == WriterFault::ReadOnly && fs::exists(WatchedPrinter())) {
+            EXPECT_EQ(yal::testing::ReadHostFile(WatchedPrinter()), "") << "printed before the refusal";
+        }
+    };
+    writer.kills = 250;
+    writer.leastKilled = 26;
+    return writer;
 }
 
-TEST_F(MarkolanFaults, ALabelFileDirectoryThatVanishesLeavesTheFileWhole) {
-    PrepareIn(directory_.path());
-    auto span = yal::testing::TimeOf([&] { ASSERT_EQ(yal::testing::RunProgram(SerialPrint(directory_.path())).exitCode, 0); });
-    new_ = LabelBytes();
-    ExpectOldOrNewAndReset(directory_.path());
-    fs::path work = directory_ / "work";
-    fs::create_directory(work);
-    PrepareIn(work);
-    // The label file is named by its full path, so that the program finds the directory
-    // gone; LABELDAT.ALT goes into the working directory, which moves with it.
-    ProgramCall call = SerialPrint(work);
-    call.arguments[0] = (work / "TEST.LAB").string();
-    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(60, span, call, work, [&] { ExpectOldOrNewAndReset(work); }), 0)
-        << "runs ended by a signal or left a temporary file";
-}
-
-TEST_F(MarkolanFaults, AFullDiskKeepsTheOldLabelFile) {
-    ScratchDisk disk(64 * 1024);
-    PrepareIn(disk.path());
-    disk.Fill();
-    // The printer is no file, so that only the label file meets the full disk (a file
-    // size limit where no disk can be mounted would stop a printer file as well).
-    ProgramCall call = SerialPrint(disk.path());
-    call.environment["YAL_LPT1"] = "/dev/null";
-    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(call); });
-    EXPECT_NE(outcome.exitCode, 0);
-    EXPECT_NE(outcome.output.find("Laufzeitfehler"), std::string::npos) << outcome.output;
-    EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);
-    EXPECT_TRUE(HoldsOneOf(disk / "LABELDAT.ALT", kEarlierBackup, old_));
-    EXPECT_TRUE(LeftoverNames(disk.path(), {"TEST.LAB", "LABELDAT.ALT", "FILLER"}).empty());
-}
-
-TEST_F(MarkolanFaults, AReadOnlyDirectoryIsFoundBeforeAnythingIsPrinted) {
-    ScratchDisk disk(64 * 1024);
-    PrepareIn(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(SerialPrint(disk.path())); });
-    EXPECT_NE(outcome.output.find("Die Labeldatei kann nicht neu geschrieben werden"), std::string::npos) << outcome.output;
-    EXPECT_EQ(Printed(), "");
-    EXPECT_EQ(yal::testing::ReadHostFile(disk / "TEST.LAB"), old_);
-}
+INSTANTIATE_TEST_SUITE_P(Markolan, WriterFaultContract, ::testing::Values(SerialPrint()), yal::testing::WriterTestName);
 
 }  // namespace
 }  // namespace yal::label::testing

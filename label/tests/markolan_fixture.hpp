@@ -35,18 +35,23 @@ inline std::string Block(const std::vector<std::string>& lines, int feed) {
 
 inline std::string Feed(int amount) { return "\x1bJ" + Byte(amount); }
 
+// A label file: the presets of a new one with the values changed, label text below the marker.
+inline std::string LabelFileBytes(const std::map<int, std::string>& values, const std::vector<std::string>& text,
+                                  bool marker = true) {
+    std::array<std::string, kHeaderCount> headers = {"~SACH_NUMMER~", "0", "6", "", "36", "30", "", "", "", "0", "", "", "",
+                                                     "", "1", "36", "30", "0", "0", "09", "", "LPT1", "", "", ""};
+    for (const auto& [number, value] : values) headers[static_cast<std::size_t>(number - 1)] = value;
+    std::string bytes = NewLabelFileBytes(headers);
+    if (!marker) bytes.resize(bytes.size() - 12);
+    for (const std::string& line : text) bytes += line + "\r\n";
+    return bytes;
+}
+
 class MarkolanRun : public ::testing::Test {
 protected:
-    // The presets of a new label file, label text below the marker.
     void WriteLabel(const std::map<int, std::string>& values, const std::vector<std::string>& text, bool marker = true,
                     const std::string& name = "TEST.LAB") {
-        std::array<std::string, kHeaderCount> headers = {"~SACH_NUMMER~", "0", "6", "", "36", "30", "", "", "", "0", "", "", "",
-                                                         "", "1", "36", "30", "0", "0", "09", "", "LPT1", "", "", ""};
-        for (const auto& [number, value] : values) headers[static_cast<std::size_t>(number - 1)] = value;
-        std::string bytes = NewLabelFileBytes(headers);
-        if (!marker) bytes.resize(bytes.size() - 12);
-        for (const std::string& line : text) bytes += line + "\r\n";
-        yal::testing::WriteHostFile(directory_ / name, bytes);
+        yal::testing::WriteHostFile(directory_ / name, LabelFileBytes(values, text, marker));
     }
     std::string LabelBytes(const std::string& name = "TEST.LAB") { return yal::testing::ReadHostFile(directory_ / name); }
 

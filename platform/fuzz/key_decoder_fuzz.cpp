@@ -1,6 +1,7 @@
 // The key decoder reads whatever the terminal sends, and a terminal's bytes arrive split
 // wherever the kernel cut them: any bytes must decode, the same events must come out however
-// they were split, and a flush must leave nothing held.
+// they were split, and a flush must leave nothing held (but for what may begin the end mark
+// of a paste still coming in).
 
 #include <tuple>
 #include <vector>
@@ -14,7 +15,7 @@ using yal::platform::InputEvent;
 using yal::platform::KeyDecoder;
 
 auto Fields(const InputEvent& e) {
-    return std::tuple(e.kind, e.keyCode, e.shiftState, e.column, e.row, e.buttons);
+    return std::tuple(e.kind, e.keyCode, e.shiftState, e.column, e.row, e.buttons, e.pastedText);
 }
 
 std::vector<InputEvent> Drain(KeyDecoder& decoder) {
@@ -28,7 +29,7 @@ std::vector<InputEvent> Decode(const std::string& bytes, std::size_t piece) {
     KeyDecoder decoder;
     for (std::size_t at = 0; at < bytes.size(); at += piece) decoder.Feed(std::string_view(bytes).substr(at, piece));
     decoder.Flush();
-    if (decoder.Holding()) yal::fuzz::Finding("bytes held after a flush");
+    if (decoder.Holding() && !decoder.Pasting()) yal::fuzz::Finding("bytes held after a flush");
     return Drain(decoder);
 }
 
@@ -54,7 +55,8 @@ std::vector<std::string> Seeds() {
 
 std::vector<std::string> Tokens() {
     return {"\x1b", "\x1b[", "\x1bO", "\x1b[[", "\x1b[<", ";", "~", "M", "m", "^", "$", "1;", "5", "99999999999",
-            "-1", "\xc3", "\xe2\x94", "\xf0\x9f\x98", "\x7f", "\r", "\n", "\x00", "A", "Z", "[", "?"};
+            "-1", "\xc3", "\xe2\x94", "\xf0\x9f\x98", "\x7f", "\r", "\n", "\x00", "A", "Z", "[", "?",
+            "\x1b[200~", "\x1b[201~", "200~", "201~"};
 }
 
 }  // namespace

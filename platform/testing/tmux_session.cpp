@@ -50,6 +50,13 @@ void TmuxSession::Send(std::initializer_list<std::string> keys) {
 
 void TmuxSession::Type(const std::string& text) { Tmux({"send-keys", "-t", "main", "-l", text}); }
 
+void TmuxSession::Paste(const std::string& text) {
+    TemporaryDirectory directory;
+    WriteHostFile(directory / "paste", text);
+    Tmux({"load-buffer", "-b", "paste", (directory / "paste").string()});
+    Tmux({"paste-buffer", "-p", "-d", "-b", "paste", "-t", "main"});
+}
+
 bool TmuxSession::WaitFor(const std::string& text, bool shown) {
     for (int i = 0; i < kWaitSteps; ++i) {
         if ((Screen().find(text) != std::string::npos) == shown) return true;

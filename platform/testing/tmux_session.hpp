@@ -27,6 +27,9 @@ public:
     void Send(std::initializer_list<std::string> keys);
     // Sends the text as typed characters.
     void Type(const std::string& text);
+    // Pastes the text as a terminal pastes a selection: bracketed when the program asked
+    // for it.
+    void Paste(const std::string& text);
     // Waits up to twenty seconds for the text to appear on the screen (or to go).
     bool WaitFor(const std::string& text, bool shown = true);
     bool WaitUntilGone(const std::string& text) { return WaitFor(text, false); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace yal::platform {
@@ -137,6 +138,54 @@ TEST(KeyDecoder, SgrMouseReports) {
 
 TEST(KeyDecoder, UnknownSequenceIsDroppedWithoutLosingTheNextKey) {
     EXPECT_EQ(Decode("\x1b[99~a"), (std::vector<std::uint16_t>{0x1E61}));
+}
+
+// What a pasted text gives: the events in order, a paste as "paste:" and its text.
+std::vector<std::string> EventsOf(KeyDecoder& decoder) {
+    std::vector<std::string> events;
+    while (auto event = decoder.Next()) {
+        if (event->kind == EventKind::Paste)
+            events.push_back("paste:" + event->pastedText);
+        else
+            events.push_back("key:" + std::to_string(event->keyCode));
+    }
+    return events;
+}
+
+TEST(KeyDecoder, ABracketedPasteIsOneTextAndNoKeys) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> feeds;  // as the bytes arrive
+        std::vector<std::string> events;
+    } cases[] = {
+        {"lines and indents", {"\x1b[200~  a\r    b\n\tc\x1b[201~"}, {"paste:  a\r\n    b\r\n\tc"}},
+        {"CR LF stays one line end", {"\x1b[200~a\r\nb\x1b[201~"}, {"paste:a\r\nb"}},
+        {"control keys are text, not commands", {"\x1b[200~x\x19\x15\x1b[Ay\x1b[201~"}, {"paste:x[Ay"}},
+        {"UTF-8 to code page 437", {"\x1b[200~Gr\xc3\xbc\xc3\x9f\xe2\x82\xac\x1b[201~"}, {"paste:Gr\x81\xe1?"}},
+        {"split anywhere, the end mark too", {"\x1b[2", "00~ab\xc3", "\xbc\x1b[20", "1~"}, {"paste:ab\x81"}},
+        {"keys before and after", {"a\x1b[200~b\x1b[201~c"}, {"key:7777", "paste:b", "key:11875"}},
+    };
+    for (const Case& c : cases) {
+        KeyDecoder decoder;
+        for (const std::string& feed : c.feeds) decoder.Feed(feed);
+        decoder.Flush();
+        EXPECT_EQ(EventsOf(decoder), c.events) << c.what;
+    }
+    // A quiet moment inside a paste, even inside its end mark, does not end it.
+    KeyDecoder decoder;
+    for (const char* feed : {"\x1b[200~abc", "def\x1b[20", "1~"}) {
+        decoder.Feed(feed);
+        decoder.Flush();
+    }
+    EXPECT_EQ(EventsOf(decoder), std::vector<std::string>{"paste:abcdef"});
+    // An input that ends inside a paste gives what came.
+    decoder.Feed("\x1b[200~gh\x1b[2");
+    decoder.Flush();
+    EXPECT_TRUE(decoder.Pasting());
+    EXPECT_FALSE(decoder.WaitingForEscapeTimeOut());
+    decoder.FinishInput();
+    EXPECT_EQ(EventsOf(decoder), std::vector<std::string>{"paste:gh[2"});
+    EXPECT_FALSE(decoder.Holding() || decoder.Pasting());
 }
 
 }  // namespace

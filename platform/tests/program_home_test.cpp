@@ -3,9 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/program_home.hpp"
+#include "platform/seeded_files.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;
@@ -88,12 +92,20 @@ TEST(ProgramHome, SeedingNeverCopiesThroughALinkInTheUsersDirectory) {
     EXPECT_TRUE(fs::is_symlink(root / "user/TREIBER"));
 }
 
+std::vector<std::string> NamesBelow(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(directory))
+        names.push_back(fs::relative(entry.path(), directory).generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(ProgramHome, SeedingAddsWhatIsMissingAndNeverReplacesTheUsersFiles) {
     TemporaryDirectory root;
     fs::path shipped = root / "share";
     fs::path user = root / "home/.local/share/yal";
-    WriteHostFile(shipped / "YAL_HELP.HLP", "mitgeliefert");
     fs::create_directories(shipped / "TREIBER");
+    WriteHostFile(shipped / "YAL_HELP.HLP", "mitgeliefert");
     WriteHostFile(shipped / "TREIBER/DUMMY.DRV", "");
     WriteHostFile(shipped / "TREIBER/DEUTSCH.DRV", "ae=7B");
     fs::create_directories(user / "TREIBER");
@@ -103,19 +115,62 @@ TEST(ProgramHome, SeedingAddsWhatIsMissingAndNeverReplacesTheUsersFiles) {
     SeedUserDirectory(shipped, user);
 
     EXPECT_EQ(ReadHostFile(user / "TREIBER/DEUTSCH.DRV"), "eigener Treiber");
+    EXPECT_EQ(ReadHostFile(user / "TREIBER/DEUTSCH.DRV.NEU"), "ae=7B") << "the shipped version beside the user's";
     EXPECT_TRUE(fs::is_symlink(user / "YAL_HELP.HLP")) << "a dangling link is the user's too";
     EXPECT_FALSE(fs::exists(root / "elsewhere"));
     EXPECT_TRUE(fs::is_regular_file(user / "TREIBER/DUMMY.DRV"));
-    int entries = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(user)) {
-        EXPECT_EQ(entry.path().string().find(".yal-seed-"), std::string::npos) << entry.path();
-        ++entries;
-    }
-    EXPECT_EQ(entries, 4);
-    // A second start finds everything there and changes nothing.
-    WriteHostFile(shipped / "TREIBER/DUMMY.DRV", "neu");
+    EXPECT_EQ(NamesBelow(user), (std::vector<std::string>{"TREIBER", "TREIBER/DEUTSCH.DRV", "TREIBER/DEUTSCH.DRV.NEU",
+                                                          "TREIBER/DUMMY.DRV", "YAL_HELP.HLP", "YAL_SEED.LST"}));
+    EXPECT_EQ(TakeNewVersionsBeside(), std::vector<std::string>{"TREIBER/DEUTSCH.DRV.NEU"});
+    EXPECT_EQ(TakeNewVersionsBeside(), std::vector<std::string>{}) << "named once";
+    // A second start of the same version finds everything there and changes nothing.
+    auto record = ReadHostFile(user / "YAL_SEED.LST");
+    fs::remove(user / "TREIBER/DEUTSCH.DRV.NEU");
     SeedUserDirectory(shipped, user);
-    EXPECT_EQ(ReadHostFile(user / "TREIBER/DUMMY.DRV"), "");
+    EXPECT_FALSE(fs::exists(user / "TREIBER/DEUTSCH.DRV.NEU"));
+    EXPECT_EQ(ReadHostFile(user / "YAL_SEED.LST"), record);
+    EXPECT_EQ(TakeNewVersionsBeside(), std::vector<std::string>{});
+}
+
+// An upgrade ships new versions: each file of the user's directory as the user left it.
+TEST(ProgramHome, AnUpgradeReplacesUnchangedFilesAndPutsTheNewVersionBesideChangedOnes) {
+    struct Case {
+        const char* what;
+        std::string firstShipped, userMakes, nextShipped;
+        std::string expected, expectedBeside;  // "" beside: no NAME.NEU
+    } cases[] = {
+        {"unchanged: replaced", "alt", "alt", "neu", "neu", ""},
+        {"changed: kept, the new version beside", "alt", "eigen", "neu", "eigen", "neu"},
+        {"changed into the new version: left", "alt", "neu", "neu", "neu", ""},
+        {"no new version: the change stays", "alt", "eigen", "alt", "eigen", ""},
+        {"deleted: seeded again", "alt", "", "neu", "neu", ""},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory root;
+        fs::path shipped = root / "share";
+        fs::path user = root / "home";
+        fs::create_directories(user);
+        fs::create_directories(shipped);
+        WriteHostFile(shipped / "PRNTCODE.MAK", c.firstShipped);
+        SeedUserDirectory(shipped, user);
+        if (c.userMakes.empty()) {
+            fs::remove(user / "PRNTCODE.MAK");
+        } else if (c.userMakes != c.firstShipped) {
+            WriteHostFile(user / "PRNTCODE.MAK", c.userMakes);
+        }
+        WriteHostFile(shipped / "PRNTCODE.MAK", c.nextShipped);
+        SeedUserDirectory(shipped, user);
+        EXPECT_EQ(ReadHostFile(user / "PRNTCODE.MAK"), c.expected) << c.what;
+        EXPECT_EQ(fs::exists(user / "PRNTCODE.MAK.NEU"), !c.expectedBeside.empty()) << c.what;
+        if (!c.expectedBeside.empty()) {
+            EXPECT_EQ(ReadHostFile(user / "PRNTCODE.MAK.NEU"), c.expectedBeside) << c.what;
+        }
+        EXPECT_EQ(TakeNewVersionsBeside().size(), c.expectedBeside.empty() ? 0u : 1u) << c.what;
+        // The start after that has nothing new to say.
+        SeedUserDirectory(shipped, user);
+        EXPECT_EQ(TakeNewVersionsBeside(), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(ReadHostFile(user / "PRNTCODE.MAK"), c.expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ Result<std::vector<tui::HelpFileEntry>> CompileHelpSource(std::string_view sourc
         if (line.starts_with(kTopicDirective) &&
             (line.size() == kTopicDirective.size() || line[kTopicDirective.size()] == ' ')) {
             if (current)
-                if (Status finished = FinishTopic(builder, *current, topics); !finished) return finished.error();
+                YAL_TRY(FinishTopic(builder, *current, topics));
             Result<std::vector<std::uint16_t>> contexts = ParseTopicLine(line.substr(kTopicDirective.size()), lineNumber);
             if (!contexts) return contexts.error();
             current = SourceTopic{{*contexts, {}}, {}, lineNumber};
@@ -226,8 +226,8 @@ Result<std::vector<tui::HelpFileEntry>> CompileHelpSource(std::string_view sourc
         builder.Add(marked->text, marked->refs);
     }
     if (current)
-        if (Status finished = FinishTopic(builder, *current, topics); !finished) return finished.error();
-    if (Status checked = CheckContexts(topics); !checked) return checked.error();
+        YAL_TRY(FinishTopic(builder, *current, topics));
+    YAL_TRY(CheckContexts(topics));
     std::vector<tui::HelpFileEntry> entries;
     for (SourceTopic& topic : topics) entries.push_back(std::move(topic.entry));
     return entries;

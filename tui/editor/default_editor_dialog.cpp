@@ -36,6 +36,10 @@ std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data)
         case Code::FileLocked:
             return MessageBox("\x03%s\r\r\x03wird gerade gedruckt: nicht gespeichert.\r\x03Nach dem Druck noch einmal speichern.",
                               {data.fileName}, mfError | mfOKButton);
+        case Code::OutsideCodePage437:
+            return MessageBox(Cp437("\x03%s\r\r\x03Zeile %s hat Zeichen außerhalb von Codepage 437:\r"
+                                    "\x03" "Die Datei ist nur zum Lesen geöffnet."),
+                              {data.fileName, data.lineText}, mfWarning | mfOKButton);
         case Code::FileChanged:
             return MessageBox(Cp437("\x03%s\r\r\x03" "Die Datei wurde inzwischen geändert.\r\x03Trotzdem speichern ?"),
                               {data.fileName}, mfWarning | mfYesButton | mfNoButton);

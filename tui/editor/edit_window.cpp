@@ -10,6 +10,8 @@ namespace yal::tui {
 std::string EditWindow::clipboardTitle = "Zwischenablage";
 std::string EditWindow::untitledTitle = "Namenlos.000";
 std::string EditWindow::changedOnDiskMark = Cp437(" (auf Platte geändert)");
+std::string EditWindow::utf8Mark = " [UTF-8]";
+std::string EditWindow::readOnlyUtf8Mark = " [UTF-8, nur lesen]";
 
 EditWindow::EditWindow(const Rect& bounds, std::string_view fileName, int number)
     : EditWindow(bounds, std::make_unique<FileEditor>(fileName), number) {}
@@ -35,6 +37,7 @@ EditWindow::EditWindow(const Rect& bounds, std::unique_ptr<FileEditor> editor, i
 std::string EditWindow::GetTitle(int maxSize) const {
     const FileEditor& text = view_->editor();
     std::string title = text.isClipboard() ? clipboardTitle : text.fileName.empty() ? untitledTitle : text.fileName;
+    if (text.textForm() == FileTextForm::Utf8) title += text.readOnly ? readOnlyUtf8Mark : utf8Mark;
     if (text.diskNewer) title += changedOnDiskMark;
     // A long path keeps its end, where the file's own name is.
     if (maxSize > 0 && static_cast<int>(title.size()) > maxSize) title = title.substr(title.size() - maxSize);

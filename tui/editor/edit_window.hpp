@@ -31,7 +31,8 @@ public:
     ScrollBar* verticalScrollBar() const { return vertical_; }
 
     // The title: clipboardTitle for the clipboard, else the file name, else untitledTitle;
-    // changedOnDiskMark follows while the file on disk is newer than the modified text.
+    // utf8Mark (readOnlyUtf8Mark) follows for a text from a UTF-8 file, changedOnDiskMark
+    // while the file on disk is newer than the modified text.
     std::string GetTitle(int maxSize) const override;
     // The clipboard's window is only hidden.
     void Close() override;
@@ -39,6 +40,8 @@ public:
     static std::string clipboardTitle;
     static std::string untitledTitle;
     static std::string changedOnDiskMark;
+    static std::string utf8Mark;
+    static std::string readOnlyUtf8Mark;
 
 private:
     ScrollBar* horizontal_;

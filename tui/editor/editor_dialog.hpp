@@ -25,6 +25,7 @@ enum class EditorDialogCode : int {
     FileChanged = 14,     // fileName changed on disk since it was read: overwrite? cmYes / cmNo
     NotRegularFile = 15,  // fileName is a directory, FIFO or device: neither read nor written
     FileLocked = 16,      // fileName is being printed from (its lock is held): not written
+    OutsideCodePage437 = 17,  // fileName (UTF-8) has characters CP437 lacks from line lineText on: read only
 };
 
 // What a dialog shows and what it hands back; each code uses the fields its comment names.

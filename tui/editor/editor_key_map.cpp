@@ -71,8 +71,10 @@ std::uint16_t ExtendedKeyCommand(std::uint16_t code, bool shifted) {
         case key::End: return cmLineEnd;
         case key::PgUp: return cmPageUp;
         case key::PgDn: return cmPageDown;
-        case key::CtrlPgUp: return cmTextStart;
-        case key::CtrlPgDn: return cmTextEnd;
+        case key::CtrlPgUp:
+        case key::CtrlHome: return cmTextStart;
+        case key::CtrlPgDn:
+        case key::CtrlEnd: return cmTextEnd;
         case key::Ins: return shifted ? cmPaste : cmInsMode;
         case key::Del: return shifted ? cmCut : cmDelChar;
         case key::CtrlIns: return cmCopy;

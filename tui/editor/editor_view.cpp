@@ -33,7 +33,7 @@ EditorView::EditorView(const Rect& bounds, ScrollBar* horizontal, ScrollBar* ver
     : View(bounds), editor_(std::move(editor)), horizontal_(horizontal), vertical_(vertical), indicator_(indicator) {
     options |= ofSelectable;
     growMode = gfGrowHiX | gfGrowHiY;
-    eventMask |= evMouseMove | evMouseAuto | evMouseUp | evMouseWheel | evBroadcast;
+    eventMask |= evMouseMove | evMouseAuto | evMouseUp | evMouseWheel | evPaste | evBroadcast;
     editor_->SetViewSize(size_.x, size_.y);
     ShowDecorations(false);
     ShowCursor();
@@ -202,6 +202,11 @@ void EditorView::HandleEvent(Event& event) {
         }
         case evKeyDown:
             if (HandleKey(event)) ClearEvent(event);
+            break;
+        case evPaste:
+            editor_->InsertPasted(event.pastedText);
+            Update();
+            ClearEvent(event);
             break;
         case evCommand:
             if (HandleCommand(event.command)) ClearEvent(event);

@@ -43,10 +43,29 @@ bool FileEditor::LoadFile() {
         EditorDialog(EditorDialogCode::ReadError, fileName);
         return false;
     }
-    if (!SetText(*bytes)) {  // grew between the look and the read
+    if (!TakeFileBytes(*bytes)) {  // grew between the look and the read
         EditorDialog(EditorDialogCode::OutOfMemory);
         return false;
     }
+    if (readOnly) TellOutsideCodePage437();
+    return true;
+}
+
+void FileEditor::TellOutsideCodePage437() {
+    EditorDialogData data;
+    data.fileName = fileName;
+    data.lineText = std::to_string(firstLineOutsideCp437_);
+    EditorDialog(EditorDialogCode::OutsideCodePage437, data);
+}
+
+bool FileEditor::TakeFileBytes(const std::string& bytes) {
+    FileText text = TextFromFileBytes(bytes);
+    if (!SetText(text.cp437)) return false;
+    form_ = text.form;
+    byteOrderMark_ = text.byteOrderMark;
+    firstLineOutsideCp437_ = text.firstLineOutsideCp437;
+    // Written back, the characters shown as '?' would be lost.
+    readOnly = firstLineOutsideCp437_ != 0;
     return true;
 }
 
@@ -89,7 +108,7 @@ bool FileEditor::Reload() {
     if (!bytes) return false;
     TextPoint where = cursorPoint();
     TextPoint top = delta();
-    if (!SetText(*bytes)) return false;
+    if (!TakeFileBytes(*bytes)) return false;
     diskStamp_ = stamp;
     diskNewer = false;
     SetCursor(PositionAt(where));
@@ -98,6 +117,10 @@ bool FileEditor::Reload() {
 }
 
 bool FileEditor::SaveFile() {
+    if (readOnly) {
+        TellOutsideCodePage437();
+        return false;
+    }
     if (platform::IsNonRegularFile(fileName)) {
         EditorDialog(EditorDialogCode::NotRegularFile, fileName);
         return false;
@@ -108,7 +131,7 @@ bool FileEditor::SaveFile() {
 
 bool FileEditor::WriteFile() {
     std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
-    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, Text(), backup)) {
+    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, FileBytes(), backup)) {
         if (failure->error.code == platform::kLockViolation) {
             EditorDialog(EditorDialogCode::FileLocked, fileName);
             return false;

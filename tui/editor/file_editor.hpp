@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/file_stamp.hpp"
+#include "tui/editor/file_text.hpp"
 #include "tui/editor/text_editor.hpp"
 
 namespace yal::tui {
@@ -47,16 +48,27 @@ public:
     bool Reload();
     // Set while the file on disk is newer than the modified text; the window shows it.
     bool diskNewer = false;
+    // How the file holds its text: a UTF-8 file is written back in UTF-8; one with
+    // characters code page 437 lacks is read only (readOnly).
+    FileTextForm textForm() const { return form_; }
+    // The text as its file holds it (in UTF-8 for a UTF-8 file).
+    std::string FileBytes() const { return FileBytesFromText(Text(), form_, byteOrderMark_); }
 
     // Called when fileName changed, so that the window can show its new title.
     std::function<void()> onFileNameChanged;
 
 private:
     bool LoadFile();
+    // Takes the bytes read from the file as the text; false when they do not fit.
+    bool TakeFileBytes(const std::string& bytes);
+    void TellOutsideCodePage437();
     bool WriteFile();
     void TakeDiskStamp();
 
     bool valid_ = true;
+    FileTextForm form_ = FileTextForm::Cp437;
+    bool byteOrderMark_ = false;
+    int firstLineOutsideCp437_ = 0;
     // The file as this editor last read or wrote it; none for a file not yet on disk.
     std::optional<platform::FileStamp> diskStamp_;
 };

@@ -28,7 +28,7 @@ void TextEditor::SetClipboard(TextEditor* editor) {
     clipboard = editor;
     if (editor) {
         editor->keepsUndo = false;
-        editor->undo_ = {};
+        editor->ClearUndo();
     }
 }
 
@@ -38,7 +38,7 @@ bool TextEditor::SetText(std::string_view text) {
     cursorLine_ = 0;
     breakCount_ = BreaksBetween(0, buffer_.length());
     selecting_ = false;
-    undo_ = {};
+    ClearUndo();
     undoOpen_ = false;
     modified = false;
     delta_ = {};

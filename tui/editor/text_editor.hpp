@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +12,8 @@
 #include "tui/editor/text_buffer.hpp"
 
 namespace yal::tui {
+
+struct EditorSharedState;
 
 // A place in the text as the user sees it: line and screen column, both from 0 (tabs
 // expanded to the next multiple of 8).
@@ -19,8 +23,8 @@ struct TextPoint {
     friend bool operator==(const TextPoint&, const TextPoint&) = default;
 };
 
-// The editing engine of an editor view: the text, the cursor, the marked block, undo of the
-// last change, the part of the text in view, and every editing command. It draws nothing;
+// The editing engine of an editor view: the text, the cursor, the marked block, the undo
+// history, the part of the text in view, and every editing command. It draws nothing;
 // the view shows what it holds.
 //
 // Lines end with CR LF as typed (a lone LF or CR also ends a line, for files from other
@@ -50,8 +54,18 @@ public:
     bool autoIndent = true;
     bool overwrite = false;
     bool keepsUndo = true;
+    // A text shown but not to be changed: every edit is refused.
+    bool readOnly = false;
     bool selecting() const { return selecting_; }
-    bool canUndo() const { return undo_.exists; }
+    bool canUndo() const { return !undo_.empty(); }
+    std::size_t undoSteps() const { return undo_.size(); }
+
+    // The undo history keeps the last changes, one step each (typing on in one run, as the
+    // first Ctrl-U has always taken back the last line's typing, is one step), up to this
+    // many steps or this many bytes of replaced text, whichever comes first; older steps
+    // are forgotten.
+    static constexpr std::size_t kMaxUndoSteps = 1000;
+    static constexpr std::size_t kMaxUndoBytes = 1024 * 1024;
 
     // Replaces the whole text (loading); cursor to the start, nothing marked, no undo, not
     // modified. False when the text is too long.
@@ -105,11 +119,18 @@ public:
     // Inserts text at the cursor, replacing a marked block, with undo; selectIt marks the
     // inserted text. False (code 0 shown, nothing changed) when the result would not fit.
     bool InsertText(std::string_view text, bool selectIt = false);
+    // A pasted text, inserted as it is (no auto-indent, no key taken as a command) as one
+    // undo step; what does not fit is left out, and the memory box says so.
+    void InsertPasted(std::string_view text);
     // Moves the cursor; extend marks from where the marking was anchored.
     void SetCursor(std::size_t position, bool extend = false);
     // Marks [from, to) and puts the cursor at its end (or start).
     void SetSelection(std::size_t from, std::size_t to, bool cursorAtStart = false);
+    // Takes back the newest step of the history.
     void Undo();
+    // Makes every change until EndUndoStep one step (a replace-all).
+    void BeginUndoStep();
+    void EndUndoStep();
     bool Copy();
     bool Cut();
     bool Paste();
@@ -136,11 +157,14 @@ protected:
     bool ReplaceRange(std::size_t from, std::size_t to, std::string_view text, bool recordUndo = true);
 
 private:
-    struct UndoRecord {
-        bool exists = false;
+    struct UndoChange {
         std::size_t start = 0;     // where the changed run begins
         std::size_t length = 0;    // its length now
         std::string original;      // what it replaced
+    };
+    // Its changes are taken back last first.
+    struct UndoStep {
+        std::vector<UndoChange> changes;
     };
 
     bool IsBreakAt(std::size_t position) const;
@@ -149,6 +173,10 @@ private:
     std::size_t OutsideLineEnds(std::size_t position) const;
     void MoveCursorTo(std::size_t position);
     void RecordUndo(std::size_t from, std::size_t to, std::size_t insertedLength);
+    // Widens a change's run by an edit of [from, to) that touches it.
+    void JoinChange(UndoChange& change, std::size_t from, std::size_t to, std::size_t insertedLength) const;
+    void ForgetOldUndoSteps();
+    void ClearUndo();
     bool MoveCommand(std::uint16_t command, bool extend);
     bool EditCommand(std::uint16_t command);
     std::size_t MovedBy(std::uint16_t command) const;
@@ -156,6 +184,7 @@ private:
     bool NewLine();
     bool DeleteRange(std::size_t from, std::size_t to);
     void DoSearch();
+    void SearchFrom(const EditorSharedState& search, bool replacing, bool replaceAll);
     bool ReplaceFound(std::string_view replacement);
 
     TextBuffer buffer_;
@@ -167,7 +196,9 @@ private:
     std::size_t anchor_ = 0;
     bool selecting_ = false;
     bool undoOpen_ = false;  // the next adjacent edit joins the last change
-    UndoRecord undo_;
+    std::deque<UndoStep> undo_;
+    std::size_t undoBytes_ = 0;   // replaced text held by the history
+    bool undoGrouping_ = false;   // between BeginUndoStep and EndUndoStep
     int viewColumns_ = 80;
     int viewRows_ = 24;
     TextPoint delta_;

@@ -9,6 +9,7 @@ namespace yal::tui {
 // --- The one place that changes the text
 
 bool TextEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view text, bool recordUndo) {
+    if (readOnly) return false;
     std::size_t length = buffer_.length();
     to = std::min(to, length);
     from = std::min(from, to);
@@ -42,27 +43,69 @@ bool TextEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view
     return true;
 }
 
-void TextEditor::RecordUndo(std::size_t from, std::size_t to, std::size_t insertedLength) {
-    std::size_t runEnd = undo_.start + undo_.length;
-    // An edit joins the last change while nothing else happened in between and it touches
-    // the changed run (typing on, backspacing over it, deleting after it).
-    if (!undo_.exists || !undoOpen_ || from > runEnd || to < undo_.start) {
-        undo_ = {true, from, 0, {}};
-        runEnd = from;
-    }
-    std::size_t runStart = undo_.start;
+void TextEditor::JoinChange(UndoChange& change, std::size_t from, std::size_t to, std::size_t insertedLength) const {
+    std::size_t runStart = change.start;
+    std::size_t runEnd = change.start + change.length;
     std::string before = from < runStart ? buffer_.Slice(from, std::min(to, runStart)) : std::string();
     std::string after = to > runEnd ? buffer_.Slice(std::max(from, runEnd), to) : std::string();
-    undo_.original = before + undo_.original + after;
-    undo_.start = std::min(from, runStart);
-    undo_.length = std::max(to, runEnd) - (to - from) + insertedLength - undo_.start;
+    change.original = before + change.original + after;
+    change.start = std::min(from, runStart);
+    change.length = std::max(to, runEnd) - (to - from) + insertedLength - change.start;
+}
+
+void TextEditor::RecordUndo(std::size_t from, std::size_t to, std::size_t insertedLength) {
+    // An edit joins the last change while nothing else happened in between and it touches
+    // the changed run (typing on, backspacing over it, deleting after it); within a step
+    // that BeginUndoStep opened, every edit is a change of that step.
+    bool joins = false;
+    if (!undoGrouping_ && undoOpen_ && !undo_.empty() && undo_.back().changes.size() == 1) {
+        const UndoChange& last = undo_.back().changes.back();
+        joins = from <= last.start + last.length && to >= last.start;
+    }
+    if (!joins && !undoGrouping_) undo_.push_back({});
+    if (!joins) undo_.back().changes.push_back({from, 0, {}});
+    UndoChange& change = undo_.back().changes.back();
+    undoBytes_ -= change.original.size();
+    JoinChange(change, from, to, insertedLength);
+    undoBytes_ += change.original.size();
+    ForgetOldUndoSteps();
+}
+
+void TextEditor::ForgetOldUndoSteps() {
+    // The newest step stays, however large: it is the one the user is most likely to want.
+    while (undo_.size() > 1 && (undo_.size() > kMaxUndoSteps || undoBytes_ > kMaxUndoBytes)) {
+        for (const UndoChange& change : undo_.front().changes) undoBytes_ -= change.original.size();
+        undo_.pop_front();
+    }
+}
+
+void TextEditor::ClearUndo() {
+    undo_.clear();
+    undoBytes_ = 0;
+    undoGrouping_ = false;
+}
+
+void TextEditor::BeginUndoStep() {
+    if (!keepsUndo) return;
+    undo_.push_back({});
+    undoGrouping_ = true;
+}
+
+void TextEditor::EndUndoStep() {
+    if (!undoGrouping_) return;
+    undoGrouping_ = false;
+    undoOpen_ = false;
+    if (undo_.back().changes.empty()) undo_.pop_back();
+    ForgetOldUndoSteps();
 }
 
 void TextEditor::Undo() {
-    if (!undo_.exists) return;
-    UndoRecord last = undo_;
-    undo_ = {};
-    ReplaceRange(last.start, last.start + last.length, last.original, false);
+    if (undo_.empty()) return;
+    UndoStep last = std::move(undo_.back());
+    undo_.pop_back();
+    for (const UndoChange& change : last.changes) undoBytes_ -= change.original.size();
+    for (auto change = last.changes.rbegin(); change != last.changes.rend(); ++change)
+        ReplaceRange(change->start, change->start + change->length, change->original, false);
     TrackCursor();
 }
 
@@ -91,6 +134,22 @@ bool TextEditor::InsertText(std::string_view text, bool selectIt) {
     }
     TrackCursor();
     return true;
+}
+
+void TextEditor::InsertPasted(std::string_view text) {
+    std::size_t from = hasSelection() ? selectionStart_ : cursor_;
+    std::size_t to = hasSelection() ? selectionEnd_ : cursor_;
+    std::size_t room = TextBuffer::MaxTextLength - (buffer_.length() - (to - from));
+    std::string_view fitting = text.substr(0, room);
+    // Never half a line end: the CR without its LF would end a line the text does not have.
+    if (fitting.size() < text.size() && !fitting.empty() && fitting.back() == '\r') fitting.remove_suffix(1);
+    if (!fitting.empty()) {
+        undoOpen_ = false;  // a paste is a step of its own, never part of the typing before it
+        ReplaceRange(from, to, fitting);
+        undoOpen_ = false;
+        TrackCursor();
+    }
+    if (fitting.size() < text.size()) EditorDialog(EditorDialogCode::OutOfMemory);
 }
 
 bool TextEditor::NewLine() {

@@ -77,6 +77,13 @@ void TextEditor::DoSearch() {
     // Only replacing goes on through the text; a find stops at its first match even when
     // the replace-all switch is left on from an earlier replace.
     bool replaceAll = replacing && (search.flags & efReplaceAll) != 0;
+    // A replace-all is taken back with one Ctrl-U.
+    if (replaceAll) BeginUndoStep();
+    SearchFrom(search, replacing, replaceAll);
+    if (replaceAll) EndUndoStep();
+}
+
+void TextEditor::SearchFrom(const EditorSharedState& search, bool replacing, bool replaceAll) {
     for (;;) {
         std::optional<std::size_t> found = FindForward(buffer_, cursor_, search.findText, search.flags);
         if (!found) {

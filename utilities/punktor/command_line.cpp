@@ -76,7 +76,7 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             return {};
         };
         if (optionsEnded) {
-            if (Status taken = takeInput(argument); !taken) return taken.error();
+            YAL_TRY(takeInput(argument));
         } else if (argument == "-h" || argument == "--hilfe" || argument == "--help") {
             request.help = true;
         } else if (argument == "--version") {

@@ -55,8 +55,7 @@ std::optional<std::string> Accepted(const SektorixCall& call) {
 // The sector editor runs in the program directory, so that its reports land in the file
 // the workbench opens afterwards.
 ProgramRun RunSektorix(YalApplication& application, const std::string& parameters) {
-    SetInputBuffer(parameters);
-    return RunProgram(application, Program(), ProgramDir);
+    return RunProgram(application, Program(), parameters, ProgramDir);
 }
 
 // The editor windows on the work file, front to back.
@@ -130,7 +129,7 @@ void DiskInfo(YalApplication& application) {
 
 void DiskWrite(YalApplication& application) {
     CommandScope scope(application, kWriteAndInfoHelp);
-    if (!DiskWriteEnabled) {
+    if (!application.state().DiskWriteEnabled) {
         MessageBox(Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
                          "Auf LESEN+SCHREIBEN umschalten im Menü PLATWERK."),
                    mfInformation | mfOKButton);

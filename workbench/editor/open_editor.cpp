@@ -14,7 +14,7 @@ namespace yal::workbench {
 WorkbenchEditWindow* OpenEditor(YalApplication& application, std::string_view fileName, bool visible) {
     if (application.desktop() == nullptr) return nullptr;
     int number = EditorDesktop.EnterWindow(fileName);
-    auto editor = std::make_unique<WorkbenchEditor>(fileName, MaskEditMode);
+    auto editor = std::make_unique<WorkbenchEditor>(fileName, application.state().MaskEditMode);
     auto window = std::make_unique<WorkbenchEditWindow>(application.desktop()->GetExtent(), std::move(editor), number);
     if (!visible) window->Hide();
     return static_cast<WorkbenchEditWindow*>(application.InsertWindow(std::move(window)));

@@ -43,7 +43,8 @@ std::string CreateRecoveryFile(const std::string& base, const std::string& text)
 // Beside the text's file, or in the program directory where that directory takes no file.
 std::string KeepText(const tui::EditWindow& window) {
     std::string base = RecoveryBase(window);
-    std::string text = window.editor().Text();
+    // In the form of its file, so that a UTF-8 text comes back as UTF-8.
+    std::string text = window.editor().FileBytes();
     if (std::string name = CreateRecoveryFile(base, text); !name.empty()) return name;
     return CreateRecoveryFile(ProgramDir + base.substr(base.find_last_of("\\:") + 1), text);
 }

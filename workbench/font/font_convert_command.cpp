@@ -57,14 +57,14 @@ bool ShowFault(const font::MaskFault& fault) {
     return true;
 }
 
-void Convert(const std::string& answer) {
+void Convert(const std::string& answer, const WorkbenchState& state) {
     std::string maskName = font::MaskFileName(answer);
     char styleLetter = UpperCase(answer.substr(0, 1))[0];
     std::string code = answer.substr(1);
     // The style letter of the data file is upper case, whatever the answer's was.
     std::string dataName = font::DataFileName(std::string(1, styleLetter) + code);
     font::MaskFileConversion conversion =
-        font::ConvertMaskFile(maskName, dataName, styleLetter, code, {Pins24, UpperEight});
+        font::ConvertMaskFile(maskName, dataName, styleLetter, code, {state.Pins24, state.UpperEight});
     switch (conversion.outcome) {
         case Outcome::ReadFailed: ShowFailure("Fehler beim Lesen von", maskName, conversion.reason); return;
         case Outcome::NotConverted:
@@ -88,7 +88,7 @@ void AskAndConvert(YalApplication& application) {
     if (!platform::IsExistingFile(font::MaskFileName(answer))) return;
     WaitWindow wait(application, tui::Rect(0, 0, 70, 4), true, "BITTE WARTEN !",
                     "\x03" + font::MaskFileName(answer) + " wird convertiert...");
-    Convert(answer);
+    Convert(answer, application.state());
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ bool MayReplace() {
 
 // Writes the fresh mask unless the user keeps an existing one; false when it could not be
 // written (the notice has been shown).
-bool WriteMaskUnlessKept(const std::string& name, char styleLetter) {
+bool WriteMaskUnlessKept(const std::string& name, bool pins24, char styleLetter) {
     if (platform::IsExistingFile(name) && !MayReplace()) return true;
-    if (auto written = font::WriteNewMask(name, Pins24, styleLetter, FontChar.CharCode); !written) {
+    if (auto written = font::WriteNewMask(name, pins24, styleLetter, FontChar.CharCode); !written) {
         ShowWriteFailure(name, written.error().message);
         return false;
     }
@@ -57,12 +57,13 @@ void CreateMask(YalApplication& application) {
         ShowNotice("Keine oder falsche Schriftart eingegeben");
         return;
     }
-    if (FontChar.PinText != (Pins24 ? "24" : "9")) {
+    bool pins24 = application.state().Pins24;
+    if (FontChar.PinText != (pins24 ? "24" : "9")) {
         ShowNotice(Cp437("Ungültiger Druckertyp"));
         return;
     }
     std::string name = font::MaskFileName(FontChar.StyleLetter + code);
-    if (WriteMaskUnlessKept(name, styleLetter)) OpenEditor(application, name, true);
+    if (WriteMaskUnlessKept(name, pins24, styleLetter)) OpenEditor(application, name, true);
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ bool RunAndReport(YalApplication& application, std::string_view program, const s
     GiveTheTerminalToTheProgram(application);
     // The parameter line may be longer than the input line's 80 characters: the run's
     // switch is never cut off, since without it a reprint would become a serial print.
-    InputBuffer = parameterLine;
-    ProgramRun run = RunProgram(application, program);
+    ProgramRun run = RunProgram(application, program, parameterLine);
     if (run.Succeeded())
         ShowNotice(Cp437(completion) + "\r\r\x03" + parameterLine);
     else if (run.started)

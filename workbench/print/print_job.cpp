@@ -90,11 +90,11 @@ void CopyToDestination(const print::PrintLayout& layout, const std::string& dest
         ShowPrintFailed(destination, finished.error());
 }
 
-void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text) {
+void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text,
+                    const std::string& destination) {
     PrintJobWindow window(&application, fileName);
     EscapeWatch escape(&application);
     print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
-    const std::string& destination = Presets.PresetPort;
     if (IsPort(destination) && !PrinterReady(destination)) {
         ShowPortNotReady(destination, PrinterNotReadyReason(destination));
         return;
@@ -104,10 +104,10 @@ void LayOutAndPrint(YalApplication& application, const std::string& fileName, co
 
 }  // namespace
 
-void PrintJob(YalApplication& application, const std::string& fileName) {
+void PrintJob(YalApplication& application, const std::string& fileName, const std::string& destination) {
     if (!ConfirmPrinting(fileName)) return;
-    if (DestinationIsRefused(Presets.PresetPort, fileName)) {
-        ShowDestinationRefused(Presets.PresetPort);
+    if (DestinationIsRefused(destination, fileName)) {
+        ShowDestinationRefused(destination);
         return;
     }
     try {
@@ -117,15 +117,14 @@ void PrintJob(YalApplication& application, const std::string& fileName) {
             case TextRead::TooLarge: application.OutOfMemory(); return;
             case TextRead::Read: break;
         }
-        LayOutAndPrint(application, fileName, text);
+        LayOutAndPrint(application, fileName, text, destination);
     } catch (const std::bad_alloc&) {
         application.OutOfMemory();
     }
 }
 
 void PrintFileWithReset(YalApplication& application, const std::string& fileName) {
-    Presets.PresetPort = UpperCase(Presets.PresetPort);
-    const std::string& port = Presets.PresetPort;
+    const std::string port = UpperCase(Presets.PresetPort);
     if (PresetPageSettings().Has(print::option::ResetFirst)) {
         if (DestinationIsRefused(port, fileName)) {
             ShowDestinationRefused(port);
@@ -140,7 +139,7 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
             return;
         }
     }
-    PrintJob(application, fileName);
+    PrintJob(application, fileName, port);
 }
 
 }  // namespace yal::workbench

@@ -23,11 +23,11 @@ namespace {
 
 constexpr std::size_t kLastDosCommandLength = 255;
 
-StepAsideOptions ChildOptions() { return {ClearScreenOnRun, ReturnPrompt, false}; }
+StepAsideOptions ChildOptions(const WorkbenchState& state) { return {state.ClearScreenOnRun, state.ReturnPrompt, false}; }
 
 // One of the suite's programs that fails says why in its last lines, which the box after it
 // would cover: they stay on the screen until Enter.
-StepAsideOptions ProgramOptions() { return {ClearScreenOnRun, ReturnPrompt, true}; }
+StepAsideOptions ProgramOptions(const WorkbenchState& state) { return {state.ClearScreenOnRun, state.ReturnPrompt, true}; }
 
 void ShowProgramError(std::string_view programName, std::string_view reason) {
     tui::MessageBox("\x03" + std::string(programName) + "\r\r\x03" + std::string(reason),
@@ -36,10 +36,10 @@ void ShowProgramError(std::string_view programName, std::string_view reason) {
 
 }  // namespace
 
-ProgramRun RunProgram(YalApplication& application, std::string_view programName, std::string_view workingDirectory) {
-    std::string parameters = InputBuffer;
+ProgramRun RunProgram(YalApplication& application, std::string_view programName, std::string_view parameterLine,
+                      std::string_view workingDirectory) {
     std::string name(programName);
-    auto call = ProgramCall(name, parameters);
+    auto call = ProgramCall(name, parameterLine);
     if (!call) {
         ShowProgramError(name, "Falsche Eingabe oder Datei nicht gefunden !");
         return {};
@@ -49,7 +49,7 @@ ProgramRun RunProgram(YalApplication& application, std::string_view programName,
     {
         WaitWindow wait(application, tui::Rect(5, 3, 75, 17), false, "BITTE WARTEN !",
                         "\x03" + name + Cp437(" wird ausgeführt..."));
-        outcome = RunAside(application, *call, ProgramOptions());
+        outcome = RunAside(application, *call, ProgramOptions(application.state()));
     }
     if (!outcome) {
         ShowProgramError(name, outcome.error().message);
@@ -79,9 +79,10 @@ void DosCommand(YalApplication& application) {
         int width = static_cast<int>(command.size()) + 20;
         WaitWindow wait(application, tui::Rect(0, 0, width, 4), true, "Moment bitte..",
                         "\x03" + command + "\r\x03 ...");
-        (void)RunAside(application, DosCommandCall(command, RedirectOutput), ChildOptions());
+        (void)RunAside(application, DosCommandCall(command, application.state().RedirectOutput),
+                       ChildOptions(application.state()));
     }
-    if (RedirectOutput) TextViewer(application, kDosCommandOutput, true, ViewerTop, ViewerText::HostOutput);
+    if (application.state().RedirectOutput) TextViewer(application, kDosCommandOutput, true, ViewerTop, ViewerText::HostOutput);
 }
 
 void InstallExternalPrograms(YalApplication& application) {

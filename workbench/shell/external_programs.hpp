@@ -19,15 +19,15 @@ struct ProgramRun {
 };
 
 // Runs one of the suite's programs ("MARKOLAN.EXE", ProgramDir + "SEKTORIX.EXE") with the
-// parameters the caller put into InputBuffer, under the "BITTE WARTEN !" window. A program
+// parameter line, under the "BITTE WARTEN !" window. A program
 // that ends with an exit code other than 0 leaves its last output on the screen until
-// Enter, whatever ReturnPrompt says. The
+// Enter, whatever the state's ReturnPrompt says. The
 // parameters are split into arguments and never reach a shell. A name that matches no
 // program gives the box "Falsche Eingabe oder Datei nicht gefunden !" and runs nothing; a
 // program that is found but cannot be started gives a box with the system's reason. The
 // child starts in workingDirectory (a DOS name) when one is given, else in the
 // workbench's current directory.
-ProgramRun RunProgram(YalApplication& application, std::string_view programName,
+ProgramRun RunProgram(YalApplication& application, std::string_view programName, std::string_view parameterLine,
                       std::string_view workingDirectory = {});
 // The box for a program that ended with an exit code other than 0: its name, the code and,
 // where the caller knows the program's codes, what this one means.
@@ -36,7 +36,7 @@ void ShowProgramFailure(std::string_view programName, int exitCode, std::string_
 // The interactive command processor, on a cleared screen.
 void DosShell(YalApplication& application);
 // Asks for one DOS command and runs it through the command processor; its output goes to
-// ANTWORT.DOS and into the text viewer while RedirectOutput is on.
+// ANTWORT.DOS and into the text viewer while the state's RedirectOutput is on.
 void DosCommand(YalApplication& application);
 
 // Registers cmDosShell and cmDosCommand.

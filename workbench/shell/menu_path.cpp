@@ -48,8 +48,9 @@ tui::MenuItem* RememberedMenuItem(tui::Menu& bar) {
 void ReopenMenu(YalApplication& application) {
     if (application.menuBar() == nullptr) return;
     int depth = RememberedMenuDepth(application.menuBar()->rootMenu());
-    EventQueue.Add(tui::Event::Command(cmMenu));
-    for (int i = 0; i < depth; ++i) EventQueue.Add(tui::Event::Key(platform::key::Enter));
+    SyntheticEventQueue& queue = application.state().EventQueue;
+    queue.Add(tui::Event::Command(cmMenu));
+    for (int i = 0; i < depth; ++i) queue.Add(tui::Event::Key(platform::key::Enter));
 }
 
 void ToggleOption(YalApplication& application, std::uint16_t command) {
@@ -58,14 +59,14 @@ void ToggleOption(YalApplication& application, std::uint16_t command) {
     tui::MenuItem* item = RememberedMenuItem(application.menuBar()->rootMenu());
     if (item == nullptr || item->command != command) return;
     item->param = std::string(OtherToggleText(*toggle, item->param));
-    *toggle->flag = item->param == toggle->trueText;
+    application.state().*toggle->flag = item->param == toggle->trueText;
     ReopenMenu(application);
 }
 
 void SetOption(YalApplication& application, std::uint16_t command, bool state) {
     const OptionToggle* toggle = FindOptionToggle(command);
     if (toggle == nullptr) return;
-    *toggle->flag = state;
+    application.state().*toggle->flag = state;
     if (application.menuBar() == nullptr) return;
     if (tui::MenuItem* item = FindCommandItem(application.menuBar()->rootMenu(), command))
         item->param = std::string(ToggleText(*toggle, state));

@@ -9,13 +9,13 @@ namespace yal::workbench {
 namespace {
 
 const std::array<OptionToggle, 7> kToggles = {{
-    {cmToggleClearScreen, "[X]", "[ ]", &ClearScreenOnRun},
-    {cmToggleRedirect, "[X]", "[ ]", &RedirectOutput},
-    {cmToggleReturnPrompt, "[X]", "[ ]", &ReturnPrompt},
-    {cmTogglePins, "[24]", "[ 9]", &Pins24},
-    {cmToggleUpperEight, " oberen 8 ", "unteren 8 ", &UpperEight},
-    {cmToggleEditMode, "Font", "Text", &MaskEditMode},
-    {cmToggleDiskWrite, "LESEN+SCHREIBEN", "   NUR LESEN   ", &DiskWriteEnabled},
+    {cmToggleClearScreen, "[X]", "[ ]", &WorkbenchState::ClearScreenOnRun},
+    {cmToggleRedirect, "[X]", "[ ]", &WorkbenchState::RedirectOutput},
+    {cmToggleReturnPrompt, "[X]", "[ ]", &WorkbenchState::ReturnPrompt},
+    {cmTogglePins, "[24]", "[ 9]", &WorkbenchState::Pins24},
+    {cmToggleUpperEight, " oberen 8 ", "unteren 8 ", &WorkbenchState::UpperEight},
+    {cmToggleEditMode, "Font", "Text", &WorkbenchState::MaskEditMode},
+    {cmToggleDiskWrite, "LESEN+SCHREIBEN", "   NUR LESEN   ", &WorkbenchState::DiskWriteEnabled},
 }};
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "workbench/shell/workbench_state.hpp"
+
 namespace yal::workbench {
 
 // A menu item whose right-hand text shows an option flag. The text is the state: choosing
@@ -12,7 +14,7 @@ struct OptionToggle {
     std::uint16_t command;
     std::string_view trueText;
     std::string_view falseText;
-    bool* flag;
+    bool WorkbenchState::*flag;  // the flag of the run's state
 };
 
 std::span<const OptionToggle> OptionToggles();

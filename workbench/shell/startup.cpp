@@ -6,6 +6,7 @@
 #include "workbench/shell/command_line.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/new_versions_notice.hpp"
 #include "workbench/shell/program_dir.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
@@ -57,7 +58,7 @@ void ShowStartupNotices(YalApplication& application, const std::string& titleSwi
 void SetDefaults(YalApplication& application) {
     InputBuffer.clear();
     RunStep(application.startupHooks().setDefaults, application);
-    SetInitialFlags();
+    application.state().SetInitialFlags();
     RunStep(application.startupHooks().loadPrinterPresets, application);
 }
 
@@ -67,13 +68,14 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
     std::string titleSwitch = LoadConfiguration(application);
     application.Init();
     application.terminal().Start(platform::TerminalMode::FullScreenApplication);
-    EventQueue.Clear();
+    application.state().EventQueue.Clear();
     DisableEditorCommands(application);
     RunStep(application.startupHooks().installEditorDialogs, application);
     application.InsertClock();
     RunStep(application.startupHooks().openClipboard, application);
     OpenStartingFiles(application, arguments);
     RunStep(application.startupHooks().offerRecoveryFiles, application);
+    ShowNewVersionsNotice();
     ShowStartupNotices(application, titleSwitch);
     SetDefaults(application);
     application.Cascade();

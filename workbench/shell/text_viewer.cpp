@@ -79,7 +79,7 @@ void TextViewer(YalApplication& application, std::string_view fileName, bool ask
     int top = ViewerTopRow(topRowText);
     // Only plain files: a device or a pipe named here would never end.
     Result<std::string> bytes = platform::IsExistingFile(name) ? platform::ReadFileBytes(name)
-                                                                 : Result<std::string>(Error{"", 2});
+                                                                 : Result<std::string>(platform::DosError(platform::kFileNotFound));
     if (!bytes) {
         tui::MessageBox(Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + name, tui::mfError | tui::mfOKButton);
         return;

@@ -5,19 +5,9 @@ namespace yal::workbench {
 std::string ProgramDir;
 std::string InputBuffer;
 bool InputAccepted = false;
-SyntheticEventQueue EventQueue;
-bool HelpActive = false;
 std::string SelectedFile;
 
-bool ClearScreenOnRun = false;
-bool RedirectOutput = true;
-bool ReturnPrompt = false;
-bool Pins24 = true;
-bool UpperEight = true;
-bool MaskEditMode = false;
-bool DiskWriteEnabled = false;
-
-void SetInitialFlags() {
+void WorkbenchState::SetInitialFlags() {
     ClearScreenOnRun = false;
     RedirectOutput = true;
     ReturnPrompt = false;

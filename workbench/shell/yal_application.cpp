@@ -81,9 +81,9 @@ void YalApplication::InsertClock() {
 }
 
 void YalApplication::GetEvent(tui::Event& event) {
-    if (auto queued = EventQueue.Take()) PutEvent(*queued);
+    if (auto queued = state_.EventQueue.Take()) PutEvent(*queued);
     tui::Application::GetEvent(event);
-    if (event.what == tui::evCommand && event.command == cmHelpIndex && !HelpActive) {
+    if (event.what == tui::evCommand && event.command == cmHelpIndex && !state_.HelpActive) {
         ShowHelpTopic(CurrentHelpCtx());
         ClearEvent(event);
     }
@@ -92,9 +92,9 @@ void YalApplication::GetEvent(tui::Event& event) {
 void YalApplication::ShowHelpTopic(std::uint16_t context) {
     std::string helpFile = LocateHelpFile();
     if (!helpFile.empty() && helpViewer) {
-        HelpActive = true;
+        state_.HelpActive = true;
         bool shown = helpViewer(*this, helpFile, context);
-        HelpActive = false;
+        state_.HelpActive = false;
         if (shown) return;
     }
     MessageBox(Cp437("\x03Hilfe-Datei nicht gefunden.\r\x03" "Bitte prüfen Sie die Installation"),

@@ -13,6 +13,7 @@
 #include "workbench/shell/line_mode_terminal.hpp"
 #include "workbench/shell/part_hooks.hpp"
 #include "workbench/shell/startup_hooks.hpp"
+#include "workbench/shell/workbench_state.hpp"
 
 namespace yal::workbench {
 
@@ -49,6 +50,9 @@ public:
     CommandDispatch& dispatch() { return dispatch_; }
     StartupHooks& startupHooks() { return startupHooks_; }
     PartHooks& partHooks() { return partHooks_; }
+    // The state of the run: the option flags, the synthetic events, the help window's flag.
+    WorkbenchState& state() { return state_; }
+    const WorkbenchState& state() const { return state_; }
     LineModeTerminal& lineMode() { return lineModeTerminal; }
     // Inserts the clock at the right end of the top row (start-up).
     void InsertClock();
@@ -59,7 +63,8 @@ public:
     // file could not be read. InstallHelpViewer puts the framework's help window here; tests
     // put their own.
     std::function<bool(YalApplication&, const std::string& helpFile, std::uint16_t context)> helpViewer;
-    // Locates the help file and shows the topic of a help context while HelpActive is set;
+    // Locates the help file and shows the topic of a help context while the state's
+    // HelpActive is set;
     // without a help file that the viewer can read, the box "Hilfe-Datei nicht gefunden.".
     void ShowHelpTopic(std::uint16_t context);
 
@@ -71,6 +76,7 @@ private:
     CommandDispatch dispatch_;
     StartupHooks startupHooks_;
     PartHooks partHooks_;
+    WorkbenchState state_;
 };
 
 }  // namespace yal::workbench

@@ -183,6 +183,44 @@ TEST_F(EditingTest, UndoTakesBackTheWholeLastChange) {
     EXPECT_FALSE(editor.canUndo());
 }
 
+TEST_F(EditingTest, CtrlUTakesBackOneStepAfterAnother) {
+    // Each move ends a step; the first Ctrl-U takes back the typing of the last run.
+    Load(editor, "|");
+    for (char c : std::string("abc")) {
+        Press({Key(static_cast<std::uint8_t>(c)), Key(static_cast<std::uint8_t>(c)), Key(key::Home)});
+    }
+    EXPECT_EQ(Show(editor), "|ccbbaa");
+    EXPECT_EQ(editor.undoSteps(), 3u);
+    Press({Ctrl('U')});
+    EXPECT_EQ(editor.Text(), "bbaa");
+    Press({Key(key::End), Key(key::Enter), Key(key::Home), Key('z')});  // new steps on top of what is left
+    EXPECT_EQ(editor.Text(), "bbaa\r\nz");
+    Press({Ctrl('U'), Ctrl('U')});
+    EXPECT_EQ(editor.Text(), "bbaa");
+    Press({Ctrl('U'), Ctrl('U'), Ctrl('U')});
+    EXPECT_EQ(Show(editor), "|");
+    EXPECT_FALSE(editor.canUndo());
+}
+
+TEST_F(EditingTest, TheUndoHistoryKeepsTheNewestStepsWithinItsLimits) {
+    Load(editor, "|");
+    for (std::size_t i = 0; i < TextEditor::kMaxUndoSteps + 5; ++i) Press({Key('x'), Key(key::Left)});
+    EXPECT_EQ(editor.undoSteps(), TextEditor::kMaxUndoSteps);
+    for (std::size_t i = 0; i < TextEditor::kMaxUndoSteps; ++i) Press({Ctrl('U')});
+    EXPECT_EQ(editor.Text(), "xxxxx") << "the oldest five steps are forgotten";
+    // Replacing a large block twenty times holds more than the byte limit: the oldest go.
+    ASSERT_TRUE(editor.SetText(std::string(60000, 'a')));
+    for (int i = 0; i < 20; ++i) {
+        editor.SetSelection(0, editor.length());
+        ASSERT_TRUE(editor.InsertText(std::string(60000, static_cast<char>('b' + i))));
+        editor.SetCursor(0);
+    }
+    EXPECT_LE(editor.undoSteps() * 60000, TextEditor::kMaxUndoBytes);
+    EXPECT_GE((editor.undoSteps() + 1) * 60000, TextEditor::kMaxUndoBytes);
+    Press({Ctrl('U')});
+    EXPECT_EQ(editor.Text(), std::string(60000, static_cast<char>('b' + 18)));
+}
+
 TEST_F(EditingTest, ModifiedFlagAndTheLimitOfTheText) {
     DialogRecorder dialogs;
     ASSERT_TRUE(editor.SetText(std::string(65519, 'a')));
@@ -197,6 +235,33 @@ TEST_F(EditingTest, ModifiedFlagAndTheLimitOfTheText) {
     Press({Key(key::Enter)});  // a new line does not fit either
     EXPECT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(editor.length(), 65520u);
+}
+
+TEST_F(EditingTest, APasteIsInsertedAsItIsAndUndoneInOneStep) {
+    // Typed, these keys would indent every line once more (auto-indent) and Ctrl-Y would
+    // delete a line; pasted, they are the text.
+    editor.autoIndent = true;
+    Load(editor, "  x|");
+    Press({Key('y')});
+    editor.InsertPasted("\r\n  a\r\n    b\r\nc\x19");
+    EXPECT_EQ(Show(editor), "  xy\r\n  a\r\n    b\r\nc\x19|");
+    Press({Ctrl('U')});
+    EXPECT_EQ(Show(editor), "  xy|") << "the paste alone, not the typing before it";
+    editor.overwrite = true;
+    Load(editor, "[ab]|cd");
+    editor.InsertPasted("XY");
+    EXPECT_EQ(Show(editor), "XY|cd") << "a paste replaces the block and never overwrites";
+}
+
+TEST_F(EditingTest, APasteTooLargeKeepsWhatFitsAndSaysSoOnce) {
+    DialogRecorder dialogs;
+    ASSERT_TRUE(editor.SetText(std::string(65501, 'a')));  // room for 19 bytes
+    std::string pasted;
+    for (int i = 0; i < 10; ++i) pasted += "zz\r\n";  // 40 bytes
+    editor.InsertPasted(pasted);
+    EXPECT_EQ(dialogs.codes(), std::vector<EditorDialogCode>{EditorDialogCode::OutOfMemory});
+    EXPECT_EQ(editor.Text().substr(0, 19), pasted.substr(0, 18) + "a") << "never half a line end";
+    EXPECT_EQ(editor.length(), 65519u);
 }
 
 TEST_F(EditingTest, CursorPointAndIndicatorValues) {

@@ -46,6 +46,8 @@ TEST(EditorKeyMapTest, EveryKeyOfTheMapGivesItsCommand) {
         {"PgUp", {Key(key::PgUp)}, cmPageUp},      {"PgDn", {Key(key::PgDn)}, cmPageDown},
         {"Ctrl-PgUp", {Key(key::CtrlPgUp)}, cmTextStart},
         {"Ctrl-PgDn", {Key(key::CtrlPgDn)}, cmTextEnd},
+        {"Ctrl-Home", {Key(key::CtrlHome)}, cmTextStart},
+        {"Ctrl-End", {Key(key::CtrlEnd)}, cmTextEnd},
         {"Ins", {Key(key::Ins)}, cmInsMode},       {"Del", {Key(key::Del)}, cmDelChar},
         {"Shift-Ins", {Shifted(key::Ins)}, cmPaste},
         {"Shift-Del", {Shifted(key::Del)}, cmCut},

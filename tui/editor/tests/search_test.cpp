@@ -107,8 +107,9 @@ TEST_F(SearchTest, ReplaceAllWithoutPromptReplacesEveryLaterMatchSilently) {
     EXPECT_EQ(editor.Text(), "cat dog dog");
     EXPECT_EQ(dialogs.codes(), std::vector<Code>{Code::Replace});
     EXPECT_TRUE(EditorShared().flags & efDoReplace);
-    editor.Undo();  // the last replacement only
-    EXPECT_EQ(editor.Text(), "cat dog cat");
+    editor.Undo();  // the whole replace-all, one step
+    EXPECT_EQ(editor.Text(), "cat cat cat");
+    EXPECT_FALSE(editor.canUndo());
 }
 
 TEST_F(SearchTest, ReplaceAllWithPromptSkipsOnNoAndStopsOnCancel) {

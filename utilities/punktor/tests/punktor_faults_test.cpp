@@ -6,18 +6,19 @@
 
 #include <filesystem>
 
-#include "platform/testing/writer_faults.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::punktor {
 namespace {
 
 namespace fs = std::filesystem;
-using yal::testing::HoldsOneOf;
 using yal::testing::LeftoverNames;
 using yal::testing::ProgramCall;
-using yal::testing::ReadHostFile;
-using yal::testing::ScratchDisk;
 using yal::testing::WriteHostFile;
+using yal::testing::WriterCase;
+using yal::testing::WriterFault;
+using yal::testing::WriterFaultContract;
+using yal::testing::WriterOutcome;
 
 constexpr const char* kOldPicture = "the picture of an earlier run";
 
@@ -32,65 +33,39 @@ ProgramCall Preview(const fs::path& directory, const std::string& picture = "lau
     return {"punktor", {"--png", picture, "--dpi", "60", "run.prn"}, {}, "", directory};
 }
 
-class PunktorFaults : public ::testing::Test {
-protected:
-    void PutFiles(const fs::path& directory) {
+// The picture replaces the one of an earlier run. When its directory is moved away, the run
+// starts in the directory above, so that both names lead through the moved one.
+WriterCase PreviewWriter() {
+    WriterCase writer;
+    writer.name = "punktor";
+    writer.setUp = [](const fs::path& directory) {
         WriteHostFile(directory / "run.prn", Stream());
         WriteHostFile(directory / "lauf.png", kOldPicture);
-    }
-    // After a run: the old picture or the whole new one, beside it at most the temporary
-    // file of an unfinished write (removed for the next run).
-    void ExpectOldOrNewAndReset(const fs::path& directory, const std::string& fresh) {
-        EXPECT_TRUE(HoldsOneOf(directory / "lauf.png", kOldPicture, fresh));
-        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"run.prn", "lauf.png"}), std::vector<std::string>{});
-        PutFiles(directory);
-    }
+    };
+    writer.outputs = {{"lauf.png", kOldPicture}};
+    writer.beside = {"run.prn"};
+    writer.program = [](const fs::path& directory, WriterFault fault) {
+        if (fault != WriterFault::MovedAway) return Preview(directory);
+        std::string below = directory.filename().string() + "/";
+        return ProgramCall{"punktor", {"--png", below + "lauf.png", "--dpi", "60", below + "run.prn"}, {}, "",
+                           directory.parent_path()};
+    };
+    writer.failureReported = [](const WriterOutcome& outcome, WriterFault) {
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_NE(outcome.text.find("punktor: lauf.png: "), std::string::npos) << outcome.text;
+    };
+    writer.movedAwayEnded = [](int exitCode) { EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "punktor crashed: " << exitCode; };
+    writer.kills = 200;
+    writer.leastKilled = 21;
+    return writer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Punktor, WriterFaultContract, ::testing::Values(PreviewWriter()), yal::testing::WriterTestName);
+
+class PunktorFaults : public ::testing::Test {
+protected:
     yal::testing::TemporaryDirectory directory_;
 };
-
-TEST_F(PunktorFaults, AKilledPreviewLeavesTheOldPictureOrTheWholeNewOne) {
-    PutFiles(directory_.path());
-    auto span = yal::testing::TimeOf([&] {
-        auto outcome = yal::testing::RunProgram(Preview(directory_.path()));
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
-    });
-    std::string fresh = ReadHostFile(directory_ / "lauf.png");
-    ASSERT_NE(fresh, kOldPicture);
-    PutFiles(directory_.path());
-    int killed = yal::testing::KillLoop(
-        200, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Preview(directory_.path()), delay); },
-        [&] { ExpectOldOrNewAndReset(directory_.path(), fresh); });
-    EXPECT_GT(killed, 20) << "the kills came too late to test anything";
-}
-
-// The picture goes into a directory of its own, below the one the stream is read in.
-TEST_F(PunktorFaults, APictureDirectoryMovedAwayDuringThePreviewLeavesTheOldPictureOrTheWholeNewOne) {
-    fs::path pictures = directory_ / "bilder";
-    fs::create_directory(pictures);
-    WriteHostFile(directory_ / "run.prn", Stream());
-    PutFiles(pictures);
-    ProgramCall preview = Preview(directory_.path(), "bilder/lauf.png");
-    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(preview).exitCode, 0); });
-    std::string fresh = ReadHostFile(pictures / "lauf.png");
-    ASSERT_NE(fresh, kOldPicture);
-    PutFiles(pictures);
-    fs::path away = directory_ / "bilder.away";
-    yal::testing::DisturbLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = yal::testing::RunProgramDisturbedAfter(preview, delay, [&] { fs::rename(pictures, away); });
-            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
-            fs::rename(away, pictures);
-            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "punktor crashed: " << exitCode;
-            if (exitCode == 0) {
-                EXPECT_EQ(ReadHostFile(pictures / "lauf.png"), fresh) << "a success without the new picture";
-            }
-        },
-        [&] {
-            ExpectOldOrNewAndReset(pictures, fresh);
-            EXPECT_EQ(LeftoverNames(directory_.path(), {"run.prn", "bilder"}), std::vector<std::string>{});
-        });
-}
 
 TEST_F(PunktorFaults, APictureDirectoryRemovedBeforeThePreviewIsReported) {
     WriteHostFile(directory_ / "run.prn", Stream());
@@ -98,19 +73,6 @@ TEST_F(PunktorFaults, APictureDirectoryRemovedBeforeThePreviewIsReported) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("punktor: bilder/lauf.png: "), std::string::npos) << outcome.errors;
     EXPECT_EQ(LeftoverNames(directory_.path(), {"run.prn"}), std::vector<std::string>{}) << "a picture elsewhere";
-}
-
-TEST_F(PunktorFaults, AFullDiskOrAReadOnlyDirectoryKeepsTheOldPictureAndSaysSo) {
-    for (bool readOnly : {false, true}) {
-        ScratchDisk disk(64 * 1024);
-        PutFiles(disk.path());
-        if (readOnly ? !disk.MakeReadOnly() : (disk.Fill(), false)) GTEST_SKIP() << "no right to make a directory read-only";
-        auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Preview(disk.path())); });
-        EXPECT_EQ(outcome.exitCode, 1) << readOnly;
-        EXPECT_NE(outcome.errors.find("punktor: lauf.png: "), std::string::npos) << outcome.errors;
-        EXPECT_EQ(ReadHostFile(disk / "lauf.png"), kOldPicture) << readOnly;
-        EXPECT_TRUE(LeftoverNames(disk.path(), {"run.prn", "lauf.png", "FILLER"}).empty()) << readOnly;
-    }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(DiskEditMode, AReadRunsTheSectorEditorInTheProgramDirectoryAndEditsInOver
 
 TEST_F(DiskEditMode, TheParameterLinesOfWriteAndInfo) {
     StartConfigured();
-    DiskWriteEnabled = true;
+    app->state().DiskWriteEnabled = true;
     WriteFile("SEKTORIX.DAT", HexWorkFile());
     Answered(cmDiskWrite, "");
     terminal.Then([this] {
@@ -178,7 +178,7 @@ TEST_F(DiskEditMode, AfterAWriteOnlyAWorkFileOfASuccessfulRunIsDeleted) {
         {"nothing left", 0, "", false, false},
     };
     StartConfigured();
-    DiskWriteEnabled = true;
+    app->state().DiskWriteEnabled = true;
     for (const WriteOutcome& outcome : outcomes) {
         terminal.Then([this, outcome] {
             WriteFile("SEKTORIX.DAT", HexWorkFile());
@@ -209,7 +209,7 @@ TEST_F(DiskEditMode, AMissingSectorEditorLeavesTheWorkFile) {
     yal::testing::EnvironmentVariable noPrograms("PATH", "/nonexistent");
     processes.runChildren = true;
     StartConfigured();
-    DiskWriteEnabled = true;
+    app->state().DiskWriteEnabled = true;
     WriteFile("SEKTORIX.DAT", HexWorkFile());
     Answered(cmDiskWrite, "");
     terminal.Key(key::Enter);
@@ -225,7 +225,7 @@ TEST_F(DiskEditMode, AMissingSectorEditorLeavesTheWorkFile) {
 TEST_F(DiskEditMode, UnsavedEditsAreOfferedForSavingAndTheWindowClosesAfterTheWrite) {
     WriteFile("SEKTORIX.DAT", HexWorkFile());
     StartConfigured({"SEKTORIX.DAT"});
-    DiskWriteEnabled = true;
+    app->state().DiskWriteEnabled = true;
     terminal.Key(key::End);
     terminal.TypeText("X");
     std::string sent;
@@ -248,7 +248,7 @@ TEST_F(DiskEditMode, UnsavedEditsAreOfferedForSavingAndTheWindowClosesAfterTheWr
 
 TEST_F(DiskEditMode, ADamagedBinaryWorkFileIsNeverWritten) {
     StartConfigured();
-    DiskWriteEnabled = true;
+    app->state().DiskWriteEnabled = true;
     // Two 512-byte sectors of a BIOS drive, one byte gone.
     std::string header = sektorix::FormatHeader({sektorix::Access::Absolute, sektorix::Form::Binary, 0x80, 0, 2});
     WriteFile("SEKTORIX.DAT", header + std::string(1023, 'a'));

@@ -322,14 +322,14 @@ TEST_F(EditorCommands, TextHelpWithoutAHelpFileShowsTheErrorBox) {
 TEST_F(EditorCommands, FontModeTogglesPinsOnTheScreen) {
     WriteFile("FNT.FNT", Cp437("+█+\r\n"));
     StartConfigured({"FNT.FNT"});
-    terminal.Then([] { MaskEditMode = true; });
+    terminal.Then([this] { app->state().MaskEditMode = true; });
     terminal.TypeText("a");
     terminal.Keys({key::Enter, key::Backspace, key::Del});
     terminal.Then([this] {
         EXPECT_EQ(Text(2, 1, 3), "██+");
         EXPECT_EQ(Focused()->editor().cursor(), 1u);
         EXPECT_EQ(ReadFile("FNT.FNT"), Cp437("+█+\r\n"));
-        MaskEditMode = false;
+        app->state().MaskEditMode = false;
     });
     terminal.TypeText("a");
     terminal.Then([this] { EXPECT_EQ(Text(2, 1, 4), "█a█+"); });

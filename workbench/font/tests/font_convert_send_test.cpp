@@ -37,7 +37,7 @@ TEST_F(FontConversion, APaintedCharacterGivesTheSameBytesFromEverySender) {
     yal::testing::EnvironmentVariable lpt1("YAL_LPT1", Lpt1());
     StartConfigured();
     AskForMask("#65", "24", "D");
-    terminal.Then([] { MaskEditMode = true; });
+    terminal.Then([this] { app->state().MaskEditMode = true; });
     terminal.Keys({key::Down, key::Down, key::Home});
     for (int i = 0; i < 11; ++i) terminal.Key(key::Right);
     terminal.TypeText("x");  // row 1, column 1
@@ -128,8 +128,8 @@ TEST_F(FontConversion, EveryFaultHasItsNoticeAndLeavesTheDataFile) {
         terminal.Then([this, mask, c] {
             WriteFile("FNT" + c.answer + ".FNT", mask);
             WriteFile("FNT" + c.answer + ".DAT", "alt\r\n");
-            Pins24 = c.pins24;
-            UpperEight = false;
+            app->state().Pins24 = c.pins24;
+            app->state().UpperEight = false;
         });
         Answer(cmFontConvert, c.answer);
         terminal.Then([this, notice, c] {

@@ -44,7 +44,7 @@ TEST_F(FontWorkshop, TheCharacterDialogAndItsPinsFollowedByTheMenu) {
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_TRUE(Shown("Ungültiger Druckertyp"));
-        EXPECT_TRUE(Pins24);
+        EXPECT_TRUE(app->state().Pins24);
         EXPECT_EQ(FontChar.CharCode, "#65");
         EXPECT_EQ(FontChar.PinText, "12");
     });
@@ -53,7 +53,7 @@ TEST_F(FontWorkshop, TheCharacterDialogAndItsPinsFollowedByTheMenu) {
     AskForMask("#65", "9", "D");
     terminal.Key(0x1200);  // Alt-E: the MATRIXEL menu
     terminal.Then([this] {
-        EXPECT_FALSE(Pins24);
+        EXPECT_FALSE(app->state().Pins24);
         EXPECT_NE(RowBelow("Druckertyp / Nadeln", 0).find("[ 9]"), std::string::npos) << RowBelow("Druckertyp", 0);
         EXPECT_EQ(ReadFile("FNTD#65.FNT"), font::NewMaskBytes(false, 'D', "#65"));
         EXPECT_EQ(app->helpCtx, 0);

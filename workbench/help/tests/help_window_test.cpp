@@ -25,7 +25,7 @@ protected:
     void ExpectHelpShowing(const std::string& heading) {
         EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos) << Row(3);
         EXPECT_EQ(Text(4, 7, static_cast<int>(Utf8ToCp437(heading).size())), heading) << Row(4);
-        EXPECT_TRUE(HelpActive);
+        EXPECT_TRUE(app->state().HelpActive);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(ShippedHelp, F1OnAHighlightedMenuItemShowsItsTopic) {
     terminal.Then([this] { ExpectHelpShowing("Konfiguration speichern"); });
     terminal.Key(key::Esc);
     terminal.Then([this] {
-        EXPECT_FALSE(HelpActive);
+        EXPECT_FALSE(app->state().HelpActive);
         EXPECT_EQ(FindText("═ Hilfe ═").y, -1);
         EXPECT_NE(FindText("Konfiguration speichern").y, -1) << "the menu is still open";
     });

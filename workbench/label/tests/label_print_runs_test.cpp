@@ -80,8 +80,8 @@ TEST_F(LabelPrintRuns, ASerialPrintRunsTheLabelPrinterOnTheNewestFileAndOpensWha
         ASSERT_EQ(processes.children.size(), 1u);
         EXPECT_EQ(Child().executable.filename(), "markolan");
         EXPECT_EQ(Child().arguments, (Words{"B.LAB", "250"}));
-        EXPECT_FALSE(ClearScreenOnRun);
-        EXPECT_FALSE(ReturnPrompt);
+        EXPECT_FALSE(app->state().ClearScreenOnRun);
+        EXPECT_FALSE(app->state().ReturnPrompt);
         EXPECT_EQ(RightText(cmToggleClearScreen), "[ ]");
         EXPECT_EQ(RightText(cmToggleReturnPrompt), "[ ]");
         EXPECT_EQ(processes.enterWaits, 0);

@@ -68,6 +68,7 @@ TEST_F(PrintJobs, AFileGoesThroughTheGermanDriverToThePort) {
     terminal.Then([this] {
         EXPECT_EQ(ports.received[1], kGermanBytes);
         EXPECT_EQ(ports.statusQueries, std::vector<int>{1});
+        EXPECT_EQ(Presets.PresetPort, "lpt2") << "printing changed the presets";
     });
     Run();
 }

@@ -64,10 +64,11 @@ TEST(SyntheticEvents, AFullQueueDropsItsOldestEvent) {
 }
 
 TEST(OptionToggles, InitialFlagsMatchTheStartingTexts) {
-    ClearScreenOnRun = true;
-    DiskWriteEnabled = true;
-    Pins24 = false;
-    SetInitialFlags();
+    WorkbenchState state;
+    state.ClearScreenOnRun = true;
+    state.DiskWriteEnabled = true;
+    state.Pins24 = false;
+    state.SetInitialFlags();
     const std::pair<std::uint16_t, std::string_view> starting[] = {
         {cmToggleClearScreen, "[ ]"}, {cmToggleRedirect, "[X]"},
         {cmToggleReturnPrompt, "[ ]"}, {cmTogglePins, "[24]"},
@@ -77,7 +78,7 @@ TEST(OptionToggles, InitialFlagsMatchTheStartingTexts) {
     for (auto [command, text] : starting) {
         const OptionToggle* toggle = FindOptionToggle(command);
         ASSERT_NE(toggle, nullptr) << command;
-        EXPECT_EQ(ToggleText(*toggle, *toggle->flag), text) << command;
+        EXPECT_EQ(ToggleText(*toggle, state.*toggle->flag), text) << command;
         EXPECT_EQ(OtherToggleText(*toggle, OtherToggleText(*toggle, text)), text);
     }
     EXPECT_EQ(FindOptionToggle(cmExit), nullptr);

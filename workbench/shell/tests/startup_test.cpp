@@ -5,6 +5,7 @@
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "platform/key_decoder.hpp"
+#include "platform/seeded_files.hpp"
 #include "tui/desktop.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"
@@ -80,6 +81,24 @@ TEST_F(StartupTest, AFileFromTheCommandLineLeavesOnlyTheNote) {
     EXPECT_EQ(opened, (std::vector<StartupFile>{{"brief.txt", false}, {"texte\\*.*", true}}));
 }
 
+TEST_F(StartupTest, NewVersionsBesideTheUsersFilesAreNamedOnce) {
+    platform::NoteNewVersionsBeside({"TREIBER/DEUTSCH.DRV.NEU", "PRNTCODE.MAK.NEU", "YAL_HELP.HLP.NEU"});
+    terminal.Then([this] {
+        EXPECT_NE(FindText("Neue Fassungen liegen neben Ihren geänderten Dateien:").y, -1);
+        EXPECT_NE(FindText("TREIBER\\DEUTSCH.DRV.NEU").y, -1);
+        EXPECT_NE(FindText("und 2 weitere").y, -1);
+        EXPECT_NE(FindText("Ihre Dateien bleiben, wie sie sind.").y, -1);
+    });
+    terminal.Key(key::Enter);
+    ExpectEmptyDesktop();
+    Start("titel aus");
+    Run();
+    // The next start has nothing to say.
+    ExpectEmptyDesktop();
+    Start("titel aus");
+    Run();
+}
+
 TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
     bool desktopRead = false;
     MakeApplication();
@@ -91,11 +110,12 @@ TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
 
 TEST_F(StartupTest, StartsWithDefaultsAndTheEditorCommandsDisabled) {
     InputBuffer = "alt";
-    Pins24 = false;
-    Start();
+    MakeApplication();
+    app->state().Pins24 = false;
+    StartMade();
     EXPECT_EQ(ProgramDir, "C:\\");
     EXPECT_EQ(InputBuffer, "");
-    EXPECT_TRUE(Pins24);
+    EXPECT_TRUE(app->state().Pins24);
     for (std::uint16_t command : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind,
                                   cmReplace, cmSearchAgain, cmPrintText})
         EXPECT_FALSE(app->CommandEnabled(command)) << command;
@@ -143,11 +163,10 @@ TEST_F(StartupTest, F1ShowsTheHelpFileErrorUnlessHelpIsOpen) {
         EXPECT_EQ(FindText("Bitte prüfen Sie die Installation").y, 11);
     });
     terminal.Key(key::Enter);
-    terminal.Then([] { HelpActive = true; });
+    terminal.Then([this] { app->state().HelpActive = true; });
     terminal.Key(key::F(1));
     ExpectEmptyDesktop();
     Run();
-    HelpActive = false;
 }
 
 TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
@@ -156,7 +175,7 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
     std::vector<std::uint16_t> contexts;
     app->helpViewer = [&](YalApplication&, const std::string& file, std::uint16_t context) {
         EXPECT_EQ(file, "YAL_HELP.HLP");
-        EXPECT_TRUE(HelpActive);
+        EXPECT_TRUE(app->state().HelpActive);
         contexts.push_back(context);
         return true;
     };
@@ -167,7 +186,7 @@ TEST_F(StartupTest, AHelpFileGoesToTheHelpViewer) {
     ExpectEmptyDesktop();
     Run();
     EXPECT_EQ(contexts, (std::vector<std::uint16_t>{0, 15}));
-    EXPECT_FALSE(HelpActive);
+    EXPECT_FALSE(app->state().HelpActive);
 }
 
 class ExitTest : public testing::WorkbenchTest {

@@ -17,20 +17,20 @@ struct ToggleCase {
     const char* title;
     const char* submenu;
     const char* item;
-    bool* flag;
+    bool WorkbenchState::*flag;
     bool start;
     const char* startText;
     const char* otherText;
 };
 
 const ToggleCase kToggles[] = {
-    {"≡", "Meldungen...", "Display löschen bei Aufruf", &ClearScreenOnRun, false, "[ ]", "[X]"},
-    {"≡", "Meldungen...", "Meldungen in Datei umleiten", &RedirectOutput, true, "[X]", "[ ]"},
-    {"≡", "Meldungen...", "Rückkehr aus Progr.", &ReturnPrompt, false, "[ ]", "[X]"},
-    {"MATRIXEL", nullptr, "Druckertyp / Nadeln", &Pins24, true, "[24]", "[ 9]"},
-    {"MATRIXEL", nullptr, "Bei 9 Nadeln die", &UpperEight, true, " oberen 8 ", "unteren 8 "},
-    {"MATRIXEL", nullptr, "Editiermodus", &MaskEditMode, false, "Text", "Font"},
-    {"Datei", "PLATWERK", "Status", &DiskWriteEnabled, false, "   NUR LESEN   ", "LESEN+SCHREIBEN"},
+    {"≡", "Meldungen...", "Display löschen bei Aufruf", &WorkbenchState::ClearScreenOnRun, false, "[ ]", "[X]"},
+    {"≡", "Meldungen...", "Meldungen in Datei umleiten", &WorkbenchState::RedirectOutput, true, "[X]", "[ ]"},
+    {"≡", "Meldungen...", "Rückkehr aus Progr.", &WorkbenchState::ReturnPrompt, false, "[ ]", "[X]"},
+    {"MATRIXEL", nullptr, "Druckertyp / Nadeln", &WorkbenchState::Pins24, true, "[24]", "[ 9]"},
+    {"MATRIXEL", nullptr, "Bei 9 Nadeln die", &WorkbenchState::UpperEight, true, " oberen 8 ", "unteren 8 "},
+    {"MATRIXEL", nullptr, "Editiermodus", &WorkbenchState::MaskEditMode, false, "Text", "Font"},
+    {"Datei", "PLATWERK", "Status", &WorkbenchState::DiskWriteEnabled, false, "   NUR LESEN   ", "LESEN+SCHREIBEN"},
 };
 
 class ToggleTest : public testing::WorkbenchTest {
@@ -53,7 +53,7 @@ protected:
             EXPECT_NE(row.find(rightText + " │"), std::string::npos) << row;
             int lastLetter = at.x + static_cast<int>(Utf8ToCp437(toggle.item).size()) - 1;
             EXPECT_EQ(Attr(lastLetter, at.y), static_cast<std::uint8_t>(app->GetPalette()[4])) << "not highlighted";
-            EXPECT_EQ(*toggle.flag, flag);
+            EXPECT_EQ(app->state().*toggle.flag, flag);
         });
     }
 };
@@ -80,8 +80,8 @@ TEST_F(ToggleTest, ACommandThatDidNotComeThroughTheMenuChangesNothing) {
     terminal.Idle();
     terminal.Then([this] { EXPECT_EQ(FindText("┌").y, -1) << "a menu was opened"; });
     Run();
-    EXPECT_TRUE(Pins24);
-    EXPECT_TRUE(EventQueue.Empty());
+    EXPECT_TRUE(app->state().Pins24);
+    EXPECT_TRUE(app->state().EventQueue.Empty());
 }
 
 }  // namespace

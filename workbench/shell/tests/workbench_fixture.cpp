@@ -23,6 +23,10 @@ void WorkbenchTest::MakeApplication() {
 
 void WorkbenchTest::Start(const std::string& titleSwitch, const std::vector<std::string>& arguments) {
     MakeApplication();
+    StartMade(titleSwitch, arguments);
+}
+
+void WorkbenchTest::StartMade(const std::string& titleSwitch, const std::vector<std::string>& arguments) {
     app->startupHooks().loadConfiguration = [titleSwitch](YalApplication&) { return titleSwitch; };
     StartWorkbench(*app, arguments);
 }

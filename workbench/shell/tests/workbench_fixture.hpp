@@ -24,6 +24,8 @@ protected:
     void MakeApplication();
     // Start-up with the given title switch and command line; the script runs from here.
     void Start(const std::string& titleSwitch = "titel aus", const std::vector<std::string>& arguments = {});
+    // The same start-up of the application made already.
+    void StartMade(const std::string& titleSwitch = "titel aus", const std::vector<std::string>& arguments = {});
     // Runs the event loop until the script is used up or the user quits.
     std::uint16_t Run();
 

@@ -29,8 +29,7 @@ protected:
                            const std::string& workingDirectory = {}) {
         terminal.Then([this, program, parameters, workingDirectory] {
             app->dispatch().Register(7998, [this, program, parameters, workingDirectory](YalApplication& application) {
-                SetInputBuffer(parameters);
-                outcome = RunProgram(application, program, workingDirectory);
+                outcome = RunProgram(application, program, parameters, workingDirectory);
             });
             app->PostCommand(7998);
         });
@@ -92,7 +91,7 @@ TEST_F(ExternalPrograms, TheViewerRowIsClampedAndNoViewerWithoutRedirection) {
         ASSERT_NE(Viewer(), nullptr);
         EXPECT_EQ(Viewer()->GetBounds().a.y, 20);
         EXPECT_EQ(Text(22, 1, 4), "eins");
-        RedirectOutput = false;
+        app->state().RedirectOutput = false;
         ViewerTop = "0";
     });
     terminal.Key(key::AltF(3));
@@ -267,8 +266,8 @@ TEST_F(ExternalPrograms, AChildCanStartInADirectoryOfItsOwn) {
 TEST_F(ExternalPrograms, ClearScreenAndReturnPrompt) {
     StartConfigured();
     terminal.Then([this] {
-        ClearScreenOnRun = true;
-        ReturnPrompt = true;
+        app->state().ClearScreenOnRun = true;
+        app->state().ReturnPrompt = true;
         processes.whileRunning = [this](const platform::ChildProgram&) { EXPECT_EQ(FindText("BITTE WARTEN !").y, -1); };
     });
     RunWithParameters("RESETTOR.EXE", "OUT.PRN");

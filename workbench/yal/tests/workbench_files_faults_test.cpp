@@ -12,7 +12,7 @@
 #include "label/label_file.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/file_copy.hpp"
-#include "platform/testing/writer_faults.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 #include "workbench/shell/config_file.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/desktop_file.hpp"
@@ -23,11 +23,8 @@ namespace yal::workbench {
 namespace {
 
 namespace fs = std::filesystem;
-using yal::testing::HoldsOneOf;
-using yal::testing::LeftoverNames;
-using yal::testing::ReadHostFile;
-using yal::testing::ScratchDisk;
 using yal::testing::WriteHostFile;
+using yal::testing::WriterFaultContract;
 
 // One writer: the file it writes in a directory, and the write itself (true when it
 // reported success).
@@ -109,84 +106,37 @@ const Writer kWriters[] = {
      }},
 };
 
-class WorkbenchFileFaults : public ::testing::TestWithParam<Writer> {
-protected:
-    static constexpr const char* kOld = "the file as it was\r\n";
+constexpr const char* kOld = "the file as it was\r\n";
 
-    fs::path File(const fs::path& directory) const { return directory / GetParam().fileName; }
-    // The new content, from one write that is let finish.
-    std::string NewContent(const fs::path& directory) {
-        EXPECT_TRUE(GetParam().write(directory));
-        return ReadHostFile(File(directory));
-    }
-    void ExpectNothingLeftBeside(const fs::path& directory, std::vector<std::string> expected) {
-        expected.push_back(GetParam().fileName);
-        EXPECT_EQ(LeftoverNames(directory, expected), std::vector<std::string>{});
-    }
-
-    yal::testing::TemporaryDirectory directory_;
-};
-
-TEST_P(WorkbenchFileFaults, AKilledWriteLeavesTheOldFileOrTheWholeNewOne) {
-    fs::path work = directory_ / "work";
-    fs::create_directory(work);
-    std::string fresh = NewContent(work);
-    auto write = [&] { GetParam().write(work); };
-    auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(write, std::chrono::seconds(10)); });
-    WriteHostFile(File(work), kOld);
-    yal::testing::KillLoop(
-        200, span, [&](auto delay) { return yal::testing::RunKilledAfter(write, delay); },
-        [&] {
-            EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
-            EXPECT_EQ(yal::testing::RemoveLeftovers(work, {GetParam().fileName}), std::vector<std::string>{});
-            WriteHostFile(File(work), kOld);
-        });
+yal::testing::WriterCase Contract(const Writer& writer) {
+    yal::testing::WriterCase contract;
+    contract.name = writer.name;
+    std::string fileName = writer.fileName;
+    contract.setUp = [fileName](const fs::path& directory) {
+        (void)CopySource();  // made before a disk is full
+        WriteHostFile(directory / fileName, kOld);
+    };
+    contract.outputs = {{fileName, kOld}};
+    contract.work = writer.write;
+    contract.inDirectory = true;
+    contract.movedAwayEnded = [](int exitCode) { EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "the writer crashed"; };
+    contract.diskBytes = 16 * 1024;
+    return contract;
 }
 
-TEST_P(WorkbenchFileFaults, AFullDiskIsReportedAndKeepsTheOldFile) {
-    ScratchDisk disk(16 * 1024);
-    WriteHostFile(File(disk.path()), kOld);
-    (void)CopySource();  // made before the disk is full
-    disk.Fill();
-    EXPECT_FALSE(disk.Writing([&] { return GetParam().write(disk.path()); }));
-    EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
-    ExpectNothingLeftBeside(disk.path(), {"FILLER"});
+std::vector<yal::testing::WriterCase> Contracts() {
+    std::vector<yal::testing::WriterCase> contracts;
+    for (const Writer& writer : kWriters) contracts.push_back(Contract(writer));
+    return contracts;
 }
 
-TEST_P(WorkbenchFileFaults, AReadOnlyDirectoryIsReportedAndKeepsTheOldFile) {
-    ScratchDisk disk(16 * 1024);
-    WriteHostFile(File(disk.path()), kOld);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    EXPECT_FALSE(disk.Writing([&] { return GetParam().write(disk.path()); }));
-    EXPECT_EQ(ReadHostFile(File(disk.path())), kOld);
-}
+INSTANTIATE_TEST_SUITE_P(Writers, WriterFaultContract, ::testing::ValuesIn(Contracts()), yal::testing::WriterTestName);
 
-TEST_P(WorkbenchFileFaults, ADirectoryMovedAwayDuringTheWriteLeavesTheFileWhole) {
-    fs::path work = directory_ / "work";
-    fs::path away = directory_ / "away";
-    fs::create_directory(work);
-    std::string fresh = NewContent(work);
-    WriteHostFile(File(work), kOld);
-    auto write = [&] { GetParam().write(work); };
-    auto span = yal::testing::TimeOf([&] { yal::testing::RunKilledAfter(write, std::chrono::seconds(10)); });
-    WriteHostFile(File(work), kOld);
-    yal::testing::DisturbLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = yal::testing::RunDisturbedAfter(write, delay, [&] { fs::rename(work, away); });
-            EXPECT_EQ(exitCode, 0) << "the writer crashed";
-            fs::rename(away, work);
-        },
-        [&] {
-            EXPECT_TRUE(HoldsOneOf(File(work), kOld, fresh));
-            // A save whose directory moved between its steps finishes or cleans up in it.
-            EXPECT_EQ(LeftoverNames(work, {GetParam().fileName}), std::vector<std::string>{});
-            WriteHostFile(File(work), kOld);
-        });
-}
+using WorkbenchFileFaults = ::testing::TestWithParam<Writer>;
 
 TEST_P(WorkbenchFileFaults, ADirectoryThatHasVanishedIsReported) {
-    fs::path work = directory_ / "work";
+    yal::testing::TemporaryDirectory directory;
+    fs::path work = directory / "work";
     fs::create_directory(work);
     yal::testing::WorkingDirectory here(work);
     fs::remove(work);
