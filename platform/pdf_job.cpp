@@ -24,8 +24,11 @@ std::string MediaOf(const std::string& sheet) {
     struct Named {
         const char* sheet;
         const char* media;
-    } constexpr kMedia[] = {{"A3", "iso_a3_297x420mm"}, {"A4", "iso_a4_210x297mm"}, {"A5", "iso_a5_148x210mm"},
-                            {"LETTER", "na_letter_8.5x11in"}, {"LEGAL", "na_legal_8.5x14in"}};
+    } constexpr kMedia[] = {{"A3", "iso_a3_297x420mm"},
+                            {"A4", "iso_a4_210x297mm"},
+                            {"A5", "iso_a5_148x210mm"},
+                            {"LETTER", "na_letter_8.5x11in"},
+                            {"LEGAL", "na_legal_8.5x14in"}};
     std::string upper = sheet;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const Named& named : kMedia)
@@ -49,7 +52,8 @@ PdfJob::~PdfJob() {
 }
 
 Status PdfJob::Failed(const std::string& how) {
-    outcome_ = Error{Cp437("Schreib-/Lesefehler (PDF für CUPS-Warteschlange " + address_.queue + ": " + how + ")"), kWriteFault};
+    outcome_ = Error{Cp437("Schreib-/Lesefehler (PDF für CUPS-Warteschlange " + address_.queue + ": " + how + ")"),
+                     kWriteFault};
     return *outcome_;
 }
 
@@ -110,7 +114,8 @@ Status PdfJob::SendPdf() {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return Failed(HostError(errno).message);
         if (got == 0) break;
-        if (Status written = job.Write(std::string_view(buffer, static_cast<std::size_t>(got))); !written) return written;
+        if (Status written = job.Write(std::string_view(buffer, static_cast<std::size_t>(got))); !written)
+            return written;
     }
     return job.Finish();
 }

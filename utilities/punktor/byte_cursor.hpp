@@ -75,6 +75,8 @@ private:
     bool ended_ = false;
 };
 
-inline std::uint8_t ByteAt(std::string_view bytes, std::size_t index) { return static_cast<std::uint8_t>(bytes[index]); }
+inline std::uint8_t ByteAt(std::string_view bytes, std::size_t index) {
+    return static_cast<std::uint8_t>(bytes[index]);
+}
 
 }  // namespace yal::punktor

@@ -16,7 +16,8 @@ bool Interpreter::ExtendedCommand() {
     std::uint8_t letter = 0;
     int length = 0;
     std::string_view data;
-    if (!cursor_.TakeByte(letter) || !cursor_.TakeWord(length) || !cursor_.Take(static_cast<std::size_t>(length), data)) return false;
+    if (!cursor_.TakeByte(letter) || !cursor_.TakeWord(length) || !cursor_.Take(static_cast<std::size_t>(length), data))
+        return false;
     if (!ExtendedSetting(letter, data)) paper_.report.passedOverBytes += cursor_.Position() - start;
     return true;
 }

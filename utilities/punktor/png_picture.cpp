@@ -41,7 +41,8 @@ constexpr std::array<std::uint8_t, 256> kReversed = [] {
 }();
 
 // A row of 1-bit grey: ink black (0), paper white (1), the leftmost pixel in the high bit.
-void PackInkRow(const unsigned char* coverage, int width, const std::vector<unsigned char>& blank, std::vector<png_byte>& packed) {
+void PackInkRow(const unsigned char* coverage, int width, const std::vector<unsigned char>& blank,
+                std::vector<png_byte>& packed) {
     // Most rows of a label page hold no ink at all.
     if (std::memcmp(coverage, blank.data(), static_cast<std::size_t>(width)) == 0) {
         std::fill(packed.begin(), packed.end(), 0xFF);
@@ -63,12 +64,14 @@ void PackInkRow(const unsigned char* coverage, int width, const std::vector<unsi
 }
 
 // One picture row: ink from the mask, the lines where no ink is.
-void ShadeRow(const unsigned char* coverage, int width, int y, const std::vector<PictureLine>& lines, std::vector<std::uint8_t>& row) {
+void ShadeRow(const unsigned char* coverage, int width, int y, const std::vector<PictureLine>& lines,
+              std::vector<std::uint8_t>& row) {
     for (int x = 0; x < width; ++x) row[static_cast<std::size_t>(x)] = coverage[x] >= 128 ? kInk : kPaper;
     for (const PictureLine& line : lines) {
         if (y < line.top || y >= line.bottom) continue;
         for (int x = std::max(line.left, 0); x < std::min(line.right, width); ++x)
-            if (row[static_cast<std::size_t>(x)] == kPaper) row[static_cast<std::size_t>(x)] = line.perforation ? kPerforation : kOutline;
+            if (row[static_cast<std::size_t>(x)] == kPaper)
+                row[static_cast<std::size_t>(x)] = line.perforation ? kPerforation : kOutline;
     }
 }
 
@@ -105,8 +108,8 @@ Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<P
     }
     png_set_write_fn(png, &picture, AppendToString, NoFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bits,
-                 bits == 1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 bits == 1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (bits == 2) png_set_PLTE(png, info, kPalette, 4);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, kCompressionLevel);

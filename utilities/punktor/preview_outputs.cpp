@@ -22,7 +22,8 @@ void AppendPage(PrintedPaper& paper, const Page& page, const std::vector<Downloa
     }
 }
 
-PreviewOutputs::PreviewOutputs(const PreviewRequest& request, std::FILE* textOut) : request_(request), textOut_(textOut) {
+PreviewOutputs::PreviewOutputs(const PreviewRequest& request, std::FILE* textOut)
+    : request_(request), textOut_(textOut) {
     longSheet_.pins = request.printer.pins;
 }
 
@@ -144,7 +145,8 @@ Status PreviewOutputs::FinishPdf() {
 
 Status PreviewOutputs::FinishPictures() {
     if (!error_.ok()) return error_;
-    if (pictures_ == 1 && request_.drawing.mode != SheetMode::Continuous) return WritePicture(*request_.png, firstPicture_);
+    if (pictures_ == 1 && request_.drawing.mode != SheetMode::Continuous)
+        return WritePicture(*request_.png, firstPicture_);
     return {};
 }
 

@@ -28,7 +28,9 @@ struct Raster {
     int width = 0;
     int height = 0;
     std::vector<bool> black;
-    bool At(int x, int y) const { return black[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    bool At(int x, int y) const {
+        return black[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
 };
 
 Raster ReadPbm(const std::filesystem::path& path) {
@@ -44,7 +46,8 @@ Raster ReadPbm(const std::filesystem::path& path) {
     const int rowBytes = (raster.width + 7) / 8;
     std::vector<char> row(static_cast<std::size_t>(rowBytes));
     for (int y = 0; y < raster.height && in.read(row.data(), rowBytes); ++y)
-        for (int x = 0; x < raster.width; ++x) raster.black.push_back(static_cast<unsigned char>(row[static_cast<std::size_t>(x / 8)]) >> (7 - x % 8) & 1);
+        for (int x = 0; x < raster.width; ++x)
+            raster.black.push_back(static_cast<unsigned char>(row[static_cast<std::size_t>(x / 8)]) >> (7 - x % 8) & 1);
     raster.black.resize(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
     return raster;
 }
@@ -69,13 +72,16 @@ protected:
         if (!yal::testing::ToolAvailable("gs")) GTEST_SKIP() << "Ghostscript (gs) is not installed";
     }
 
-    std::filesystem::path Page() const { return std::filesystem::path(YAL_SOURCE_DIR) / "utilities/punktor/tests/pages/test_page.ps"; }
+    std::filesystem::path Page() const {
+        return std::filesystem::path(YAL_SOURCE_DIR) / "utilities/punktor/tests/pages/test_page.ps";
+    }
 
     // gs with its options, the test page, its output file, and PostScript run before the page.
     void RunGhostscript(const std::string& options, const std::string& output, const std::string& before = "",
                         const std::string& standardOutput = "/dev/null") {
-        std::string call = "gs -q -dSAFER -dBATCH -dNOPAUSE " + options + " -sOutputFile='" + (directory_ / output).string() +
-                           "' " + (before.empty() ? "" : "-c '" + before + "' -f ") + "'" + Page().string() + "' >'" + standardOutput + "'";
+        std::string call = "gs -q -dSAFER -dBATCH -dNOPAUSE " + options + " -sOutputFile='" +
+                           (directory_ / output).string() + "' " + (before.empty() ? "" : "-c '" + before + "' -f ") +
+                           "'" + Page().string() + "' >'" + standardOutput + "'";
         ASSERT_EQ(RunShell(call), 0) << call;
     }
 
@@ -89,18 +95,20 @@ TEST_P(GhostscriptComparison, EveryFiredDotInkedAndNothingBeyondItsReach) {
     // The driver renders the page moved by its left and top margins (the head's first
     // position is the margin); the raster of the same page is moved by the same Margins, in
     // pixels, so that a margin of a fraction of a pixel rounds the same way.
-    RunGhostscript(driver, "/dev/null", "currentpagedevice /.HWMargins get {=} forall", (directory_ / "margins").string());
+    RunGhostscript(driver, "/dev/null", "currentpagedevice /.HWMargins get {=} forall",
+                   (directory_ / "margins").string());
     std::ifstream marginText(directory_ / "margins");
     double left = 0, bottom = 0, right = 0, top = 0;
     ASSERT_TRUE(marginText >> left >> bottom >> right >> top);
     char shift[96], resolution[64];
-    std::snprintf(shift, sizeof shift, "<< /Margins [%g %g] >> setpagedevice", -left * device.xDpi / 72, -top * device.yDpi / 72);
+    std::snprintf(shift, sizeof shift, "<< /Margins [%g %g] >> setpagedevice", -left * device.xDpi / 72,
+                  -top * device.yDpi / 72);
     std::snprintf(resolution, sizeof resolution, "-sDEVICE=pbmraw -r%gx%g", device.xDpi, device.yDpi);
     RunGhostscript(resolution, "raster.pbm", shift);
 
     auto drawn = RunProgram({"punktor",
-                             {"--png", "stream.png", "--dpi", "720", "--nadeln", std::to_string(device.pins), "--seitenlaenge", "76,2",
-                              "--papierbreite", "101,6", "stream.prn"},
+                             {"--png", "stream.png", "--dpi", "720", "--nadeln", std::to_string(device.pins),
+                              "--seitenlaenge", "76,2", "--papierbreite", "101,6", "stream.prn"},
                              {},
                              "",
                              directory_.path()});
@@ -135,7 +143,8 @@ TEST_P(GhostscriptComparison, EveryFiredDotInkedAndNothingBeyondItsReach) {
             }
     ASSERT_LT(inkTop, height) << "punktor drew nothing";
     const double shiftColumns = std::round((inkLeft + radius - (firstColumn + 0.5) * across) / across);
-    const double shiftRows = std::round((inkTop + radius - firstRow * down - device.pinPitchInches * kPictureDpi / 2) / down);
+    const double shiftRows =
+        std::round((inkTop + radius - firstRow * down - device.pinPitchInches * kPictureDpi / 2) / down);
 
     // Each pixel's share of the dots: within a dot's reach (its radius and a pixel and a
     // half) it may be inked, well inside a dot (a pixel and a half in) it must be.
@@ -144,12 +153,14 @@ TEST_P(GhostscriptComparison, EveryFiredDotInkedAndNothingBeyondItsReach) {
     for (int j = 0; j < raster.height; ++j)
         for (int i = 0; i < raster.width; ++i) {
             if (!raster.At(i, j)) continue;
-            const double cx = (i + shiftColumns + 0.5) * across, cy = (j + shiftRows) * down + device.pinPitchInches * kPictureDpi / 2;
+            const double cx = (i + shiftColumns + 0.5) * across,
+                         cy = (j + shiftRows) * down + device.pinPitchInches * kPictureDpi / 2;
             for (int y = static_cast<int>(cy - reach); y <= static_cast<int>(cy + reach) + 1; ++y)
                 for (int x = static_cast<int>(cx - reach); x <= static_cast<int>(cx + reach) + 1; ++x) {
                     if (x < 0 || y < 0 || x >= width || y >= height) continue;
                     const double distance = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-                    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+                    const std::size_t at =
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
                     if (distance <= reach) mayInk[at] = 1;
                     if (distance <= core) mustInk[at] = 1;
                 }
@@ -165,7 +176,9 @@ TEST_P(GhostscriptComparison, EveryFiredDotInkedAndNothingBeyondItsReach) {
     EXPECT_EQ(stray, 0u) << "pixels inked beyond every dot's reach";
 
     // The solid box (48..112 x 76..120 points up from the page's foot) is solid inside.
-    auto pictureX = [&](double points) { return static_cast<int>(((points - left) / 72 * device.xDpi + shiftColumns) * across); };
+    auto pictureX = [&](double points) {
+        return static_cast<int>(((points - left) / 72 * device.xDpi + shiftColumns) * across);
+    };
     auto pictureY = [&](double points) {
         return static_cast<int>(((kPageHeightInches - (points + top) / 72) * device.yDpi + shiftRows) * down);
     };
@@ -178,8 +191,10 @@ TEST_P(GhostscriptComparison, EveryFiredDotInkedAndNothingBeyondItsReach) {
 // left out: it is made for heads that fire a pin in adjacent high-density columns, which
 // the 9-pin heads here do not.)
 INSTANTIATE_TEST_SUITE_P(Drivers, GhostscriptComparison,
-                         ::testing::Values(Device{"epson", 9, 240, 72, 1.0 / 72, 0.34}, Device{"eps9high", 9, 240, 216, 1.0 / 72, 0.34},
-                                           Device{"lq850", 24, 360, 360, 1.0 / 180, 0.20}, Device{"ap3250", 24, 360, 360, 1.0 / 360, 0.20}),
+                         ::testing::Values(Device{"epson", 9, 240, 72, 1.0 / 72, 0.34},
+                                           Device{"eps9high", 9, 240, 216, 1.0 / 72, 0.34},
+                                           Device{"lq850", 24, 360, 360, 1.0 / 180, 0.20},
+                                           Device{"ap3250", 24, 360, 360, 1.0 / 360, 0.20}),
                          [](const ::testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
 
 }  // namespace

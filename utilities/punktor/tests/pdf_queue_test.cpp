@@ -66,13 +66,15 @@ protected:
 TEST_F(PdfQueue, TheQueueGetsThePreviewsPdfAndTheSerialNumberIsStoredOnlyThen) {
     // The same run to a file port, drawn by punktor itself: what the queue must print.
     ASSERT_EQ(Run({"TEST.LAB", "6"}).exitCode, 0);
-    ASSERT_EQ(yal::testing::RunProgram({"punktor", {"--pdf", "selbst.pdf", "--blatt", "A4", "lpt1.prn"}, {}, "", directory_.path()})
+    ASSERT_EQ(yal::testing::RunProgram(
+                  {"punktor", {"--pdf", "selbst.pdf", "--blatt", "A4", "lpt1.prn"}, {}, "", directory_.path()})
                   .exitCode,
               0);
     WriteLabel({{header::LastSerialNumber, "100"}, {header::LabelsAcross, "2"}, {header::TabStops, "10;55;"}},
                {"Typenschild ~SER_NR~", "M\x81ller & S\x94hne"});
 
-    auto outcome = Run({"TEST.LAB", "6"}, "", {{"YAL_LPT1", "pdf:fpvorschau?seite=A4"}, {"CUPS_SERVER", scheduler_->Server()}});
+    auto outcome =
+        Run({"TEST.LAB", "6"}, "", {{"YAL_LPT1", "pdf:fpvorschau?seite=A4"}, {"CUPS_SERVER", scheduler_->Server()}});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     ASSERT_TRUE(scheduler_->WaitUntilPrinted("fpvorschau")) << scheduler_->Log();
     EXPECT_EQ(scheduler_->CompletedJobs("fpvorschau"), 1);
@@ -84,8 +86,9 @@ TEST_F(PdfQueue, TheQueueGetsThePreviewsPdfAndTheSerialNumberIsStoredOnlyThen) {
     // A queue that refuses jobs: the run fails and the number stays where it was.
     const std::string before = LabelBytes();
     ASSERT_EQ(scheduler_->Command("cupsreject fpvorschau"), 0);
-    auto refused = Run({"TEST.LAB", "6"}, "\n\n", {{"YAL_LPT1", "pdf:fpvorschau"}, {"CUPS_SERVER", scheduler_->Server()},
-                                                   {"YAL_LPT1_STATUS", "0x90"}});
+    auto refused =
+        Run({"TEST.LAB", "6"}, "\n\n",
+            {{"YAL_LPT1", "pdf:fpvorschau"}, {"CUPS_SERVER", scheduler_->Server()}, {"YAL_LPT1_STATUS", "0x90"}});
     EXPECT_NE(refused.exitCode, 0) << refused.output;
     EXPECT_NE(refused.output.find("fpvorschau"), std::string::npos) << refused.output;
     EXPECT_EQ(LabelBytes(), before);
@@ -95,18 +98,22 @@ TEST_F(PdfQueue, TheSheetAndTheHeadAreOptionsOfThePort) {
     // A 24-pin run's feeds in 1/180 inch: on a 9-pin preview its second line would stand lower.
     WriteLabel({{header::LastSerialNumber, "100"}, {header::PrinterType, "24"}}, {"Zeile 1", "Zeile 2"});
     ASSERT_EQ(Run({"TEST.LAB", "1"}).exitCode, 0);
-    ASSERT_EQ(yal::testing::RunProgram({"punktor", {"--pdf", "selbst.pdf", "--nadeln", "24", "--blatt", "A5", "lpt1.prn"}, {}, "",
+    ASSERT_EQ(yal::testing::RunProgram({"punktor",
+                                        {"--pdf", "selbst.pdf", "--nadeln", "24", "--blatt", "A5", "lpt1.prn"},
+                                        {},
+                                        "",
                                         directory_.path()})
                   .exitCode,
               0);
-    auto outcome =
-        Run({"TEST.LAB", "1"}, "", {{"YAL_LPT1", "pdf:fpvorschau?seite=a5&nadeln=24"}, {"CUPS_SERVER", scheduler_->Server()}});
+    auto outcome = Run({"TEST.LAB", "1"}, "",
+                       {{"YAL_LPT1", "pdf:fpvorschau?seite=a5&nadeln=24"}, {"CUPS_SERVER", scheduler_->Server()}});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     ASSERT_TRUE(scheduler_->WaitUntilPrinted("fpvorschau")) << scheduler_->Log();
     EXPECT_EQ(RunShell("pdfinfo '" + ReceivedPdf().string() + "' | grep -q 'Page size:.*(A5)'"), 0);
     EXPECT_TRUE(Pixels(ReceivedPdf()) == Pixels(directory_ / "selbst.pdf"));
 
-    auto unknown = Run({"TEST.LAB", "1"}, "", {{"YAL_LPT1", "pdf:fpvorschau?seite=B7"}, {"CUPS_SERVER", scheduler_->Server()}});
+    auto unknown =
+        Run({"TEST.LAB", "1"}, "", {{"YAL_LPT1", "pdf:fpvorschau?seite=B7"}, {"CUPS_SERVER", scheduler_->Server()}});
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_NE(unknown.output.find("Seite B7 unbekannt"), std::string::npos) << unknown.output;
 }
