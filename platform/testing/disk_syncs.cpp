@@ -1,5 +1,6 @@
 #include "platform/testing/disk_syncs.hpp"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace yal::testing {
@@ -22,6 +23,9 @@ std::optional<std::vector<std::string>> DiskSyncsOf(const ProgramCall& call, Pro
     traced.program = "/usr/bin/env";
     traced.arguments = {"strace", "-f", "-qq", "-y", "-e", kSyncCalls, "-o", trace, BuiltProgram(call.program)};
     traced.arguments.insert(traced.arguments.end(), call.arguments.begin(), call.arguments.end());
+    // The leak check of a sanitizer build cannot run under ptrace and would end the program.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    traced.environment["ASAN_OPTIONS"] = std::string(sanitizer ? sanitizer : "") + (sanitizer && *sanitizer ? ":" : "") + "detect_leaks=0";
     outcome = RunProgram(traced);
     std::vector<std::string> syncs;
     std::istringstream lines(ReadHostFile(trace));
