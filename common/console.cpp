@@ -25,6 +25,9 @@ Console::Console(ConsoleLayout layout) : layout_(layout), plain_(layout == Conso
     Screen().Resize(80, 25);
     Screen().Fill(0, 0, 79, 24, platform::Cell{' ', kNormalAttribute});
     if (layout == ConsoleLayout::Window) {
+        // Only the window is cleared and written: what the screen showed around it stays,
+        // the workbench's "BITTE WARTEN !" among it.
+        Term().KeepWhatIsShown(Screen());
         left_ = 7;
         top_ = 6;
         right_ = 72;

@@ -12,7 +12,8 @@ namespace yal {
 // Where a command-line program writes:
 //  Lines       one line after another, as RESETTOR and GLYPHNER write to the DOS screen;
 //  Window      the text window from column 8, row 7 to column 73, row 17, black on light
-//              grey with a block cursor (MARKOLAN, TABLEXOR);
+//              grey with a block cursor (MARKOLAN, TABLEXOR); only the window is cleared,
+//              the rest of the screen keeps what it showed;
 //  FullScreen  the whole 80 × 25 screen (SEKTORIX, CLUSTRAX).
 enum class ConsoleLayout { Lines, Window, FullScreen };
 

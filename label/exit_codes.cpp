@@ -7,7 +7,7 @@ namespace yal::label {
 namespace {
 
 constexpr int kFirstOwnCode = exit_code::kBadInput;
-constexpr int kLastOwnCode = exit_code::kLabelFileBusy;
+constexpr int kLastOwnCode = exit_code::kCodeFault;
 // A run-time error carries a DOS error number, which stays below the label printer's own
 // codes or lies in the hundreds (101 disk full, 103 file not open).
 constexpr int kLastDosError = 127;
@@ -22,6 +22,7 @@ std::string OwnMeaning(int code) {
         case exit_code::kCharacterSetFault: return "Fehler mit der Sonderzeichendatei";
         case exit_code::kImportFault: return "Fehler mit der Importdatei";
         case exit_code::kLabelFileBusy: return "Labeldatei belegt oder nicht schreibbar";
+        case exit_code::kCodeFault: return "Ein Code im Labeltext ist nicht druckbar - nichts gedruckt";
         default: return {};
     }
 }

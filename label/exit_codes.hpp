@@ -34,6 +34,9 @@ inline constexpr int kCharacterSetFault = 45;
 inline constexpr int kImportFault = 46;
 // The label file is held by another serial print, or cannot be written back.
 inline constexpr int kLabelFileBusy = 47;
+// A code line of the label text cannot be printed: not in the form, content its symbology
+// cannot carry, or a code too wide or too tall for its label.
+inline constexpr int kCodeFault = 48;
 
 }  // namespace exit_code
 

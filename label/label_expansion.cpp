@@ -54,16 +54,43 @@ void ReplaceImportMarks(std::string& line, const DataSetLookup& dataSet) {
     }
 }
 
-std::string LabelExpander::Expand(std::string_view rawLine, const DataSetLookup* dataSet) {
+std::int32_t LabelExpander::DrawSerial() {
+    // The counter wraps as a 32-bit register would, without undefined behaviour.
+    serial = static_cast<std::int32_t>(static_cast<std::uint32_t>(serial) + 1u);
+    return serial;
+}
+
+std::string LabelExpander::ExpandSerial(std::string_view rawLine, std::optional<std::int32_t> givenSerial) {
     std::string line(rawLine);
     if (std::size_t position = line.find(kSerialMark); position != std::string::npos) {
-        // The counter wraps as a 32-bit register would, without undefined behaviour.
-        serial = static_cast<std::int32_t>(static_cast<std::uint32_t>(serial) + 1u);
-        ReplaceAt(line, position, kSerialMark.size(), settings_.testPrint ? "PROBE" : SerialText(serial, settings_.serialWidth));
+        std::int32_t number = givenSerial ? *givenSerial : DrawSerial();
+        ReplaceAt(line, position, kSerialMark.size(), settings_.testPrint ? "PROBE" : SerialText(number, settings_.serialWidth));
     }
+    return line;
+}
+
+void LabelExpander::ExpandOthers(std::string& line, const DataSetLookup* dataSet) const {
     ReplaceFirst(line, kPartNumberMark, settings_.partNumber);
     ReplaceFirst(line, kDateMark, settings_.dateText);
     if (dataSet) ReplaceImportMarks(line, *dataSet);
+}
+
+std::string LabelExpander::Expand(std::string_view rawLine, const DataSetLookup* dataSet) {
+    std::string line = ExpandSerial(rawLine, std::nullopt);
+    ExpandOthers(line, dataSet);
+    return line;
+}
+
+std::string LabelExpander::ExpandWithSerial(std::string_view rawLine, const DataSetLookup* dataSet, std::int32_t givenSerial) {
+    std::string line = ExpandSerial(rawLine, givenSerial);
+    ExpandOthers(line, dataSet);
+    return line;
+}
+
+std::string LabelExpander::ExpandCodeContent(std::string_view content, const DataSetLookup* dataSet, std::string_view serialText) {
+    std::string line(content);
+    ReplaceFirst(line, kSerialMark, serialText);
+    ExpandOthers(line, dataSet);
     return line;
 }
 

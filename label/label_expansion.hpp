@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,12 +34,24 @@ public:
 
     std::int32_t serial = 0;
     void SetTestPrint(bool testPrint) { settings_.testPrint = testPrint; }
+    bool TestPrint() const { return settings_.testPrint; }
+    int SerialWidth() const { return settings_.serialWidth; }
 
     // One copy of a raw line; dataSet is the label's imported data set, or null when
     // import is off (the marks then stay as they are).
     std::string Expand(std::string_view rawLine, const DataSetLookup* dataSet);
+    // The same, with the number its "~SER_NR~" stands for given instead of drawn.
+    std::string ExpandWithSerial(std::string_view rawLine, const DataSetLookup* dataSet, std::int32_t givenSerial);
+    // The next serial number, drawn as a "~SER_NR~" draws it.
+    std::int32_t DrawSerial();
+    // The content of a code: its "~SER_NR~" replaced by serialText, the other placeholders
+    // as in a text line.
+    std::string ExpandCodeContent(std::string_view content, const DataSetLookup* dataSet, std::string_view serialText);
 
 private:
+    std::string ExpandSerial(std::string_view rawLine, std::optional<std::int32_t> givenSerial);
+    void ExpandOthers(std::string& line, const DataSetLookup* dataSet) const;
+
     Settings settings_;
 };
 

@@ -54,6 +54,7 @@ LabelFile ParseLabelFile(std::string_view bytes) {
         if (line.size() < kKeyLength) continue;
         for (std::size_t i = 0; i < kHeaderKeys.size(); ++i)
             if (HasKey(line, kHeaderKeys[i])) file.headers[i] = line.substr(kKeyLength);
+        if (HasKey(line, kCodesKey)) file.codeSwitch = line.substr(kKeyLength);
     }
     return file;
 }

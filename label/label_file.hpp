@@ -40,6 +40,9 @@ inline constexpr int ImportFile = 25;
 }  // namespace header
 
 inline constexpr std::string_view kLabelTextMarker = "LABELTEXT:";
+// The header that switches codes on in the label text: not one of the 25, so that new label
+// files are written as before and older ones never carry it.
+inline constexpr std::string_view kCodesKey = "CODES IM LABELTEXT (J/N) ___:";
 // A label file is a text a person edits: at most what the workbench's editor holds, with
 // room to spare.
 inline constexpr std::size_t kMaxLabelFileBytes = 64 * 1024;
@@ -49,6 +52,7 @@ inline constexpr std::size_t kMaxLabelFileBytes = 64 * 1024;
 // after the first marker.
 struct LabelFile {
     std::array<std::string, kHeaderCount> headers;
+    std::string codeSwitch;  // the value of the codes' own header line, found the same way
     bool hasLabelText = false;
     std::vector<std::string> textLines;
 

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/console.hpp"
 #include "label/command_line.hpp"
 #include "label/import_data.hpp"
+#include "label/label_codes.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
 #include "label/run_messages.hpp"
@@ -30,6 +32,9 @@ struct LabelJob {
     bool pins9 = true;
 
     std::optional<LabelExpander> expander;
+    std::optional<LabelCodes> codes;  // the run's code lines, checked before it prints
+    std::optional<std::pair<std::int32_t, std::int32_t>> codesCheckedFor;  // count and serial number of that check
+    BlockSerials blockSerials;        // the numbers the labels of the block being printed drew
 
     bool importOn = false;
     bool importEnded = false;

@@ -4,6 +4,7 @@
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
 #include "font/download.hpp"
+#include "label/code_check.hpp"
 #include "label/exit_codes.hpp"
 #include "label/help_screen.hpp"
 #include "label/label_job.hpp"
@@ -158,6 +159,16 @@ void CheckSerialCanBeStored(LabelJob& job) {
                    exit_code::kLabelFileBusy);
 }
 
+// The run's count and labels across, where they convert; the print run reports them where
+// they do not.
+Status CheckCodesOfSerialPrint(LabelJob& job) {
+    std::int32_t count = 0;
+    std::int16_t across = 0;
+    if (ParseNumber32(job.commandLine.countText, count) != 0 || ParseNumber16(job.Header(header::LabelsAcross), across) != 0)
+        return {};
+    return CheckLabelCodes(job, count, across);
+}
+
 Status StartUp(LabelJob& job) {
     Console& console = job.console;
     if (!job.commandLine.startOffsetValid) {
@@ -186,6 +197,11 @@ Status StartUp(LabelJob& job) {
     std::int32_t serial = 0;
     YAL_TRY(ReadSerialSettings(job, settings, serial));
     ReadPrinterSettings(job);
+    settings.dateText = DateText(platform::CurrentMachine().clock->Now());
+    job.expander.emplace(settings);
+    job.expander->serial = serial;
+    // A serial print's codes are checked before the character set goes to the printer.
+    if (job.run.ready && job.commandLine.SerialPrint()) YAL_TRY(CheckCodesOfSerialPrint(job));
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
         if (!InputFileExists(characterSet)) {
@@ -194,9 +210,6 @@ Status StartUp(LabelJob& job) {
             YAL_TRY(SendCharacterSet(job, characterSet));
         }
     }
-    settings.dateText = DateText(platform::CurrentMachine().clock->Now());
-    job.expander.emplace(settings);
-    job.expander->serial = serial;
     if (job.run.ready) console.WriteLine("Initialisierung OK");
     return {};
 }

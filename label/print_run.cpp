@@ -6,6 +6,7 @@
 
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
+#include "label/code_check.hpp"
 #include "label/exit_codes.hpp"
 #include "label/printer_control.hpp"
 #include "label/run_messages.hpp"
@@ -53,7 +54,39 @@ Status OpenImport(LabelJob& job) {
     return {};
 }
 
-// The label lines of one block: each raw line once per label, expanded and joined by TAB.
+// One copy of a text line for a label: its "~SER_NR~" the number the label's serials give.
+std::string TextCopy(LabelJob& job, std::string_view rawLine, std::size_t label, const DataSetLookup* dataSet) {
+    if (rawLine.find("~SER_NR~") == std::string_view::npos) return job.expander->Expand(rawLine, dataSet);
+    return job.expander->ExpandWithSerial(rawLine, dataSet, job.blockSerials.ForText(*job.expander, label));
+}
+
+// The codes of one code line, one a label of the block.
+Status SendCodeLine(LabelJob& job, PrinterControl& printer, const CodeLayout& layout, const Block& block, std::size_t index,
+                    bool last) {
+    std::vector<CodeImage> images;
+    for (int j = 1; j <= block.labels; ++j) {
+        DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
+        if (dataSet && index > 0) PassEndLines(job, *dataSet);
+        std::string content = job.codes->Content(layout, *job.expander, job.blockSerials, static_cast<std::size_t>(j - 1), dataSet);
+        auto image = job.codes->Draw(layout, content);
+        if (!image) return ErrorStop(job.console, image.error().message, exit_code::kCodeFault);
+        images.push_back(std::move(*image));
+    }
+    const LabelCodes& codes = *job.codes;
+    return printer.Send(CodeLineBytes(images, layout.lines, codes.LineSpacing(), codes.Grid(), last));
+}
+
+// The code line at index of the label text as the run's check found it; a label file
+// changed since then is not printed from.
+const CodeLayout* CodeAt(LabelJob& job, const std::vector<std::string>& lines, std::size_t index, bool& changed) {
+    const CodeLayout* layout = job.codes ? job.codes->At(index) : nullptr;
+    bool isCode = job.codes && IsCodeLine(lines[index]);
+    changed = isCode != (layout != nullptr) || (layout && layout->rawLine != lines[index]);
+    return layout;
+}
+
+// The label lines of one block: each raw line once per label, expanded and joined by TAB;
+// a code line as the codes of the labels side by side.
 Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& pass, const Block& block) {
     // A remainder block of no labels sends no lines, only its feeds.
     if (block.labels == 0) return {};
@@ -62,18 +95,29 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
     // again for the others.
     if (job.importOn && job.blockDataSets.size() < static_cast<std::size_t>(block.labels))
         job.blockDataSets.resize(static_cast<std::size_t>(block.labels));
+    job.blockSerials.Start(block.labels);
     const std::vector<std::string>& lines = pass.textLines;
     for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index == 0 && job.importOn)
+            for (int j = 1; j <= block.labels; ++j)
+                YAL_TRY(LoadDataSet(job, block.firstDataSet + j, job.blockDataSets[static_cast<std::size_t>(j - 1)]));
+        bool last = index + 1 == lines.size();
+        bool changed = false;
+        if (const CodeLayout* layout = CodeAt(job, lines, index, changed); layout && !changed) {
+            YAL_TRY(SendCodeLine(job, printer, *layout, block, index, last));
+            continue;
+        }
+        if (changed)
+            return ErrorStop(job.console, Cp437("Die Codezeilen der Labeldatei wurden während des Drucks geändert"),
+                             exit_code::kCodeFault);
         std::string joined;
         for (int j = 1; j <= block.labels; ++j) {
             DataSetLookup* dataSet = job.importOn ? &job.blockDataSets[static_cast<std::size_t>(j - 1)] : nullptr;
-            if (dataSet && index == 0)
-                YAL_TRY(LoadDataSet(job, block.firstDataSet + j, *dataSet));
             if (dataSet && index > 0) PassEndLines(job, *dataSet);
             if (j > 1) joined += '\t';
-            joined += job.expander->Expand(lines[index], dataSet);
+            joined += TextCopy(job, lines[index], static_cast<std::size_t>(j - 1), dataSet);
         }
-        YAL_TRY(printer.LabelLine(joined, index + 1 == lines.size()));
+        YAL_TRY(printer.LabelLine(joined, last));
     }
     return {};
 }
@@ -170,11 +214,25 @@ Status PrintBlocks(LabelJob& job, PrinterControl& printer, std::int16_t across, 
     return RemainderBlock(job, printer, last);
 }
 
+// The labels are printed only when the printer has taken the job: a print command that
+// failed leaves the serial numbers unstored. A print command or queue may take its time to
+// take it, so the screen says what the run waits for.
+Status HandOverJob(Console& console) {
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    if (!printers.HasOpenJobs()) return printers.FinishJobs();
+    console.Write(Cp437("Druckauftrag wird übergeben... "));
+    console.Flush();
+    YAL_TRY(printers.FinishJobs());
+    console.WriteLine("OK");
+    return {};
+}
+
 }  // namespace
 
+Status EnsureImportOpen(LabelJob& job) { return job.importIndex ? Status() : OpenImport(job); }
+
 Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet) {
-    if (!job.importIndex)
-        YAL_TRY(OpenImport(job));
+    YAL_TRY(EnsureImportOpen(job));
     // A number beyond what the file's number field carries is never there.
     constexpr std::int64_t kNowhere = std::numeric_limits<std::int32_t>::min();
     bool representable = dataSetNumber >= -99'999 && dataSetNumber <= kMaxDataSetNumber;
@@ -201,12 +259,11 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
         console.WriteLine("FERTIG");
         return {};
     }
+    YAL_TRY(CheckLabelCodes(job, count, across));
     PrinterControl printer(console, job.port);
     YAL_TRY(SetUp(job, printer));
     YAL_TRY(PrintBlocks(job, printer, across, fullBlocks, remainder));
-    // The labels are printed only when the printer has taken the job: a print command that
-    // failed leaves the serial numbers unstored.
-    YAL_TRY(platform::CurrentMachine().printers->FinishJobs());
+    YAL_TRY(HandOverJob(console));
     if (job.importEnded) {
         ImportEndNotice(console);
         return {};

@@ -15,5 +15,7 @@ Status PrintLabels(LabelJob& job, std::string_view countText);
 // Loads the data set of one label while import is on: reads and indexes the import file at
 // the first call, counts the end lines the search passes (each ends the import and beeps).
 Status LoadDataSet(LabelJob& job, std::int64_t dataSetNumber, DataSetLookup& dataSet);
+// Reads and indexes the import file unless it is already.
+Status EnsureImportOpen(LabelJob& job);
 
 }  // namespace yal::label

@@ -33,10 +33,10 @@ public:
     Status LabelLine(std::string_view text, bool last);
     Status BigFeed(std::string_view value);
     Status FormFeed();
-
-private:
+    // Bytes made whole elsewhere, such as the bit images of a code line.
     Status Send(std::string_view bytes);
 
+private:
     Console& console_;
     std::string port_;
     std::unique_ptr<platform::PrinterOutput> output_;

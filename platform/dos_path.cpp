@@ -166,16 +166,29 @@ std::string DosNameOf(const fs::path& hostPath) {
     return dosName;
 }
 
-std::string DosNameReaching(const fs::path& hostPath) {
-    if (DriveHolding(CanonicalText(hostPath)).letter == 0) {
-        for (char letter = 'Z'; letter >= 'D'; --letter) {
-            if (!DriveRoot(letter).empty()) continue;
-            std::string variable = std::string("YAL_DRIVE_") + letter;
-            ::setenv(variable.c_str(), "/", 1);
-            break;
-        }
+namespace {
+
+// Maps the last letter from Z: down that no one maps to the host directory.
+void MapFreeDrive(const std::string& hostDirectory) {
+    for (char letter = 'Z'; letter >= 'D'; --letter) {
+        if (!DriveRoot(letter).empty()) continue;
+        std::string variable = std::string("YAL_DRIVE_") + letter;
+        ::setenv(variable.c_str(), hostDirectory.c_str(), 1);
+        return;
     }
+}
+
+}  // namespace
+
+std::string DosNameReaching(const fs::path& hostPath) {
+    if (DriveHolding(CanonicalText(hostPath)).letter == 0) MapFreeDrive("/");
     return DosNameOf(hostPath);
+}
+
+std::string DosNameOfDirectoryReaching(const fs::path& hostDirectory) {
+    std::string directory = CanonicalText(hostDirectory);
+    if (directory.starts_with('/') && DriveHolding(directory).letter == 0) MapFreeDrive(directory);
+    return DosNameOf(hostDirectory);
 }
 
 std::string CurrentDosDirectory() {

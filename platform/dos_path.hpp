@@ -26,6 +26,10 @@ std::string DosNameOf(const std::filesystem::path& hostPath);
 // one maps, standing for the host's root "/" from now on (as YAL_DRIVE_<letter>, so the
 // programs the workbench starts know it too).
 std::string DosNameReaching(const std::filesystem::path& hostPath);
+// A directory that must always be reached, such as the program directory: one outside every
+// mapped drive becomes the root of a drive of its own, the last letter from Z: down that no
+// one maps (as YAL_DRIVE_<letter>, so the programs the workbench starts know it too).
+std::string DosNameOfDirectoryReaching(const std::filesystem::path& hostDirectory);
 
 // Whether a DOS name can name a host file at all: every part within the host's limit for
 // one name and the whole host path within its limit for a path. Names are never cut to

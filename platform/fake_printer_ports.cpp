@@ -36,6 +36,7 @@ std::string FakePrinterPorts::NotReadyReason(int printerNumber) {
 Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view name) {
     ++opens;
     if (failOpen) return DosError(kAccessDenied);
+    jobOpen_ = true;
     int number = PrinterNumber(name);
     if (number >= 0)
         return std::unique_ptr<PrinterOutput>(std::make_unique<StringOutput>(received[static_cast<std::size_t>(number)]));
@@ -48,6 +49,7 @@ Result<std::unique_ptr<PrinterOutput>> FakePrinterPorts::Open(std::string_view n
 yal::Status FakePrinterPorts::FinishJobs() {
     ++finishes;
     jobFiles_.clear();
+    jobOpen_ = false;
     if (failFinish) return DosError(kWriteFault);
     return {};
 }

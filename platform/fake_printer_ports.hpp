@@ -20,6 +20,7 @@ public:
     std::string NotReadyReason(int printerNumber) override;
     Result<std::unique_ptr<PrinterOutput>> Open(std::string_view name) override;
     yal::Status FinishJobs() override;
+    bool HasOpenJobs() const override { return jobOpen_; }
     // A file name is the file itself; a port writes into the file portFiles names for it.
     bool WritesInto(std::string_view name, std::string_view dosFileName) override;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     std::set<std::string> jobFiles_;  // the files the current job has started
+    bool jobOpen_ = false;            // something was opened since the last FinishJobs
 };
 
 }  // namespace yal::platform

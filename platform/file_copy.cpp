@@ -20,9 +20,14 @@ namespace {
 
 CopyFailure Failed(CopyStep step, int hostErrno) { return {step, HostError(hostErrno)}; }
 
-std::optional<CopyFailure> CopyBlocks(int from, int to, std::size_t blockSize) {
+std::optional<CopyFailure> CopyBlocks(int from, int to, std::size_t blockSize, const std::function<bool()>& goOn) {
     std::vector<char> buffer(blockSize);
+    std::size_t sinceQuestion = 0;
     for (;;) {
+        if (goOn && sinceQuestion >= kCopyQuestionBytes) {
+            sinceQuestion = 0;
+            if (!goOn()) return CopyFailure{CopyStep::Stopped, Error{}};
+        }
         ssize_t n = ::read(from, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -31,13 +36,14 @@ std::optional<CopyFailure> CopyBlocks(int from, int to, std::size_t blockSize) {
         if (n == 0) return std::nullopt;
         if (int error = WriteAllToDescriptor(to, std::string_view(buffer.data(), static_cast<std::size_t>(n))))
             return Failed(CopyStep::Write, error);
+        sinceQuestion += static_cast<std::size_t>(n);
     }
 }
 
 }  // namespace
 
 std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::string_view targetDosName,
-                                          std::size_t blockSize) {
+                                          std::size_t blockSize, const std::function<bool()>& goOn) {
     Result<FileDescriptor> source = OpenInput(HostPath(sourceDosName));
     if (!source) return CopyFailure{CopyStep::OpenSource, source.error()};
     Result<std::string> output = OutputPath(HostPath(targetDosName).string(), OutputWrite::Replacing);
@@ -55,7 +61,7 @@ std::optional<CopyFailure> CopyFileSafely(std::string_view sourceDosName, std::s
     std::optional<TemporaryFile> copy = directory->CreateTemporary(replacing ? &old : nullptr, error);
     if (!copy) return Failed(CopyStep::CreateTarget, error);
 
-    std::optional<CopyFailure> failure = CopyBlocks(source->get(), copy->fd.get(), blockSize);
+    std::optional<CopyFailure> failure = CopyBlocks(source->get(), copy->fd.get(), blockSize, goOn);
     if (!failure && ::fsync(copy->fd.get()) != 0) failure = Failed(CopyStep::Write, errno);
     // Open until it is in place (an unnamed copy would be gone when closed); its data is on
     // the disk by then, so its closing tells nothing more.

@@ -63,4 +63,8 @@ Error DosError(int dosError) { return Error::Numbered(Cp437(DosErrorText(dosErro
 
 Error HostError(int hostErrno) { return DosError(DosErrorFromErrno(hostErrno)); }
 
+bool NamesItsReason(const Error& error) {
+    return !error.message.empty() && error.message != Cp437(DosErrorText(error.code));
+}
+
 }  // namespace yal::platform

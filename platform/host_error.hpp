@@ -31,5 +31,8 @@ Error HostError(int hostErrno);
 const char* DosErrorText(int dosError);
 // An Error with the number and its German text (code page 437).
 Error DosError(int dosError);
+// Whether the error says more than its DOS error's text: a refusal with a reason of its own
+// that names what was refused (another user's link, a name that is no file).
+bool NamesItsReason(const Error& error);
 
 }  // namespace yal::platform

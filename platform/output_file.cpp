@@ -26,7 +26,8 @@ Status StillAnOutput(int fd) {
 Result<FileDescriptor> OpenOutput(const std::string& hostPath, int flags) {
     // A file that must be new is made at the name itself: O_EXCL opens nothing that stands
     // there, a link (even one that leads nowhere yet) included.
-    Result<std::string> path = (flags & O_EXCL) != 0 ? Result<std::string>(hostPath) : OutputPath(hostPath, OutputWrite::InPlace);
+    Result<std::string> path =
+        (flags & O_EXCL) != 0 ? Result<std::string>(hostPath) : OutputPath(hostPath, OutputWrite::InPlace);
     if (!path) return path.error();
     // The path is the end of the links that may be followed, so a link there now is a new one.
     auto fd = OpenPortOutput(*path, (flags & ~O_TRUNC) | O_NOFOLLOW);

@@ -88,6 +88,10 @@ public:
         WriteAll(renderer_.Render(screen));
     }
 
+    void KeepWhatIsShown(const CellScreen& screen) override {
+        if (started_) renderer_.Assume(screen);
+    }
+
     std::optional<InputEvent> Poll(int timeoutMs) override {
         for (;;) {
             if (EndRequestSignal() != 0) {

@@ -147,6 +147,8 @@ public:
         return outcome;
     }
 
+    bool HasOpenJobs() const override { return !jobs_.empty() || !runFiles_.empty(); }
+
     bool WritesInto(std::string_view name, std::string_view dosFileName) override {
         std::optional<FileIdentity> file = IdentityOf(HostPath(dosFileName).string());
         if (!file) return false;

@@ -45,6 +45,9 @@ public:
     // queue did not take is reported as a write failure; a file starts anew with the next job. A program calls it before it counts its printing as done; a program run
     // that never calls it is one job.
     virtual yal::Status FinishJobs() { return {}; }
+    // Whether a job is open that FinishJobs will end: a print command's or a queue's (which
+    // it may have to wait for), or a file named in place of a port.
+    virtual bool HasOpenJobs() const { return false; }
     // Whether what is sent to the port or file name would land in the given file.
     virtual bool WritesInto(std::string_view name, std::string_view dosFileName) {
         (void)name, (void)dosFileName;

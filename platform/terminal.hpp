@@ -31,6 +31,10 @@ public:
     virtual int Columns() const = 0;
     virtual int Rows() const = 0;
     virtual void Present(const CellScreen& screen) = 0;
+    // Takes the picture as what the terminal shows, without sending it: the cells that stay
+    // as they are in it are never drawn, so what the terminal showed there stays (the
+    // workbench's last picture around a console program's window).
+    virtual void KeepWhatIsShown(const CellScreen& screen) { (void)screen; }
     // Waits up to timeoutMs (negative: forever) for the next event.
     virtual std::optional<InputEvent> Poll(int timeoutMs) = 0;
     // The terminal bell, the speaker's last resort.

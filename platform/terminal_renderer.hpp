@@ -20,6 +20,12 @@ public:
         cursorKnown_ = false;
     }
     std::string Render(const CellScreen& screen);
+    // Takes the picture as shown without sending it; colours and cursor become unknown.
+    void Assume(const CellScreen& screen) {
+        shown_ = screen;
+        cursorKnown_ = false;
+        shownAttribute_ = -1;
+    }
 
 private:
     // Appends the changed cells (all of them when full); how many there were.

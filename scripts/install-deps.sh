@@ -7,11 +7,12 @@ packages=(
   g++ cmake ninja-build make pkg-config libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux xxd faketime hyperfine strace
-  dpkg-dev man-db groff-base
+  dpkg-dev man-db groff-base lintian
   dosfstools mtools fdisk sleuthkit
   cups cups-client cups-filters
   gdal-bin shapelib dbview pgdbf python3-dbfread
   libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core poppler-utils ghostscript
+  libzint-dev zbar-tools dmtx-utils
 )
 
 missing=()

@@ -22,18 +22,6 @@ Desktop::Desktop(const Rect& bounds, std::uint8_t pattern) : Group(bounds) {
     background_ = Insert(std::make_unique<Background>(GetExtent(), pattern));
 }
 
-namespace {
-
-// The place nearest to bounds that lies inside an area of the given size; a view larger
-// than the area keeps its top-left corner at the area's.
-Rect MovedInside(Rect bounds, Point area) {
-    int dx = std::max(std::min(0, area.x - bounds.b.x), -bounds.a.x);
-    int dy = std::max(std::min(0, area.y - bounds.b.y), -bounds.a.y);
-    return bounds.Move(dx, dy);
-}
-
-}  // namespace
-
 void Desktop::ChangeBounds(const Rect& bounds) {
     Group::ChangeBounds(bounds);
     for (View* view : SubviewList()) {

@@ -40,6 +40,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A name that ends in a separator names a directory, whatever follows in the path rules.
+bool NamesADirectory(std::string_view typed) { return !typed.empty() && (typed.back() == '\\' || typed.back() == '/'); }
+
 Rect LabelBounds(Point at, std::string_view text) { return Rect(at.x, at.y, at.x + CStrLen(text) + 3, at.y + 1); }
 
 }  // namespace
@@ -133,6 +136,14 @@ void FileDialog::ReadDirectory(std::string directory, std::string mask) {
         MessageBox(Cp437("\x03Zu viele Dateien.\r\r\x03" "Bitte ändern Sie die Dateimaske."), mfWarning | mfOKButton);
 }
 
+// A host name with characters that code page 437 lacks is listed with "?" in their place:
+// chosen or typed as listed, it names that one file and is no mask.
+bool FileDialog::NamesAListedFile(std::string_view directory, std::string_view name) const {
+    if (name.find('*') != std::string_view::npos || WithBackslash(std::string(directory)) != directory_) return false;
+    return std::any_of(fileList_->entries().begin(), fileList_->entries().end(),
+                       [name](const FileEntry& entry) { return !IsDirectoryEntry(entry) && entry.name == name; });
+}
+
 // The typed name decides: a mask or a directory is listed and the dialog stays; a file in
 // an existing directory ends it.
 bool FileDialog::CheckName() {
@@ -140,11 +151,12 @@ bool FileDialog::CheckName() {
     std::string full = typed.empty() ? directory_ : ExpandFileName(typed, directory_);
     std::string directory = DirectoryPart(full);
     std::string name = NamePart(full);
-    if (HasWildcards(directory) || !platform::IsExistingDirectory(directory)) {
+    bool missingDirectory = NamesADirectory(typed) && !platform::IsExistingDirectory(full);
+    if (HasWildcards(directory) || !platform::IsExistingDirectory(directory) || missingDirectory) {
         ShowError(Cp437("Ungültiges LW oder Verzeichnis."));
         return false;
     }
-    if (HasWildcards(name)) {
+    if (HasWildcards(name) && !NamesAListedFile(directory, name)) {
         Message(this, evBroadcast, cmRecordHistory, nullptr);
         ReadDirectory(directory, name);
         return false;

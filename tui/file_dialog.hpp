@@ -90,6 +90,7 @@ private:
     // Lists a directory (DOS form with "\") with a mask and shows it.
     void ReadDirectory(std::string directory, std::string mask);
     bool CheckName();
+    bool NamesAListedFile(std::string_view directory, std::string_view name) const;
 
     FileInputLine* nameLine_ = nullptr;
     FileList* fileList_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "tui/draw_buffer.hpp"
 #include "tui/file_list.hpp"
+#include "tui/file_names.hpp"
 
 namespace yal::tui {
 namespace {
@@ -59,7 +60,8 @@ std::string FileInfoPane::EntryLine() const { return entry_ ? FileInfoLine(*entr
 void FileInfoPane::Draw() {
     std::uint8_t colour = GetColor(1);
     DrawBuffer buffer(size_.x);
-    const std::string lines[] = {" " + directoryLine_, EntryLine()};
+    // A long path keeps its end, where the directory's own name is.
+    const std::string lines[] = {" " + FittedPath(directoryLine_, size_.x - 1), EntryLine()};
     for (int row = 0; row < size_.y; ++row) {
         buffer.MoveChar(0, ' ', colour, size_.x);
         if (row < 2) buffer.MoveStr(0, std::string_view(lines[row]).substr(0, static_cast<std::size_t>(size_.x)), colour);

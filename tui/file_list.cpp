@@ -1,5 +1,6 @@
 #include "tui/file_list.hpp"
 
+#include "tui/file_names.hpp"
 #include "tui/group.hpp"
 
 namespace yal::tui {
@@ -17,6 +18,11 @@ void FileList::NewList(std::vector<FileEntry> entries) {
 
 std::string FileList::EntryText(const FileEntry& entry) const {
     return IsDirectoryEntry(entry) ? entry.name + "\\" : entry.name;
+}
+
+std::string FileList::GetText(int item, int maxLength) const {
+    std::string whole = ListBox::GetText(item, -1);
+    return maxLength < 0 ? whole : FittedName(whole, maxLength);
 }
 
 const FileEntry* FileList::FocusedEntry() const {

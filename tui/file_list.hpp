@@ -23,6 +23,8 @@ public:
     void FocusItem(int item) override;
     // How an entry is shown: its name, a directory's with "\" behind it.
     virtual std::string EntryText(const FileEntry& entry) const;
+    // The entry's text in maxLength cells, cut with a mark where it does not fit.
+    std::string GetText(int item, int maxLength) const override;
     // Taking the focus announces the focused entry, so that the name line shows it.
     void SetState(std::uint16_t flag, bool enable) override;
 

@@ -1,5 +1,6 @@
 #include "tui/file_names.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/dos_path.hpp"
@@ -79,5 +80,22 @@ std::string DirectoryPart(std::string_view name) {
 std::string NamePart(std::string_view name) { return std::string(name.substr(DirectoryPart(name).size())); }
 
 bool IsDriveRoot(std::string_view directory) { return directory.size() == 3 && HasDrive(directory) && directory[2] == '\\'; }
+
+std::string FittedName(std::string_view name, int width) {
+    if (width <= 0) return {};
+    if (static_cast<int>(name.size()) <= width) return std::string(name);
+    bool directory = name.ends_with('\\');
+    std::size_t kept = static_cast<std::size_t>(std::max(0, width - 1 - (directory ? 1 : 0)));
+    std::string fitted(name.substr(0, kept));
+    fitted += kCutAtEnd;
+    if (directory && width > 1) fitted += '\\';
+    return fitted;
+}
+
+std::string FittedPath(std::string_view path, int width) {
+    if (width <= 0) return {};
+    if (static_cast<int>(path.size()) <= width) return std::string(path);
+    return kCutAtFront + std::string(path.substr(path.size() - static_cast<std::size_t>(width - 1)));
+}
 
 }  // namespace yal::tui

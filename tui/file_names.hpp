@@ -23,4 +23,15 @@ std::string NamePart(std::string_view name);
 // "C:\": a directory without a parent.
 bool IsDriveRoot(std::string_view directory);
 
+// The mark a name cut for space ends in (code page 437 has no ellipsis: ») and the one a
+// path cut at its front begins with («).
+inline constexpr char kCutAtEnd = '\xAF';
+inline constexpr char kCutAtFront = '\xAE';
+// A name in at most width cells: whole where it fits, else cut and ending in kCutAtEnd
+// (a directory's "\" stays last), so that a cut name is never taken for a whole one.
+std::string FittedName(std::string_view name, int width);
+// A path in at most width cells: whole where it fits, else its end (where its last parts
+// are) behind kCutAtFront.
+std::string FittedPath(std::string_view path, int width);
+
 }  // namespace yal::tui

@@ -40,4 +40,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The place nearest to bounds that lies inside an area of the given size; a view larger
+// than the area keeps its top-left corner at the area's.
+inline Rect MovedInside(Rect bounds, Point area) {
+    int dx = std::max(std::min(0, area.x - bounds.b.x), -bounds.a.x);
+    int dy = std::max(std::min(0, area.y - bounds.b.y), -bounds.a.y);
+    return bounds.Move(dx, dy);
+}
+
 }  // namespace yal::tui

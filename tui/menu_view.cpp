@@ -108,6 +108,10 @@ Rect MenuBox::BoundsFor(const Menu& menu, Point topLeft, Rect screen) {
     return r;
 }
 
+void MenuBox::CalcBounds(Rect& bounds, Point) const {
+    bounds = owner() != nullptr ? MovedInside(GetBounds(), owner()->size()) : GetBounds();
+}
+
 void MenuBox::Draw() {
     std::uint8_t frame = GetColor(1);
     int w = size_.x;

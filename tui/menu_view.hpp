@@ -45,6 +45,8 @@ public:
     // The size a box needs for the menu, placed at the given corner and kept on the screen.
     static Rect BoundsFor(const Menu& menu, Point topLeft, Rect screen);
     void Draw() override;
+    // A box opened on a wider terminal moves back inside a narrower one, as dialogs do.
+    void CalcBounds(Rect& bounds, Point delta) const override;
     // Runs the box modally until an item is chosen or the box is left.
     MenuOutcome Run();
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/cp437.hpp"
 #include "tui/desktop.hpp"
+#include "tui/draw_buffer.hpp"
 #include "tui/menu_view.hpp"
 #include "tui/palette.hpp"
 #include "tui/status_line.hpp"
+#include "tui/too_small_notice.hpp"
 #include "tui/window.hpp"
 
 namespace yal::tui {
@@ -124,7 +125,9 @@ std::optional<std::uint16_t> Program::ReadWaitingKey() {
     auto input = terminal_.Poll(0);
     if (!input) return std::nullopt;
     switch (input->kind) {
-        case platform::EventKind::Key: return input->keyCode;
+        case platform::EventKind::Key:
+            if (HeldBack(*input)) return std::nullopt;
+            return input->keyCode;
         // A new size and an end request are taken as the event loop takes them.
         case platform::EventKind::Resize:
         case platform::EventKind::EndRequest: {
@@ -167,6 +170,7 @@ void Program::ConvertInput(const platform::InputEvent& input, Event& event) {
         inputEnded_ = true;
         return;
     }
+    if (HeldBack(input)) return;
     if (input.kind == EventKind::Key) {
         event.what = evKeyDown;
         event.keyCode = input.keyCode;
@@ -284,7 +288,7 @@ std::uint16_t Program::WaitForKey() {
             if (endWhenInputRunsOut_) inputEnded_ = true;
             return platform::key::Esc;
         }
-        if (input->kind == platform::EventKind::Key) return input->keyCode;
+        if (input->kind == platform::EventKind::Key && !HeldBack(*input)) return input->keyCode;
         if (input->kind == platform::EventKind::Resize) FollowTerminalSize();
         if (input->kind == platform::EventKind::EndRequest) {
             // The request stands until the program ends: waiting on would never end.
@@ -311,6 +315,12 @@ bool Program::TerminalTooSmall() const {
     return terminal_.Columns() < kMinimumColumns || terminal_.Rows() < kMinimumRows;
 }
 
+// While the notice hides the screen a key would change what the user cannot see: only Alt-X,
+// the way out, gets through.
+bool Program::HeldBack(const platform::InputEvent& input) const {
+    return input.kind == platform::EventKind::Key && TerminalTooSmall() && input.keyCode != GetAltCode('X');
+}
+
 void Program::FollowTerminalSize() {
     int columns = terminal_.Columns();
     int rows = terminal_.Rows();
@@ -335,13 +345,11 @@ void Program::Render() {
 
 void Program::RenderTooSmallNotice() {
     screen_.Fill(0, 0, screen_.width() - 1, screen_.height() - 1, platform::Cell{' ', 0x07});
-    const std::string lines[] = {Utf8ToCp437("Das Terminal ist zu klein."),
-                                 Utf8ToCp437("Bitte auf mindestens 80 x 25 Zeichen"),
-                                 Utf8ToCp437("vergrößern.")};
-    int top = std::max(0, (screen_.height() - 3) / 2);
-    for (int i = 0; i < 3; ++i) {
+    std::vector<std::string> lines = TooSmallNotice(screen_.width(), screen_.height());
+    int top = std::max(0, (screen_.height() - static_cast<int>(lines.size())) / 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         int left = std::max(0, (screen_.width() - static_cast<int>(lines[i].size())) / 2);
-        screen_.Write(left, top + i, lines[i], 0x07);
+        screen_.Write(left, top + static_cast<int>(i), lines[i], 0x07);
     }
     screen_.cursorShape = platform::CursorShape::Hidden;
 }

@@ -115,6 +115,7 @@ private:
     void PlaceCursor();
     void FollowTerminalSize();
     bool TerminalTooSmall() const;
+    bool HeldBack(const platform::InputEvent& input) const;
 
     platform::Terminal& terminal_;
     platform::CellScreen screen_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/host_error.hpp"
 
 namespace yal::clustrax {
 namespace {
@@ -10,6 +11,13 @@ std::string TextLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
+}
+
+// A refusal with a reason of its own (another user's link, a FIFO under the name) is named
+// after the program's message.
+Error NotCreated(const char* message, const Error& why) {
+    if (!platform::NamesItsReason(why)) return Error{message};
+    return Error{std::string(message) + " " + why.message};
 }
 
 Error WriteError(const char* name) { return Error{std::string("Reportdatei ") + name + " kann nicht geschrieben werden."}; }
@@ -37,10 +45,10 @@ ReportFiles::ReportFiles(std::string directory)
 
 Status ReportFiles::Create(char drive) {
     std::string listHead = TextLines({"CLUSTRAX - Clusterliste", std::string("Disk ") + drive + "  Clusterliste:"});
-    if (!Begin(clusterList_, clusterListName_, listHead).ok())
-        return Error{"Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."};
-    if (!Begin(result_, resultName_, TextLines({"CLUSTRAX - Suchergebnis"})).ok())
-        return Error{"Ergebnisdatei CLUSTRAX.FND kann nicht angelegt werden."};
+    if (Status begun = Begin(clusterList_, clusterListName_, listHead); !begun)
+        return NotCreated("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden.", begun.error());
+    if (Status begun = Begin(result_, resultName_, TextLines({"CLUSTRAX - Suchergebnis"})); !begun)
+        return NotCreated("Ergebnisdatei CLUSTRAX.FND kann nicht angelegt werden.", begun.error());
     return {};
 }
 

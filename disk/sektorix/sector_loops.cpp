@@ -7,11 +7,13 @@
 #include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/hex_block_reader.hpp"
 #include "disk/sektorix/messages.hpp"
+#include "disk/sektorix/report_file.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/text_handoff.hpp"
 #include "disk/sektorix/work_file_lines.hpp"
 #include "platform/byte_stream.hpp"
 #include "platform/cp437.hpp"
+#include "platform/file_links.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::sektorix {
@@ -38,11 +40,13 @@ bool IsWorkFileStart(std::string_view start) {
 
 // The work file replaces an earlier one only when the read is complete: a read that fails
 // half-way must not destroy the file the user edited, nor leave an empty one. A file that is
-// no work file (a letter named where the work file belongs) is never replaced. A new dump
-// is made again by reading the sectors again, so it does not wait for the disk.
+// no work file (a letter named where the work file belongs) is never replaced; the report
+// file is the program's own whatever it holds (PLATWERK reads into it after a report). A new
+// dump is made again by reading the sectors again, so it does not wait for the disk.
 Result<std::unique_ptr<platform::ByteWriter>> OpenOutput(const std::string& fileName) {
     if (fileName.empty()) return platform::ByteWriter::StandardOutputText();
-    if (!MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
+    bool ownReport = platform::SameFile(fileName, kReportFileName);
+    if (!ownReport && !MayReplaceWithOutput(fileName, kHeaderLength, IsWorkFileStart))
         return Error{fileName + Cp437(message::kNotAWorkFile)};
     return platform::ByteWriter::CreateReplacing(fileName, platform::Durability::Remade);
 }
@@ -211,8 +215,68 @@ Status CheckTextColumns(RunSettings& settings, SectorAccess& access, RunProgress
     return {};
 }
 
-Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
-    YAL_TRY(CheckTextColumns(settings, access, progress));
+// One block read and settled. writeNothing: the run stops before its first write (a line
+// whose digits and text changed apart, or a sector that could not be read to tell).
+struct BlockRead {
+    Status stop;
+    bool writeNothing = false;
+    std::int32_t label = 0;
+};
+
+BlockRead ReadSettledBlock(HexBlockReader& reader, const WorkFileLines& lines, SectorAccess& access,
+                           const RunSettings& settings, std::int32_t number, std::span<std::uint8_t> sector,
+                           RunProgress& progress) {
+    BlockRead block;
+    auto label = reader.ReadBlock(sector, settings.hexOnly);
+    progress.lineNumber = reader.LineNumber();
+    if (!lines.ReadStatus().ok()) {
+        block.stop = lines.ReadStatus();
+    } else if (!label) {
+        block.stop = label.error();
+    } else {
+        block.label = *label;
+        block.stop = SettleBlock(access, number, reader, sector, progress);
+        block.writeNothing = !block.stop.ok();
+    }
+    return block;
+}
+
+// The blocks read into memory, then written; the sectors before a message that ends the
+// reading are written as they always were, but nothing after a line that writes nothing.
+Status WriteBackHeld(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    auto file = platform::ByteReader::Open(settings.fileName);
+    if (!file) return Failure(message::kWorkFileNotFound);
+    WorkFileLines lines(**file);
+    HexBlockReader reader(lines);
+    const auto size = static_cast<std::size_t>(access.Geometry().sectorSize);
+    std::vector<std::uint8_t> held(static_cast<std::size_t>(settings.count) * size);
+    std::vector<std::int32_t> labels;
+    Status stop;
+    for (std::int32_t done = 0; done < settings.count; ++done) {
+        auto sector = std::span(held).subspan(static_cast<std::size_t>(done) * size, size);
+        BlockRead block = ReadSettledBlock(reader, lines, access, settings, SectorAfter(settings.firstSector, done),
+                                           sector, progress);
+        if (block.writeNothing) return block.stop;
+        if (!block.stop.ok()) {
+            stop = block.stop;
+            break;
+        }
+        labels.push_back(block.label);
+    }
+    SectorWriteRun run(access);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        ShowProgress(console, settings, kWriteLead, labels[i]);
+        auto sector = std::span(held).subspan(i * size, size);
+        if (auto written = run.Add(SectorAfter(settings.firstSector, static_cast<std::int32_t>(i)), sector); !written)
+            return written;
+    }
+    if (!stop.ok()) return Stop(run, stop);
+    if (auto written = run.Write(); !written) return written;
+    return access.FinishWrites();
+}
+
+// The blocks written as they are read, in runs.
+Status WriteBackStreamed(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     WorkFileLines lines(**file);
@@ -221,16 +285,21 @@ Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& consol
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);
-        auto label = reader.ReadBlock(sector, settings.hexOnly);
-        progress.lineNumber = reader.LineNumber();
-        if (!lines.ReadStatus().ok()) return Stop(run, lines.ReadStatus());
-        if (!label) return Stop(run, label.error());
-        if (auto settled = SettleBlock(access, number, reader, sector, progress); !settled) return Stop(run, settled);
-        ShowProgress(console, settings, kWriteLead, *label);
+        BlockRead block = ReadSettledBlock(reader, lines, access, settings, number, sector, progress);
+        if (!block.stop.ok()) return Stop(run, block.stop);
+        ShowProgress(console, settings, kWriteLead, block.label);
         YAL_TRY(run.Add(number, sector));
     }
     YAL_TRY(run.Write());
     return access.FinishWrites();
+}
+
+Status WriteBackHex(RunSettings& settings, SectorAccess& access, Console& console, RunProgress& progress) {
+    if (settings.hexOnly == HexOnly::On) return WriteBackStreamed(settings, access, console, progress);
+    auto runBytes = static_cast<std::size_t>(settings.count) * static_cast<std::size_t>(access.Geometry().sectorSize);
+    if (runBytes <= settings.heldRunBytes) return WriteBackHeld(settings, access, console, progress);
+    if (auto checked = CheckTextColumns(settings, access, progress); !checked) return checked;
+    return WriteBackStreamed(settings, access, console, progress);
 }
 
 Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& console) {

@@ -13,6 +13,7 @@
 #include "label/tests/markolan_fixture.hpp"
 #include "platform/dos_path.hpp"
 #include "platform/file_lock.hpp"
+#include "platform/testing/terminal_run.hpp"
 
 namespace yal::label::testing {
 namespace {
@@ -30,6 +31,27 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
     }
 };
+
+// While a slow print command took the job, the terminal stayed blank: the run's progress
+// had not been shown yet.
+TEST_F(MarkolanBoundary, ASlowPrintCommandShowsThatTheJobIsHandedOver) {
+    WriteSerialLabel();
+    const fs::path printed = directory_ / "slow.prn";
+    yal::testing::TerminalCall call;
+    call.program = {"markolan", {"TEST.LAB", "2"}, {{"YAL_LPT1", "|sleep 5; cat > '" + printed.string() + "'"}}, "",
+                    directory_.path()};
+    // Blanks the window already shows are not sent again: the word alone is looked for.
+    call.awaited = "bergeben...";
+    call.patience = std::chrono::milliseconds(4000);
+    EXPECT_TRUE(yal::testing::TimeUntilShown(call).has_value());
+    EXPECT_FALSE(fs::exists(printed)) << "shown while the command still waited";
+
+    // The line stands where its job is taken, and the run goes on to its end.
+    WriteSerialLabel();
+    auto outcome = Run({"TEST.LAB", "2"}, "", {{"YAL_LPT1", "|cat > '" + printed.string() + "'"}});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("Druckauftrag wird übergeben... OK\nFERTIG\n"), std::string::npos) << outcome.output;
+}
 
 TEST_F(MarkolanBoundary, APrintCommandThatFailsLeavesTheSerialNumberUnstored) {
     for (const char* command : {"|cat >/dev/null; exit 1", "|yal-no-such-print-command", "|false"}) {

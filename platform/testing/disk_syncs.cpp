@@ -25,7 +25,8 @@ std::optional<std::vector<std::string>> DiskSyncsOf(const ProgramCall& call, Pro
     traced.arguments.insert(traced.arguments.end(), call.arguments.begin(), call.arguments.end());
     // The leak check of a sanitizer build cannot run under ptrace and would end the program.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    traced.environment["ASAN_OPTIONS"] = std::string(sanitizer ? sanitizer : "") + (sanitizer && *sanitizer ? ":" : "") + "detect_leaks=0";
+    traced.environment["ASAN_OPTIONS"] =
+        (sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string()) + "detect_leaks=0";
     outcome = RunProgram(traced);
     std::vector<std::string> syncs;
     std::istringstream lines(ReadHostFile(trace));

@@ -1,6 +1,7 @@
 #include "tui/editor/file_editor.hpp"
 
 #include "platform/dos_find.hpp"
+#include "platform/dos_path.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/host_file.hpp"
 #include "platform/safe_file_save.hpp"
@@ -129,8 +130,18 @@ bool FileEditor::SaveFile() {
     return WriteFile();
 }
 
+namespace {
+
+// The backup takes the file's own spelling on the disk: "mein brief.txt", opened as MEIN
+// BRIEF.TXT, is kept as "mein brief.BAK" beside it, not under a spelling no file has.
+std::string BackupName(const std::string& fileName) {
+    return WithExtension(platform::DosNameOf(platform::HostPath(fileName)), ".BAK");
+}
+
+}  // namespace
+
 bool FileEditor::WriteFile() {
-    std::string backup = (EditorShared().flags & efBackupFiles) ? WithExtension(fileName, ".BAK") : std::string();
+    std::string backup = (EditorShared().flags & efBackupFiles) ? BackupName(fileName) : std::string();
     if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, FileBytes(), backup)) {
         if (failure->error.code == platform::kLockViolation) {
             EditorDialog(EditorDialogCode::FileLocked, fileName);

@@ -147,6 +147,15 @@ TEST_F(InputLineTest, EditingKeys) {
     EXPECT_EQ(input->text(), "allo neue Wel");
 }
 
+TEST_F(InputLineTest, APasteGivesItsFirstLineAndNoKeys) {
+    input->SetText("alt");
+    // The Enter after the first line would end the dialog if it were a key.
+    terminal.PushEvent(platform::InputEvent::Paste("a\tb\r\nzweite Zeile"));
+    Keys({key::Esc});
+    EXPECT_EQ(Execute(), cmCancel);
+    EXPECT_EQ(input->text(), "a b");
+}
+
 TEST_F(InputLineTest, FocusSelectsAllSoTypingReplacesTheText) {
     input->SetText("alt");
     Type("neu");

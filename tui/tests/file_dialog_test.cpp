@@ -25,6 +25,26 @@ protected:
     yal::testing::WorkingDirectory current{home.path()};
 };
 
+TEST(FittedNames, ACutNameEndsInItsMarkAndAPathKeepsItsEnd) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* name;  // FittedName
+        const char* path;  // FittedPath
+    } cases[] = {
+        {"ca-certificates", 15, "ca-certificates", "ca-certificates"},
+        {"ca-certificates-java", 15, "ca-certificate\xAF", "\xAEtificates-java"},
+        {"LANGERNAME\\", 8, "LANGER\xAF\\", "\xAE" "ERNAME\\"},
+        {"abc", 1, "\xAF", "\xAE"},
+        {"abc", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FittedName(c.text, c.width), c.name) << c.text << " " << c.width;
+        EXPECT_EQ(FittedPath(c.text, c.width), c.path) << c.text << " " << c.width;
+        EXPECT_LE(FittedName(c.text, c.width).size(), static_cast<std::size_t>(c.width));
+    }
+}
+
 TEST_F(FileNamesTest, NamesExpandAgainstTheDialogsDirectory) {
     struct Case {
         const char* name;

@@ -1,8 +1,10 @@
+#include "platform/cp437.hpp"
 #include "platform/terminal_renderer.hpp"
 #include "tui/button.hpp"
 #include "tui/desktop.hpp"
 #include "tui/dialog.hpp"
 #include "tui/tests/demo_fixture.hpp"
+#include "tui/too_small_notice.hpp"
 #include "tui/window.hpp"
 
 namespace yal::tui::testing {
@@ -70,6 +72,35 @@ TEST_F(ResizeTest, ATooSmallTerminalShowsANoticeAndComesBack) {
     terminal.Resize(80, 25);
     Run();
     EXPECT_NE(Row(24).find("F3 Neu"), std::string::npos);
+}
+
+// At 20 × 10 the notice was cut so that the needed size never showed.
+TEST_F(ResizeTest, TheNoticeFitsEverySizeAndNamesTheNeededOne) {
+    for (int columns = 1; columns < 80; ++columns) {
+        for (int rows = 1; rows < 25; ++rows) {
+            std::vector<std::string> lines = TooSmallNotice(columns, rows);
+            ASSERT_FALSE(lines.empty());
+            ASSERT_LE(static_cast<int>(lines.size()), rows) << columns << " x " << rows;
+            std::string all;
+            for (const std::string& line : lines) {
+                ASSERT_LE(static_cast<int>(line.size()), columns) << columns << " x " << rows;
+                all += line + "\n";
+            }
+            if (columns >= 10) {
+                EXPECT_TRUE(all.find("80x25") != std::string::npos || all.find("80 x 25") != std::string::npos)
+                    << columns << " x " << rows << ":\n" << all;
+            }
+        }
+    }
+    EXPECT_EQ(TooSmallNotice(40, 20), (std::vector<std::string>{Utf8ToCp437("Das Terminal ist zu klein."),
+                                                                 "Bitte auf mindestens 80 x 25 Zeichen",
+                                                                 Utf8ToCp437("vergrößern.")}));
+    EXPECT_EQ(TooSmallNotice(1, 1), std::vector<std::string>{"8"});
+
+    terminal.Resize(20, 10);
+    Run();
+    EXPECT_TRUE(ScreenHas("80 x 25")) << Dump();
+    EXPECT_TRUE(ScreenHas("Das Terminal ist zu")) << Dump();
 }
 
 TEST_F(ResizeTest, SuspendGivesTheTerminalBackAndResumeRedraws) {

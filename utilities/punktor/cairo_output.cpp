@@ -65,7 +65,7 @@ Result<std::string> RenderPicture(const PrintedPaper& paper, const Sheet& sheet,
     DrawInk(cairo, paper, sheet, options, font);
     cairo_status_t status = cairo_status(cairo);
     cairo_destroy(cairo);
-    Result<std::string> picture = status == CAIRO_STATUS_SUCCESS ? EncodePicture(surface, StockLines(sheet, options, scale))
+    Result<std::string> picture = status == CAIRO_STATUS_SUCCESS ? EncodePicture(surface, StockLines(sheet, options, scale), options.greyPictures)
                                                                  : Result<std::string>(CairoError(status));
     cairo_surface_destroy(surface);
     return picture;

@@ -140,6 +140,8 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             auto dpi = ParseWhole(*text);
             if (!dpi || *dpi < 10 || *dpi > 2400) return UsageError("--dpi nimmt eine ganze Zahl von 10 bis 2400, nicht \"" + *text + "\".");
             request.dotsPerInch = *dpi;
+        } else if (argument == "--graustufen") {
+            request.drawing.greyPictures = true;
         } else if (argument == "--blatt") {
             auto text = value();
             if (!text) return missing();
@@ -189,6 +191,7 @@ const char* HelpText() {
            "  --punktgroesse MM    Durchmesser eines Nadelpunkts (Vorgabe 0,34 mm bei 9, 0,20 mm bei 24 Nadeln)\n"
            "  --dpi N              Auflösung der PNG-Bilder (Vorgabe 216)\n"
            "  --png-seiten N       höchstens N PNG-Bilder (Vorgabe 500)\n"
+           "  --graustufen         PNG-Bilder in 256 Graustufen statt schwarz-weiß\n"
            "  --blatt A4           jede Seite auf einem Blatt A3, A4, A5, Letter oder Legal, in echter Größe\n"
            "  --hilfe              diese Hilfe\n"
            "\n"

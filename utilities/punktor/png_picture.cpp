@@ -75,6 +75,18 @@ void ShadeRow(const unsigned char* coverage, int width, int y, const std::vector
     }
 }
 
+// 8-bit grey: paper white, ink as dark as it covers the pixel, lines light where no ink is.
+void GreyRow(const unsigned char* coverage, int width, int y, const std::vector<PictureLine>& lines,
+             std::vector<png_byte>& row) {
+    for (int x = 0; x < width; ++x) row[static_cast<std::size_t>(x)] = static_cast<png_byte>(255 - coverage[x]);
+    for (const PictureLine& line : lines) {
+        if (y < line.top || y >= line.bottom) continue;
+        const png_byte shade = line.perforation ? 204 : 170;
+        for (int x = std::max(line.left, 0); x < std::min(line.right, width); ++x)
+            row[static_cast<std::size_t>(x)] = std::min(row[static_cast<std::size_t>(x)], shade);
+    }
+}
+
 // Shades packed two bits each, the leftmost pixel in the high bits.
 void PackShadeRow(const std::vector<std::uint8_t>& shades, std::vector<png_byte>& packed) {
     std::fill(packed.begin(), packed.end(), 0);
@@ -84,13 +96,13 @@ void PackShadeRow(const std::vector<std::uint8_t>& shades, std::vector<png_byte>
 
 }  // namespace
 
-Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<PictureLine>& lines) {
+Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<PictureLine>& lines, bool grey) {
     cairo_surface_flush(coverage);
     const int width = cairo_image_surface_get_width(coverage);
     const int height = cairo_image_surface_get_height(coverage);
     const int stride = cairo_image_surface_get_stride(coverage);
     const unsigned char* data = cairo_image_surface_get_data(coverage);
-    const int bits = lines.empty() ? 1 : 2;
+    const int bits = grey ? 8 : lines.empty() ? 1 : 2;
 
     std::string picture;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -108,7 +120,7 @@ Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<P
     }
     png_set_write_fn(png, &picture, AppendToString, NoFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bits,
-                 bits == 1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 bits == 2 ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (bits == 2) png_set_PLTE(png, info, kPalette, 4);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -117,7 +129,9 @@ Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<P
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         const unsigned char* coverageRow = data + static_cast<std::ptrdiff_t>(y) * stride;
-        if (bits == 1) {
+        if (bits == 8) {
+            GreyRow(coverageRow, width, y, lines, packed);
+        } else if (bits == 1) {
             PackInkRow(coverageRow, width, blank, packed);
         } else {
             ShadeRow(coverageRow, width, y, lines, shades);

@@ -18,7 +18,8 @@ struct PictureLine {
 // A PNG of ink on paper from a coverage mask (cairo A8: the print drawn at full alpha):
 // a pixel at least half covered is ink. Without lines it is a 1-bit grey picture; with label
 // outlines or perforations a 2-bit one with a palette, so that they keep their colours and
-// never pass for ink.
-Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<PictureLine>& lines);
+// never pass for ink. grey makes it an 8-bit grey picture, each pixel as dark as it is
+// covered (the lines a light grey where no ink is).
+Result<std::string> EncodePicture(cairo_surface_t* coverage, const std::vector<PictureLine>& lines, bool grey = false);
 
 }  // namespace yal::punktor

@@ -55,7 +55,7 @@ void PreviewOutputs::Show(const Page& page, const std::vector<DownloadedCharacte
     ++shown_;
     if (request_.text || (!request_.pdf && !request_.png)) {
         std::string text;
-        AppendPageText(text, page, shown_, downloadedCodes_);
+        AppendPageText(text, page, shown_, notes_);
         std::fputs(text.c_str(), textOut_);
     }
     if (!request_.pdf && !request_.png) return;
@@ -128,7 +128,7 @@ Status PreviewOutputs::Finish() {
     }
     if (Status finished = FinishPdf(); !finished) return finished;
     if (Status finished = FinishPictures(); !finished) return finished;
-    if (request_.text || (!request_.pdf && !request_.png)) std::fputs(DownloadNote(downloadedCodes_).c_str(), textOut_);
+    if (request_.text || (!request_.pdf && !request_.png)) std::fputs(NotesText(notes_).c_str(), textOut_);
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include "utilities/punktor/builtin_font.hpp"
 #include "utilities/punktor/cairo_output.hpp"
 #include "utilities/punktor/command_line.hpp"
+#include "utilities/punktor/text_view.hpp"
 
 namespace yal::punktor {
 
@@ -49,7 +50,7 @@ private:
     bool inked_ = false;
     std::size_t shown_ = 0;
     std::vector<Page> heldEmpty_;
-    std::set<int> downloadedCodes_;
+    TextViewNotes notes_;
     PrintedPaper longSheet_;  // --endlos: every page, drawn at the end
     std::size_t pictures_ = 0;
     std::size_t picturesLeftOut_ = 0;

@@ -46,6 +46,9 @@ struct DrawingOptions {
     // Sheets of this size (A4 for a laser printer's label sheets), each page at its real
     // size from the top left corner; without it each sheet is as large as its page.
     std::optional<SheetSize> sheetSize;
+    // PNG pictures in 256 shades of grey, a pixel as dark as the ink covers it, in place of
+    // 1 bit: a gap narrower than a pixel between two bars still shows.
+    bool greyPictures = false;
 };
 
 // A print wire leaves a round dot of its own diameter, whatever the density: 0.34 mm on a

@@ -13,9 +13,14 @@ namespace yal::punktor {
 // a note at the end names their codes.
 std::string TextView(const PrintedPaper& paper);
 
-// The same piece by piece: a page's heading and lines (the codes of its downloaded
-// characters gathered), and the note at the end.
-void AppendPageText(std::string& out, const Page& page, std::size_t number, std::set<int>& downloadedCodes);
-std::string DownloadNote(const std::set<int>& downloadedCodes);
+// What the notes at the end of the view name, gathered page by page.
+struct TextViewNotes {
+    std::set<int> downloadedCodes;
+    bool graphics = false;
+};
+
+// The same piece by piece: a page's heading and lines, and the notes at the end.
+void AppendPageText(std::string& out, const Page& page, std::size_t number, TextViewNotes& notes);
+std::string NotesText(const TextViewNotes& notes);
 
 }  // namespace yal::punktor

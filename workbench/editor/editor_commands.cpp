@@ -47,10 +47,10 @@ void InstallEditorWindows(YalApplication& application) {
     dispatch.Register(cmShowClipboard, ShowClipboard);
     dispatch.Register(cmLoadDesktop, LoadDesktop);
     dispatch.Register(cmSaveDesktop, [](YalApplication&) {
-        if (!SaveDesktop(EditorDesktop.Entries())) ShowAccessDenied();
+        if (Status saved = SaveDesktop(EditorDesktop.Entries()); !saved) ShowAccessDenied(saved.error());
     });
     dispatch.Register(cmClearDesktop, [](YalApplication&) {
-        if (!ClearDesktop()) ShowAccessDenied();
+        if (Status cleared = ClearDesktop(); !cleared) ShowAccessDenied(cleared.error());
     });
 }
 

@@ -30,6 +30,31 @@ std::uint16_t BoxButtons(EditorMessage::Answers answers) {
     return tui::mfOKButton;
 }
 constexpr std::uint16_t kSaveAsHistory = 101;
+constexpr std::uint16_t kSaveAsHelp = 61;
+
+// The search dialogs and their boxes are the framework's; their help is the workbench's.
+constexpr std::uint16_t kFindHelp = 118;
+constexpr std::uint16_t kReplaceHelp = 119;
+constexpr std::uint16_t kGotoLineHelp = 121;
+
+std::uint16_t SearchHelpContext(tui::EditorDialogCode code) {
+    switch (code) {
+        case tui::EditorDialogCode::Find: return kFindHelp;
+        case tui::EditorDialogCode::Replace:
+        case tui::EditorDialogCode::ReplacePrompt: return kReplaceHelp;
+        case tui::EditorDialogCode::GotoLine: return kGotoLineHelp;
+        default: return 0;
+    }
+}
+
+std::uint16_t RunWithHelpContext(YalApplication& application, std::uint16_t context, tui::EditorDialogCode code,
+                                 tui::EditorDialogData& data) {
+    std::uint16_t before = application.helpCtx;
+    application.helpCtx = context;
+    std::uint16_t answer = tui::DefaultEditorDialog(code, data);
+    application.helpCtx = before;
+    return answer;
+}
 
 std::uint16_t ShowMessage(const EditorMessage& message) {
     std::uint16_t answer = tui::MessageBox(message.text, BoxKind(message.kind) | BoxButtons(message.answers));
@@ -43,7 +68,10 @@ std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& da
     std::string name = tui::NamePart(data.fileName);
     auto& choose = application.partHooks().chooseFileName;
     if (!choose) return cmCancel;
+    std::uint16_t before = application.helpCtx;
+    application.helpCtx = kSaveAsHelp;
     std::optional<std::string> chosen = choose(application, {"Speichern als", mask, fdOKButton, kSaveAsHistory, name});
+    application.helpCtx = before;
     if (!chosen) return cmCancel;
     data.fileName = *chosen;
     return cmOK;
@@ -57,7 +85,10 @@ std::uint16_t WorkbenchEditorDialog(YalApplication& application, tui::EditorDial
     switch (code) {
         case tui::EditorDialogCode::SaveAs: return AskFileName(application, data);
         case tui::EditorDialogCode::TextHelp: application.ShowHelpTopic(KeywordHelpTopic(data.word)); return cmCancel;
-        default: return tui::DefaultEditorDialog(code, data);
+        default:
+            if (std::uint16_t context = SearchHelpContext(code))
+                return RunWithHelpContext(application, context, code, data);
+            return tui::DefaultEditorDialog(code, data);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace yal::workbench {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::uint16_t>, 11> kKeywordTopics = {{
+constexpr std::array<std::pair<std::string_view, std::uint16_t>, 14> kKeywordTopics = {{
     {"SACHNUMMER", 82},
     {"SERIENNUMMER", 83},
     {"DRUCKSPALTEN", 84},
@@ -19,6 +19,10 @@ constexpr std::array<std::pair<std::string_view, std::uint16_t>, 11> kKeywordTop
     {"ABSTAND", 80},
     {"DRUCKBEGINN", 81},
     {"IMPORTDATEI", 91},
+    // The word before the cursor behind "~CODE~" is "CODE~"; "CODES" begins the switch.
+    {"CODE~", 150},
+    {"CODE", 150},
+    {"CODES", 150},
 }};
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "platform/file_copy.hpp"
 #include "platform/file_lock.hpp"
 #include "platform/file_links.hpp"
+#include "platform/host_error.hpp"
 #include "platform/host_file.hpp"
+#include "platform/input_event.hpp"
 #include "tui/button.hpp"
 #include "tui/dialog.hpp"
 #include "tui/history.hpp"
@@ -28,6 +30,7 @@ namespace {
 constexpr std::uint16_t kCopyHelp = 36;
 constexpr std::uint16_t kCopyHistory = 14;
 constexpr int kTargetLength = 80;
+constexpr std::size_t kCopyBlockBytes = 64 * 1024;
 
 std::string_view NamePart(std::string_view name) {
     std::size_t split = name.find_last_of("\\/:");
@@ -61,10 +64,17 @@ void ReportCopyFailure(const platform::CopyFailure& failure, bool targetExisted)
         case CopyStep::CreateTarget:
             if (failure.error.code == platform::kLockViolation)
                 Inform("\x03" "Die Zieldatei wird gerade gedruckt\r\r\x03" "Kopieren abgebrochen");
+            else if (platform::NamesItsReason(failure.error))
+                MessageBox("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen\r\x03" + failure.error.message,
+                           mfInformation | mfOKButton);
             else if (targetExisted)
                 Inform("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
             else
                 Inform("\x03" "Kann die Zieldatei nicht anlegen\r\x03 \r\x03" "Keinen Namen angegeben ? / Schreibschutz ?");
+            break;
+        case CopyStep::Stopped:
+            Inform(std::string("\x03" "Kopieren abgebrochen\r\r\x03") +
+                   (targetExisted ? "Die alte Zieldatei bleibt erhalten." : "Es wurde keine Zieldatei angelegt."));
             break;
         case CopyStep::Read:
         case CopyStep::Write:
@@ -80,9 +90,19 @@ bool IsTheSource(const std::string& source, const std::string& target) {
     return platform::SameFile(source, target);
 }
 
+// Whether the user wants the copy to go on: Esc (or the system asking the workbench to end)
+// stops it; any other key pressed meanwhile is dropped.
+bool NoEscapePressed() {
+    tui::Program* program = tui::Program::Instance();
+    if (program == nullptr) return true;
+    std::optional<std::uint16_t> key = program->ReadWaitingKey();
+    bool escape = key && (*key & 0xFF) == (platform::key::Esc & 0xFF);
+    return !escape && !program->endRequested();
+}
+
 void CopyTo(const std::string& source, const std::string& target) {
-    WorkingWindow working({60, 6}, "Bitte warten...",
-                          "\x03kopiere\r\x03" + source + "\r\x03nach\r\x03" + target);
+    WorkingWindow working({60, 8}, "Bitte warten...",
+                          "\x03kopiere\r\x03" + source + "\r\x03nach\r\x03" + target + "\r\r\x03" + "Kopieren abbrechen mit <ESC>");
     if (!platform::IsExistingFile(source)) {
         Inform("\x03" "Falsche Eingabe oder\r\r\x03" "Quelldatei nicht vorhanden");
         return;
@@ -101,8 +121,10 @@ void CopyTo(const std::string& source, const std::string& target) {
             return;
         }
         if (!Confirmed("\x03" "DIE DATEI EXISTIERT BEREITS\r\r\x03" "Ü B E R S C H R E I B E N  ?")) return;
+        working.Show();  // in place of the question, while the copy runs
     }
-    if (std::optional<platform::CopyFailure> failure = platform::CopyFileSafely(source, target))
+    if (std::optional<platform::CopyFailure> failure =
+            platform::CopyFileSafely(source, target, kCopyBlockBytes, NoEscapePressed))
         ReportCopyFailure(*failure, targetExists);
 }
 

@@ -18,8 +18,12 @@ namespace yal::workbench {
 namespace {
 
 constexpr int kNameLength = 70;
+constexpr std::uint16_t kMakeDirHelp = 123;
+constexpr std::uint16_t kRemoveDirHelp = 124;
+constexpr std::uint16_t kRenameHelp = 125;
 
 struct NameDialog {
+    std::uint16_t helpContext;
     std::string title;
     std::string caption;
     tui::Rect captionBounds;
@@ -30,6 +34,7 @@ struct NameDialog {
 
 std::optional<std::string> AskName(const NameDialog& request) {
     tui::Dialog dialog(tui::Rect(10, 6, 70, 15), request.title);
+    dialog.helpCtx = request.helpContext;
     if (!request.text.empty())
         dialog.Insert(std::make_unique<tui::StaticText>(tui::Rect(14, 1, 58, 2), request.text));
     auto* input = dialog.Insert(std::make_unique<tui::InputLine>(request.inputBounds, kNameLength));
@@ -42,8 +47,8 @@ std::optional<std::string> AskName(const NameDialog& request) {
     return input->text();
 }
 
-std::optional<std::string> AskDirectory(std::string title, const std::string& currentPath) {
-    return AskName({std::move(title), "~V~erzeichnis", tui::Rect(2, 2, 16, 3), tui::Rect(3, 3, 57, 4), currentPath});
+std::optional<std::string> AskDirectory(std::uint16_t helpContext, std::string title, const std::string& currentPath) {
+    return AskName({helpContext, std::move(title), "~V~erzeichnis", tui::Rect(2, 2, 16, 3), tui::Rect(3, 3, 57, 4), currentPath});
 }
 
 void Inform(std::string_view utf8Lines) { MessageBox(Cp437(utf8Lines), mfInformation | mfOKButton); }
@@ -60,7 +65,7 @@ std::string NameFromCurrentPath(const std::string& currentPath, std::string_view
 }
 
 void MakeDirectoryDialog(const std::string& currentPath) {
-    std::optional<std::string> typed = AskDirectory("Neues Verzeichnis anlegen", currentPath);
+    std::optional<std::string> typed = AskDirectory(kMakeDirHelp, "Neues Verzeichnis anlegen", currentPath);
     if (!typed) return;
     DeleteTreeCache();
     if (typed->empty() || !platform::MakeDirectory(NameFromCurrentPath(currentPath, *typed)))
@@ -69,7 +74,7 @@ void MakeDirectoryDialog(const std::string& currentPath) {
 }
 
 void RemoveDirectoryDialog(const std::string& currentPath) {
-    std::optional<std::string> typed = AskDirectory(Cp437("! Verzeichnis löschen !"), currentPath);
+    std::optional<std::string> typed = AskDirectory(kRemoveDirHelp, Cp437("! Verzeichnis löschen !"), currentPath);
     if (!typed) return;
     DeleteTreeCache();
     std::string name = NameFromCurrentPath(currentPath, *typed);
@@ -86,7 +91,7 @@ void RemoveDirectoryDialog(const std::string& currentPath) {
 }
 
 bool RenameDialog(const std::string& currentPath, const std::string& fileName) {
-    std::optional<std::string> typed = AskName({fileName, "~N~euer Pfad\\Name", tui::Rect(2, 3, 20, 4),
+    std::optional<std::string> typed = AskName({kRenameHelp, fileName, "~N~euer Pfad\\Name", tui::Rect(2, 3, 20, 4),
                                                 tui::Rect(3, 4, 57, 5), "", "umbenennen / verschieben nach"});
     if (!typed) return false;
     std::string from = NameFromCurrentPath(currentPath, fileName);

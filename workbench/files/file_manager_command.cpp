@@ -5,6 +5,7 @@
 #include "platform/cp437.hpp"
 #include "platform/dos_find.hpp"
 #include "platform/host_file.hpp"
+#include "tui/desktop.hpp"
 #include "tui/view.hpp"
 #include "workbench/files/copy_file.hpp"
 #include "workbench/files/delete_file.hpp"
@@ -64,7 +65,8 @@ void FileManagerCommand(YalApplication& application) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
-    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager());
+    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager(),
+                             application.desktop() != nullptr ? application.desktop()->size().x : 80);
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);
     std::uint16_t result = application.ExecuteDialog(dialog);

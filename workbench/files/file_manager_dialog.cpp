@@ -1,11 +1,13 @@
 #include "workbench/files/file_manager_dialog.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "platform/cp437.hpp"
 #include "platform/directory_services.hpp"
 #include "tui/button.hpp"
+#include "tui/file_names.hpp"
 #include "tui/scroll_bar.hpp"
 #include "tui/static_text.hpp"
 #include "workbench/files/directory_dialogs.hpp"
@@ -22,6 +24,8 @@ namespace {
 
 namespace attribute = platform::attribute;
 
+int ExtraWidth(int desktopColumns) { return std::clamp(desktopColumns - 80, 0, 52); }
+
 }  // namespace
 
 // The one-line display of the dialog's data.
@@ -35,7 +39,7 @@ public:
     void Draw() override {
         tui::DrawBuffer buffer(size_.x);
         buffer.MoveChar(0, ' ', GetColor(1), size_.x);
-        buffer.MoveStr(1, std::string_view(text_).substr(0, static_cast<std::size_t>(std::max(0, size_.x - 1))), GetColor(1));
+        buffer.MoveStr(1, tui::FittedPath(text_, size_.x - 1), GetColor(1));
         WriteLine(0, 0, size_.x, 1, buffer);
     }
     std::string_view GetPalette() const override { return "\x1E"; }  // the information pane's colour
@@ -80,17 +84,21 @@ std::string SizeText(const tui::FileEntry& entry) {
 
 }  // namespace
 
-FileManagerDialog::FileManagerDialog(std::uint8_t options, DirectoryTree tree)
-    : Dialog(tui::Rect(3, 0, 74, 21), "Verzeichnis- und Datei-Manager") {
+FileManagerDialog::FileManagerDialog(std::uint8_t options, DirectoryTree tree, int desktopColumns)
+    : Dialog(tui::Rect(3, 0, 74 + ExtraWidth(desktopColumns), 21), "Verzeichnis- und Datei-Manager") {
+    const int extra = ExtraWidth(desktopColumns);
+    const int treeExtra = extra / 2;
+    const int listLeft = 53 + treeExtra;
+    const int listRight = 67 + extra;
     auto* driveBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(7, 2, 8, 13)));
     auto* drives = Insert(std::make_unique<DriveList>(tui::Rect(3, 2, 7, 13), driveBar));
     Insert(std::make_unique<tui::Label>(tui::Rect(2, 1, 7, 2), "~D~isk", drives));
-    tree_ = Insert(std::make_unique<DirectoryTreeView>(tui::Rect(9, 2, 52, 13), std::move(tree), BuildTree));
+    tree_ = Insert(std::make_unique<DirectoryTreeView>(tui::Rect(9, 2, 52 + treeExtra, 13), std::move(tree), BuildTree));
     Insert(std::make_unique<tui::Label>(tui::Rect(9, 1, 25, 2), "~V~erzeichnisbaum ", tree_));
-    Insert(std::make_unique<tui::StaticText>(tui::Rect(53, 1, 69, 2), "Dateiliste"));
-    auto* fileBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(67, 2, 68, 13)));
-    files_ = Insert(std::make_unique<ManagerFileList>(tui::Rect(53, 2, 67, 13), fileBar));
-    pathLine_ = Insert(std::make_unique<PathLine>(tui::Rect(3, 14, 68, 15)));
+    Insert(std::make_unique<tui::StaticText>(tui::Rect(listLeft, 1, listLeft + 16, 2), "Dateiliste"));
+    auto* fileBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(listRight, 2, listRight + 1, 13)));
+    files_ = Insert(std::make_unique<ManagerFileList>(tui::Rect(listLeft, 2, listRight, 13), fileBar));
+    pathLine_ = Insert(std::make_unique<PathLine>(tui::Rect(3, 14, 68 + extra, 15)));
     InsertButtons(options);
     currentPath_ = tree_->selectedPath();
     tree_->Select();

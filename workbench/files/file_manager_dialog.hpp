@@ -30,7 +30,10 @@ inline constexpr std::uint8_t fmAllButtons = 0xFF;
 // of the three file commands the user gave), cmCancel after Abbruch.
 class FileManagerDialog : public tui::Dialog {
 public:
-    FileManagerDialog(std::uint8_t options, DirectoryTree tree);
+    // On a desktop wider than 80 columns the dialog is wider by as much (up to 52 columns
+    // more, at 132): the tree and the file list share the extra width, so that long names
+    // show whole.
+    FileManagerDialog(std::uint8_t options, DirectoryTree tree, int desktopColumns = 80);
 
     void HandleEvent(tui::Event& event) override;
 

@@ -14,7 +14,9 @@ namespace {
 
 namespace attribute = platform::attribute;
 
-constexpr std::size_t kNameColumns = 8;
+// The name and a blank take 9 columns, so that an 8.3 name fills 12 (LIESMICH TXT) and
+// every extension of a shorter name starts under the others (BIG      TXT).
+constexpr std::size_t kNameColumns = 9;
 
 std::vector<std::string> DriveNames() {
     std::vector<std::string> names = {"A:", "B:"};

@@ -1,6 +1,10 @@
 #include "workbench/files/workbench_file_dialog.hpp"
 
+#include <algorithm>
+
 #include "platform/cp437.hpp"
+#include "tui/desktop.hpp"
+#include "tui/program.hpp"
 #include "workbench/shell/commands.hpp"
 
 namespace yal::workbench {
@@ -11,18 +15,22 @@ static_assert(cmFileOpen == tui::cmFileOpen, "the open button ends the dialog wi
 
 std::size_t FileDialogEntryLimit = 50000;
 
-tui::FileDialogLayout WorkbenchFileDialogLayout() {
+tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns) {
+    // A terminal wider than 80 columns gives its extra width (up to that of 132) to the
+    // name line, the file list and the path line, so that long names show whole.
+    const int extra = std::clamp(desktopColumns - 80, 0, 52);
     tui::FileDialogLayout layout = tui::StandardFileDialogLayout();
-    layout.size = {71, 21};
+    layout.size = {71 + extra, 21};
     layout.nameLabel = {2, 2};
-    layout.nameInput = tui::Rect(3, 3, 55, 4);
-    layout.history = tui::Rect(55, 3, 58, 4);
+    layout.nameInput = tui::Rect(3, 3, 55 + extra, 4);
+    layout.history = tui::Rect(55 + extra, 3, 58 + extra, 4);
     layout.filesLabel = {2, 5};
-    layout.fileList = tui::Rect(3, 6, 58, 16);
+    layout.fileList = tui::Rect(3, 6, 58 + extra, 16);
     layout.columns = 4;
-    layout.scrollBar = tui::Rect(3, 16, 58, 17);
-    layout.infoPane = tui::Rect(3, 18, 58, 20);
-    layout.firstButton = {58, 3};
+    layout.scrollBar = tui::Rect(3, 16, 58 + extra, 17);
+    // The path line runs under the buttons too, to the frame.
+    layout.infoPane = tui::Rect(3, 18, 68 + extra, 20);
+    layout.firstButton = {58 + extra, 3};
     layout.buttonSize = {11, 2};
     layout.buttonStep = 2;
     layout.buttons = {{fdEditButton, " ~E~dit ", cmFileOpen},
@@ -38,9 +46,18 @@ tui::FileDialogLayout WorkbenchFileDialogLayout() {
     return layout;
 }
 
+namespace {
+
+int DesktopColumns() {
+    tui::Program* program = tui::Program::Instance();
+    return program != nullptr && program->desktop() != nullptr ? program->desktop()->size().x : 80;
+}
+
+}  // namespace
+
 std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(std::string_view mask, std::string_view title,
                                                          std::uint16_t options, std::uint16_t historyId) {
-    return std::make_unique<tui::FileDialog>(WorkbenchFileDialogLayout(), mask, std::string(title), "~N~ame", options,
+    return std::make_unique<tui::FileDialog>(WorkbenchFileDialogLayout(DesktopColumns()), mask, std::string(title), "~N~ame", options,
                                              historyId);
 }
 

@@ -17,8 +17,9 @@ extern std::size_t FileDialogEntryLimit;
 // 71 × 21, centred: the four-column list with hidden and system files, subdirectories after
 // the files, the information pane with German months and the 24-hour clock, and the
 // buttons " ~E~dit ", " ~O~K ", "~K~opie", "~P~rint", "~L~ösch" by option bit in that
-// order, then "Abbruch".
-tui::FileDialogLayout WorkbenchFileDialogLayout();
+// order, then "Abbruch". On a desktop wider than 80 columns the dialog is wider by as
+// much (up to 52 columns more, at 132), and so are its list columns.
+tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns = 80);
 
 std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(std::string_view mask, std::string_view title,
                                                          std::uint16_t options, std::uint16_t historyId);

@@ -21,6 +21,13 @@ WorkingWindow::WorkingWindow(tui::Point size, std::string title, std::string tex
     program->Redraw();
 }
 
+void WorkingWindow::Show() {
+    if (tui::Program* program = tui::Program::Instance()) {
+        program->Invalidate();
+        program->Redraw();
+    }
+}
+
 WorkingWindow::~WorkingWindow() {
     if (window_ == nullptr) return;
     tui::Program* program = tui::Program::Instance();

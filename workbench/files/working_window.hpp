@@ -18,6 +18,8 @@ public:
     ~WorkingWindow();
     WorkingWindow(const WorkingWindow&) = delete;
     WorkingWindow& operator=(const WorkingWindow&) = delete;
+    // Puts the window on the screen again, after a box that stood in front of it.
+    void Show();
 
 private:
     tui::Window* window_ = nullptr;

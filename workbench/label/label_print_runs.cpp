@@ -23,8 +23,7 @@ namespace {
 constexpr std::uint16_t kSerialPrintHelp = 5;
 constexpr std::uint16_t kReprintHelp = 6;
 constexpr std::uint16_t kTestPrintHelp = 7;
-// The conversion has no topic of its own: it shows the label menu's.
-constexpr std::uint16_t kDbaseConvertHelp = 3;
+constexpr std::uint16_t kDbaseConvertHelp = 102;
 
 struct LabelRunTexts {
     std::uint16_t helpContext;

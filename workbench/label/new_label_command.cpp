@@ -17,6 +17,8 @@
 namespace yal::workbench {
 namespace {
 
+constexpr std::uint16_t kNewLabelHelp = 8;
+
 // A name with a wildcard is no file, and only a regular file may be replaced: a directory,
 // a device or a pipe of that name is left alone.
 bool IsLabelFileName(std::string_view name) {
@@ -55,7 +57,9 @@ void CreateLabelFile(YalApplication& application, const std::string& name) {
 
 void CreateNewLabel(YalApplication& application) {
     InputBuffer.clear();
+    application.helpCtx = kNewLabelHelp;
     application.InputDialog("Namen der neuen Label/Serienbriefdatei eingeben...");
+    application.helpCtx = 0;
     std::string name = InputBuffer;
     InputBuffer.clear();
     if (InputAccepted && !name.empty()) CreateLabelFile(application, name);

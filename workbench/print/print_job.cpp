@@ -134,12 +134,18 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
             ShowPrinterNotReady(PrinterNotReadyReason(port));
             return;
         }
-        if (!ResetPrinter(port)) {
+        // The reset opens the print job that the text then joins: behind a print command
+        // or a queue they are one job, and a file destination receives both.
+        if (!platform::CurrentMachine().printers->Send(port, "\x1b@")) {
             ShowPrinterNotFound();
             return;
         }
     }
     PrintJob(application, fileName, port);
+    // A print the user did not go on with still sends its reset, as a job of its own.
+    platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
+    if (!printers.HasOpenJobs()) return;
+    if (Status finished = printers.FinishJobs(); !finished) ShowPrintFailed(port, finished.error());
 }
 
 }  // namespace yal::workbench

@@ -11,6 +11,8 @@
 namespace yal::workbench {
 namespace {
 
+constexpr std::uint16_t kFileMaskHelp = 65;
+
 // A configuration file that exists but cannot be read leaves the settings a missing file
 // that cannot be created leaves; the file itself is not touched.
 std::string LoadAtStartup(YalApplication& application) {
@@ -29,12 +31,14 @@ void SetDefaults(YalApplication&) {
 }
 
 void SaveConfig(YalApplication&) {
-    if (!SaveConfiguration(CurrentConfiguration())) ShowAccessDenied();
+    if (Status saved = SaveConfiguration(CurrentConfiguration()); !saved) ShowAccessDenied(saved.error());
 }
 
 void EditFileMask(YalApplication& application) {
     SetInputBuffer(FileMask);
+    application.helpCtx = kFileMaskHelp;
     application.InputDialog("Dateinamenerweiterung vorgeben (*.*, *.TXT usw.)");
+    application.helpCtx = 0;
     if (InputAccepted) FileMask = InputBuffer;
     if (FileMask.empty()) FileMask = "*.???";
     InputBuffer.clear();

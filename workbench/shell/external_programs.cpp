@@ -21,6 +21,8 @@ std::string LastDosCommand;
 
 namespace {
 
+constexpr std::uint16_t kDosCommandHelp = 73;
+
 constexpr std::size_t kLastDosCommandLength = 255;
 
 StepAsideOptions ChildOptions(const WorkbenchState& state) { return {state.ClearScreenOnRun, state.ReturnPrompt, false}; }
@@ -71,7 +73,9 @@ void DosShell(YalApplication& application) {
 
 void DosCommand(YalApplication& application) {
     SetInputBuffer(LastDosCommand);
+    application.helpCtx = kDosCommandHelp;
     application.InputDialog("DOS-Befehl und evtl. Parameter eingeben");
+    application.helpCtx = 0;
     if (!InputAccepted) return;
     LastDosCommand = InputBuffer.substr(0, kLastDosCommandLength);
     std::string command = LastDosCommand;

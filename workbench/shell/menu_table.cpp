@@ -42,13 +42,13 @@ MenuLine SystemMenu() {
         Item("über KAMBR~I~", "", 0, cmAbout, 72),
         Separator(),
         Item("DOS-~C~OMMAND", "Alt-C", kbAltC, cmDosCommand, 73),
-        Submenu("Meldungen...", 0, {
+        Submenu("Meldungen...", 74, {
             Item("Display löschen bei Aufruf  ", "[ ]", 0, cmToggleClearScreen, 74),
             Item("Meldungen in Datei umleiten ", "[X]", 0, cmToggleRedirect, 74),
             Item("Rückkehr aus Progr. nach ◄─┘", "[ ]", 0, cmToggleReturnPrompt, 74),
         }),
         Separator(),
-        Item("~D~OS shell", "", 0, cmDosShell, 0),
+        Item("~D~OS shell", "", 0, cmDosShell, 106),
         Item("Ende", "Alt-X", kbAltX, cmQuit, 63),
     });
 }
@@ -63,7 +63,7 @@ MenuLine FontMenu() {
         Item("~V~erbinden zum Zeichensatz", "Alt-V", kbAltV, cmLinkCharset, 21),
         Separator(),
         Item("~D~rucker-Port", "", 0, cmPrinterPort, 22),
-        Item("Druckertyp / ~N~adeln", "[24]", 0, cmTogglePins, 0),
+        Item("Druckertyp / ~N~adeln", "[24]", 0, cmTogglePins, 111),
         Item("Bei 9 Nadeln die", " oberen 8 ", 0, cmToggleUpperEight, 16),
     });
 }
@@ -77,14 +77,14 @@ MenuLine LabelMenu() {
         Separator(),
         Item("~E~rstelle neues Label", "", 0, cmNewLabel, 8),
         Separator(),
-        Item("~D~Base in Text konvertieren", "", 0, cmDbaseConvert, 0),
+        Item("~D~Base in Text konvertieren", "", 0, cmDbaseConvert, 102),
     });
 }
 
 MenuLine FileMenu() {
     return Submenu("~D~atei", 38, {
         Item("~E~ditieren │ Datei-Manager", "F3", key::F(3), cmOpenFile, 62),
-        Item("~N~eue Datei anlegen", "Alt-N", kbAltN, cmNewFile, 0),
+        Item("~N~eue Datei anlegen", "Alt-N", kbAltN, cmNewFile, 112),
         Item("~S~ichern", "F2", key::F(2), cmSave, 60),
         Item("Sichern ~a~ls...", "Alt-F2", key::AltF(2), cmSaveAs, 61),
         Separator(),
@@ -108,23 +108,23 @@ MenuLine FileMenu() {
 MenuLine BlockMenu() {
     return Submenu("~B~lock", 50, {
         // Ctrl-U is the editor's own key; the menu only names it.
-        Item("~W~iderrufen (letzte Zeile)", "Ctrl-U", 0, cmUndo, 0),
+        Item("~W~iderrufen (letzte Zeile)", "Ctrl-U", 0, cmUndo, 113),
         Separator(),
-        Item("~L~ösche Block", "Shift-Del", kbShiftDel, cmCut, 0),
-        Item("~K~opiere Block in die Ablage", "Ctrl-Ins", key::CtrlIns, cmCopy, 0),
-        Item("~E~infügen Block in den Text", "Shift-Ins", kbShiftIns, cmPaste, 0),
+        Item("~L~ösche Block", "Shift-Del", kbShiftDel, cmCut, 114),
+        Item("~K~opiere Block in die Ablage", "Ctrl-Ins", key::CtrlIns, cmCopy, 115),
+        Item("~E~infügen Block in den Text", "Shift-Ins", kbShiftIns, cmPaste, 116),
         Separator(),
         Item("~Z~wischenablage zeigen", "Alt-Z", kbAltZ, cmShowClipboard, 51),
-        Item("~A~blage (mark. Block) löschen", "Ctrl-Del", key::CtrlDel, cmClear, 0),
+        Item("~A~blage (mark. Block) löschen", "Ctrl-Del", key::CtrlDel, cmClear, 117),
     });
 }
 
 MenuLine SearchMenu() {
     return Submenu("~S~uchen", 59, {
-        Item("~S~uche...", "F8", key::F(8), cmFind, 0),
-        Item("~E~rsetze", "Ctrl-F8", key::CtrlF(8), cmReplace, 0),
-        Item("~W~eitersuchen", "Alt-F8", key::AltF(8), cmSearchAgain, 0),
-        Item("Gehe zu ~Z~eile/Spalte..", "Alt-F6", key::AltF(6), cmGotoLine, 0),
+        Item("~S~uche...", "F8", key::F(8), cmFind, 118),
+        Item("~E~rsetze", "Ctrl-F8", key::CtrlF(8), cmReplace, 119),
+        Item("~W~eitersuchen", "Alt-F8", key::AltF(8), cmSearchAgain, 120),
+        Item("Gehe zu ~Z~eile/Spalte..", "Alt-F6", key::AltF(6), cmGotoLine, 121),
     });
 }
 
@@ -147,14 +147,14 @@ MenuLine OptionsMenu() {
         Item("~D~esktop-Einträge löschen", "", 0, cmClearDesktop, 26),
         Separator(),
         Item("Makrodatei ~E~ditieren/wählen", "", 0, cmMacroFile, 77),
-        Item("~A~SCII-Tabelle", "", 0, cmAsciiTable, 0),
+        Item("~A~SCII-Tabelle", "", 0, cmAsciiTable, 101),
         Item("ASCII-Code dezimal eingeben", "Alt-F9", key::AltF(9), cmAsciiCode, 67),
         Item("~P~rinter-Steuercode", "Ctrl-F9", key::CtrlF(9), cmPrinterCode, 77),
         Item("~T~ext-Makro eingeben", "F9", key::F(9), cmTextMacro, 77),
         Item("*.??? vorgeben z.B. *.TXT", "", 0, cmFileMask, 65),
-        Item("~R~echner", "", 0, cmCalculator, 0),
+        Item("~R~echner", "", 0, cmCalculator, 100),
         Separator(),
-        Submenu("Farben / Zeilenmodus", 0, {
+        Submenu("Farben / Zeilenmodus", 122, {
             Item("~Z~eilenmodus 25 oder 43/50", "", 0, cmToggleLines, 69),
             Item("Farbpalette ~1~ gelb  auf blau", "", 0, cmPalette1, 70),
             Item("Farbpalette ~2~ schw. auf grau", "", 0, cmPalette2, 70),
@@ -167,9 +167,10 @@ MenuLine OptionsMenu() {
 }
 
 MenuLine HelpMenu() {
-    return Submenu("~H~ilfe", 0, {
+    // The overview is the topic of its own item.
+    return Submenu("~H~ilfe", 110, {
         Item("Hilfe Übersicht", "", key::F(1), cmHelpIndex, 0),
-        Item("Hilfe zum Text", "Ctrl-F1", key::CtrlF(1), cmTextHelp, 0),
+        Item("Hilfe zum Text", "Ctrl-F1", key::CtrlF(1), cmTextHelp, 94),
     });
 }
 

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "platform/host_error.hpp"
+
 namespace yal::workbench {
+namespace {
+
+constexpr const char* kAccessDenied = "PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !";
+
+}  // namespace
 
 void ShowNotice(std::string_view text) {
     std::string centred(1, '\x03');
@@ -10,6 +17,13 @@ void ShowNotice(std::string_view text) {
     MessageBox(centred, mfInformation | mfOKButton);
 }
 
-void ShowAccessDenied() { ShowNotice("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !"); }
+void ShowAccessDenied() { ShowNotice(kAccessDenied); }
+
+void ShowAccessDenied(const Error& why) {
+    // A refusal with a reason of its own (another user's link, a device under the name)
+    // says which; a plain DOS error adds nothing to the notice.
+    if (!platform::NamesItsReason(why)) return ShowAccessDenied();
+    ShowNotice(std::string(kAccessDenied) + "\r\x03" + why.message);
+}
 
 }  // namespace yal::workbench

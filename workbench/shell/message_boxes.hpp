@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/result.hpp"
 #include "tui/message_box.hpp"
 
 namespace yal::workbench {
@@ -24,7 +25,9 @@ using tui::mfYesNoCancel;
 
 // An information box with an OK button showing one text centred on its line (CP437).
 void ShowNotice(std::string_view text);
-// The notice of a save the user asked for that could not be made.
+// The notice of a save the user asked for that could not be made; with the error, also its
+// reason where it names one (the link or name that was refused).
 void ShowAccessDenied();
+void ShowAccessDenied(const Error& why);
 
 }  // namespace yal::workbench

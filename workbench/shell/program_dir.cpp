@@ -7,7 +7,7 @@
 namespace yal::workbench {
 
 std::string ProgramDirOf(const std::filesystem::path& hostDirectory) {
-    std::string dosName = platform::DosNameOf(hostDirectory);
+    std::string dosName = platform::DosNameOfDirectoryReaching(hostDirectory);
     if (dosName.empty() || dosName.back() != '\\') dosName += '\\';
     return dosName;
 }

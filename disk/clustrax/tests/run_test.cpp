@@ -1,5 +1,6 @@
 // The scanner's command line, help, errors, report files and screen, run as a user runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <regex>
 
@@ -223,9 +224,17 @@ TEST_F(ClustraxRun, TheReportsDoNotWaitForTheDisk) {
 }
 
 TEST_F(ClustraxRun, ReportFilesThatCannotBeCreated) {
-    auto outcome = Run({"/s", "c", "x"}, Diskette(), "/no/such/directory/\n");
+    const std::string diskette = Diskette();
+    auto outcome = Run({"/s", "c", "x"}, diskette, "/no/such/directory/\n");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(Contains(outcome.output, "Fehler: Clusterliste CLUSTRAX.CLS kann nicht angelegt werden.\n"));
+    // A name refused for a reason of its own says which.
+    ASSERT_EQ(::mkfifo((directory_ / "CLUSTRAX.fnd").c_str(), 0600), 0);
+    outcome = Run({"/s", "c", "x"}, diskette, directory_.path().string() + "/\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(Contains(outcome.output, "Fehler: Ergebnisdatei CLUSTRAX.FND kann nicht angelegt werden. Zugriff"))
+        << outcome.output;
+    EXPECT_TRUE(Contains(outcome.output, "CLUSTRAX.fnd ist keine Datei")) << outcome.output;
 }
 
 // The real program on a real terminal: tmux gives it one of 80 × 25.

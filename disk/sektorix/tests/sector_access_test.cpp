@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/console.hpp"
+#include "disk/sektorix/hex_block_format.hpp"
 #include "disk/sektorix/sector_access.hpp"
 #include "disk/sektorix/sector_loops.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
@@ -162,6 +163,37 @@ TEST_F(WriteBackPreparation, MessagesBeforeTheWrite) {
     RunSettings pastEnd;
     pastEnd.fileName = tooMany.fileName;
     EXPECT_EQ(Prepare(pastEnd), "Falscher Sektorenbereich");
+}
+
+// Whether the sectors are held until the file is read or the file is read twice, a line
+// whose digits and text changed apart writes nothing, not even the good block before it.
+TEST_F(WriteBackPreparation, DigitsAndTextChangedApartWriteNothingOnEitherWay) {
+    disks_.AddLogicalDrive(3, 512, 1, 100);  // sector n holds n in every byte: 65 "A", 66 "B"
+    std::string text = FormatHeader({Access::Logical, Form::Hex, 3, 65, 2}) + "\r\n\r\n";
+    AppendSectorBlock(text, 65, std::vector<std::uint8_t>(512, 'A'));
+    AppendSectorBlock(text, 66, std::vector<std::uint8_t>(512, 'B'));
+    text.replace(text.find("     000 : 41"), 13, "     000 : 5A");  // sector 65: the digits only
+    std::size_t second = text.find("00000042 = 66");
+    text.replace(text.find("     000 : 42", second), 13, "     000 : 43");  // sector 66: digits "C" ...
+    text.replace(text.find("\xB3 B", second), 3, "\xB3 X");                  // ... and text "X"
+    yal::testing::WriteHostFile(directory_ / "EDIT.DAT", text);
+    SectorAccess access(disks_, Access::Logical, 3);
+    ASSERT_TRUE(access.DetermineGeometry().ok());
+    Console console(ConsoleLayout::Lines);
+    for (std::size_t held : {kHeldRunBytes, std::size_t{0}}) {
+        RunSettings settings;
+        settings.display = false;
+        settings.firstSector = 65;
+        settings.count = 2;
+        settings.heldRunBytes = held;
+        settings.fileName = (directory_ / "EDIT.DAT").string();
+        RunProgress progress;
+        EXPECT_EQ(Message(WriteSectorsFromWorkFile(settings, access, console, progress)),
+                  "Hex und Text widersprechen sich")
+            << held;
+        EXPECT_EQ(progress.lineNumber, 2u + 33u + 2u) << held;
+        EXPECT_TRUE(disks_.written.empty()) << held;
+    }
 }
 
 TEST_F(WriteBackPreparation, WorkFileThatCannotBeOpenedForTheWrite) {

@@ -308,6 +308,11 @@ TEST_F(SektorixWorkFiles, AFileThatIsNoWorkFileIsNeverReplaced) {
         EXPECT_EQ(Report()[0], "F E H L E R  !  brief.txt ist keine Arbeitsdatei von SEKTORIX und wird nicht überschrieben");
         EXPECT_EQ(Read("brief.txt"), letter);
     }
+    // PLATWERK reads into the report's own name, which holds the last report after an error.
+    ASSERT_EQ(Sektorix({"/r:q,0,1", "Q.DAT"}).exitCode, 1);
+    ASSERT_EQ(Report()[0], "F E H L E R  !  Ungültiges Laufwerk oder Laufwerk nicht bereit");
+    ASSERT_EQ(Sektorix({"/r:c,33,1", "sektorix.dat"}).exitCode, 0) << Report()[0];
+    EXPECT_EQ(DigitBytes(Read("SEKTORIX.DAT")), Dd(diskette_, 33, 1));
     Write("LEER.DAT", "");
     Write("ALT.DAT", "sektorix,RH,02,00000000,00000001\r\n\r\nbearbeitet");
     for (const char* name : {"LEER.DAT", "ALT.DAT"}) {

@@ -10,7 +10,7 @@ out=$(mkdir -p "${2:-vorschau}" && cd "${2:-vorschau}" && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here"/*.LAB "$here"/*.TXT "$here"/*.DAT "$top/demo/DEMO.LAB" "$work/"
+cp "$here"/*.LAB "$here"/*.TXT "$here"/*.DAT "$top/demo/DEMO.LAB" "$top/demo/CODES.LAB" "$work/"
 cd "$work"
 
 # name, labels, outline (width x height + left + top in mm), labels across
@@ -21,7 +21,8 @@ while read -r name count outline across; do
   "$bin/punktor" --text "$name.prn" > "$out/$name.txt"
   echo "$out/$name: .pdf .png .txt"
 done <<'RUNS'
-DEMO 6 45x33.9+8+0 2
+DEMO 6 60x33.9+8+0 2
 DREIFACH 6 70x36 3
 LOGO 6 70x38.1+3+0 2
+CODES 4 100x46.6+8+0 2
 RUNS

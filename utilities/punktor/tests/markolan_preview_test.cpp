@@ -286,9 +286,11 @@ TEST_F(MarkolanPreview, ExampleLabelFilesReadCleanly) {
          {"     3,5 mm |  Kunde Schreinerei Huber           Kunde Metallbau Kraus             Kunde Elektro Vogt",
           "    43,7 mm |   Feldstr. 7                        Marktplatz 1                      Mühlgasse 22"}},
         {"LOGO.LAB", {"     ▒▒ Musterfirma GmbH              ▒▒ Musterfirma GmbH", "▒ = geladenes Zeichen, Code 123 124"}},
-        // The demo's first line is longer than the space to the second tab stop: the second
-        // label's first line moves right, as it would on paper.
-        {"DEMO.LAB", {"     0,0 mm |       Typenschild 4711-0815  Typenschild 4711-0815"}},
+        // The demo's labels sit apart: its first line once ran past the second tab stop and
+        // pushed the neighbour's first line to the right.
+        {"DEMO.LAB",
+         {"     0,0 mm |       Typenschild 4711-0815        Typenschild 4711-0815",
+          "     4,2 mm |       Serien-Nr.    101            Serien-Nr.    102"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

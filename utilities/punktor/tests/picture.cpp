@@ -76,4 +76,17 @@ int Picture::DarkInRow(int y, int left, int right) const {
     return dark;
 }
 
+bool Picture::SaveRegion(int left, int top, int right, int bottom, const std::string& path) const {
+    cairo_surface_t* region = cairo_image_surface_create(CAIRO_FORMAT_RGB24, right - left, bottom - top);
+    cairo_t* cairo = cairo_create(region);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_paint(cairo);
+    cairo_set_source_surface(cairo, surface_, -left, -top);
+    cairo_paint(cairo);
+    cairo_destroy(cairo);
+    bool written = cairo_surface_write_to_png(region, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(region);
+    return written;
+}
+
 }  // namespace yal::punktor::testing

@@ -38,6 +38,8 @@ public:
     std::vector<bool> DarkMask() const;
     // How many pixels of row y in [left, right) are dark.
     int DarkInRow(int y, int left, int right) const;
+    // The rectangle [left, right) x [top, bottom) written as a PNG of its own.
+    bool SaveRegion(int left, int top, int right, int bottom, const std::string& path) const;
 
 private:
     explicit Picture(cairo_surface_t* surface) : surface_(surface) {}

@@ -80,6 +80,8 @@ TEST_F(PunktorProgram, PicturesAreOneBitAndStopAtTheirLimit) {
     ASSERT_EQ(Run({"--png", "etiketten.png", "--etikett", "70x20", "-"}, "Etikett").exitCode, 0);
     picture = ReadHostFile(directory_ / "etiketten.png");
     EXPECT_EQ(picture.substr(24, 2), "\x02\x03"s);
+    ASSERT_EQ(Run({"--png", "grau.png", "--graustufen", "-"}, "Etikett").exitCode, 0);
+    EXPECT_EQ(ReadHostFile(directory_ / "grau.png").substr(24, 2), "\x08\x00"s);  // 8-bit grey
     ASSERT_EQ(Run({"--png-seiten", "0", "-"}, "A").exitCode, 2);
 }
 

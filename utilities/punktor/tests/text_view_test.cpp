@@ -32,5 +32,23 @@ TEST(TextView, LinesByHeightCharactersByColumnDownloadsMarked) {
               "▒ = geladenes Zeichen, Code 127\n");
 }
 
+// The passes of a code are one area, marked where it lies and with its inked size; an image
+// of blank columns marks nothing.
+TEST(TextView, GraphicsMarkTheirArea) {
+    const PaperLength column = kInch / 120, pin = kInch / 72;
+    std::string solid(60, '\xff');  // 60 columns of all 8 pins: half an inch
+    Page page{kInch, kInch, {At(0, 0, 'A')},
+              {PrintedImage{kInch / 2, kInch / 6, column, pin, 1, 8, solid},
+               PrintedImage{kInch / 2, kInch / 6 + 6 * pin, column, pin, 1, 8, solid},  // the next pass: 14 pins in all
+               PrintedImage{0, kInch / 2, column, pin, 1, 8, std::string(60, '\0')}}};
+    PrintedPaper paper;
+    paper.pages = {page};
+    EXPECT_EQ(TextView(paper),
+              "Seite 1 (25,4 mm)\n"
+              "     0,0 mm |A\n"
+              "     4,2 mm |     ▓▓▓▓▓  Grafik 12,7 x 4,9 mm\n"
+              "▓ = Grafik (Bitbild, etwa ein Code)\n");
+}
+
 }  // namespace
 }  // namespace yal::punktor

@@ -118,6 +118,41 @@ TEST_F(EditorWindows, EditingAndSavingKeepsABackup) {
     Run();
 }
 
+// The backup was once named as the file was typed, beside a file spelt otherwise.
+TEST_F(EditorWindows, TheBackupTakesTheFilesOwnSpelling) {
+    WriteFile("mein brief.txt", "alt\r\n");
+    StartConfigured({"MEIN BRIEF.TXT"});
+    terminal.TypeText("neu ");
+    terminal.Key(key::F(2));
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("mein brief.txt"), "neu alt\r\n");
+        EXPECT_EQ(ReadFile("mein brief.BAK"), "alt\r\n");
+        EXPECT_FALSE(std::filesystem::exists(HostFile("MEIN BRIEF.BAK")));
+    });
+    Run();
+}
+
+// Typing while the "zu klein" notice hid the screen once changed the text unseen.
+TEST_F(EditorWindows, KeysBehindTheTooSmallNoticeAreHeldBackButAltXEnds) {
+    WriteFile("BRIEF.TXT", "alt\r\n");
+    StartConfigured({"BRIEF.TXT"});
+    terminal.Then([this] { terminal.Resize(60, 20); });
+    terminal.Idle();
+    terminal.Then([this] { EXPECT_NE(FindText("Das Terminal ist zu klein.").y, -1); });
+    terminal.TypeText("neu ");
+    terminal.Keys({key::Enter, key::F(2)});
+    terminal.Then([this] { terminal.Resize(80, 25); });
+    terminal.Idle();
+    terminal.Then([this] {
+        EXPECT_EQ(Focused()->editor().Text(), "alt\r\n");
+        EXPECT_FALSE(Focused()->editor().modified);
+        terminal.Resize(60, 20);
+    });
+    terminal.Idle();
+    terminal.Key(0x2D00);  // Alt-X
+    EXPECT_EQ(Run(), cmQuit);
+}
+
 TEST_F(EditorWindows, SaveAsAsksForTheNameAndRetitles) {
     StartConfigured();
     Command(cmNewFile);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -65,6 +66,26 @@ TEST_F(RecoveryFiles, AnEndFromOutsideKeepsEveryModifiedTextBesideItsFile) {
     EXPECT_EQ(ReadFile("NAMENLOS4.RETTUNG"), "namenlos");
     EXPECT_FALSE(fs::exists(HostFile("SAUBER.TXT.RETTUNG")));
     EXPECT_EQ(ReadFile(RecoveryListName), Dir() + "NOTIZ.TXT.RETTUNG2\r\n" + Dir() + "NAMENLOS4.RETTUNG\r\n");
+}
+
+// Another user's link at the list's name leads nowhere: the texts are kept, the list is not
+// written through it.
+TEST_F(RecoveryFiles, AnotherUsersLinkAtTheListIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to be made";
+    yal::testing::TemporaryDirectory elsewhere;
+    yal::testing::WriteHostFile(elsewhere / "VICTIM", "fremd\r\n");
+    WriteFile("NOTIZ.TXT", "alt\r\n");
+    terminal.TypeText("neu ");
+    // Planted while the workbench runs (a list found at the start is taken and removed).
+    terminal.Then([&] {
+        fs::create_symlink(elsewhere / "VICTIM", HostFile(RecoveryListName));
+        ASSERT_EQ(::lchown(HostFile(RecoveryListName).c_str(), 65534, 65534), 0);
+    });
+    terminal.EndRequest();
+    EXPECT_NE(RunUntilEnded({"NOTIZ.TXT"}), 0);
+    EXPECT_EQ(ReadFile("NOTIZ.TXT.RETTUNG"), "neu alt\r\n");
+    EXPECT_EQ(yal::testing::ReadHostFile(elsewhere / "VICTIM"), "fremd\r\n");
+    EXPECT_TRUE(fs::is_symlink(HostFile(RecoveryListName)));
 }
 
 TEST_F(RecoveryFiles, TheNextStartNamesTheKeptTextsAndOpensThem) {

@@ -43,6 +43,33 @@ protected:
     bool DialogOpen(const std::string& title) const { return FindText(" " + title + " ").y == kTop; }
 };
 
+// At 80 columns a long name is cut with a mark, never silently; at 132 the columns are
+// wide enough to show it whole, and the path line runs to the frame.
+TEST_F(FileDialogTest, LongNamesShowWholeWhereThereIsRoomAndCutWithAMarkElsewhere) {
+    WriteFile("ca-certificates", "x");
+    WriteFile("ca-certificates-java", "x");
+    for (int columns : {80, 132}) {
+        SCOPED_TRACE(columns);
+        terminal.Resize(columns, 25);
+        StartConfigured();
+        Command(cmOpenFile);
+        terminal.Then([this, columns] {
+            if (columns == 80) {
+                // The first two rows of the list: both names cut, both marked.
+                for (int row : {kTop + 6, kTop + 7}) EXPECT_NE(Row(row).find(" ca-certific»│"), std::string::npos) << Row(row);
+            } else {
+                EXPECT_NE(FindText(" ca-certificates ").y, -1) << Row(8);
+                EXPECT_NE(FindText(" ca-certificates-java ").y, -1) << Row(8);
+                tui::Point frame = FindText("╔");
+                EXPECT_EQ(Text(frame.y + 20, frame.x + 122, 1), "╝") << "71 + 52 columns wide";
+            }
+        });
+        terminal.Key(key::Esc);
+        Run();
+        app.reset();
+    }
+}
+
 TEST_F(FileDialogTest, TheFileManagerLayoutCellByCell) {
     WriteFile("A.TXT", "x");
     StartConfigured();
@@ -251,6 +278,8 @@ TEST_F(FileDialogTest, NamesThatCannotBeAFileAreRefused) {
         {std::string(200, 'x') + "äöü" + std::string(60, 'y'), "Ungültiger Dateiname."},
         {"A|B.TXT", "Ungültiger Dateiname."},
         {"FEHLT\\A.TXT", "Ungültiges LW oder Verzeichnis."},
+        {"NIXDA\\", "Ungültiges LW oder Verzeichnis."},  // once an editor window for a file NIXDA
+        {"NIXDA/", "Ungültiges LW oder Verzeichnis."},
         {"Q:\\A.TXT", "Ungültiges LW oder Verzeichnis."},
     };
     StartConfigured();
@@ -308,6 +337,32 @@ TEST_F(FileDialogTest, EditOpensAPlainFileAndRefusesAPipe) {
         EXPECT_EQ(Focused()->editor().Text(), "Hallo\r\n");
         EXPECT_EQ(Focused()->GetTitle(200), Dir() + "BRIEF.TXT");
     });
+    Run();
+}
+
+// "€uro.txt" is listed as "?uro.txt"; taken as a mask it could never be opened here.
+TEST_F(FileDialogTest, ANameOutsideCodePage437OpensTheOneFileItNames) {
+    WriteFile("€uro.txt", "Preis\r\n");
+    WriteFile("Euro.txt", "anders\r\n");
+    StartConfigured();
+    Command(cmOpenFile);
+    terminal.TypeText("?uro.txt");
+    terminal.Key(key::Enter);
+    terminal.Then([this] {
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_EQ(Focused()->editor().Text(), "Preis\r\n");
+    });
+    terminal.TypeText("neuer ");
+    terminal.Key(key::F(2));
+    terminal.Then([this] {
+        EXPECT_EQ(ReadFile("€uro.txt"), "neuer Preis\r\n");
+        EXPECT_EQ(ReadFile("Euro.txt"), "anders\r\n");
+    });
+    // A mask of its own still lists: both files.
+    Command(cmOpenFile);
+    terminal.TypeText("?URO.*");
+    terminal.Key(key::Enter);
+    terminal.Then([this] { EXPECT_TRUE(DialogOpen("Datei-Manager")); });
     Run();
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -167,9 +168,35 @@ TEST_F(FileManagerTest, KeysAndSearchMoveThroughLowerCaseNames) {
     Run();
 }
 
+TEST_F(FileManagerTest, AtWideTerminalsTheFileListShowsLongNamesWhole) {
+    WriteCache({{"ETC", 1}});
+    WriteFile("ETC/ca-certificates.conf", "x");
+    WriteFile("ETC/ca-certificates-java.conf", "x");
+    for (int columns : {80, 132}) {
+        SCOPED_TRACE(columns);
+        terminal.Resize(columns, 25);
+        OpenManager();
+        terminal.Keys({key::Down, key::Space});
+        terminal.Then([this, columns] {
+            if (columns == 80) {
+                EXPECT_EQ(FileRow(0), "ca-certifica»");
+                EXPECT_EQ(FileRow(1), "ca-certifica»");
+            } else {
+                EXPECT_NE(FindText("ca-certificates conf ").y, -1) << Row(kTop + 2);
+                EXPECT_NE(FindText("ca-certificates-java conf").y, -1) << Row(kTop + 3);
+                EXPECT_EQ(Text(kTop + 20, kLeft + 70 + 52, 1), "╝") << "71 + 52 columns wide";
+            }
+        });
+        terminal.Key(key::Esc);
+        Run();
+        app.reset();
+    }
+}
+
 TEST_F(FileManagerTest, SpaceListsTheFilesWithTheirSizesInThePathLine) {
     WriteCache({{"DATEN", 1}});
     WriteFile("DATEN/README.TXT", "123456");
+    WriteFile("DATEN/LIESMICH.TXT", "x");
     WriteFile("DATEN/LEER.TXT", "");
     WriteFile("DATEN/SCHUTZ.DOC", "x");
     WriteFile("DATEN/OHNE", "x");
@@ -178,14 +205,16 @@ TEST_F(FileManagerTest, SpaceListsTheFilesWithTheirSizesInThePathLine) {
     OpenManager();
     terminal.Keys({key::Down, key::Space});
     terminal.Then([this] {
-        EXPECT_EQ(FileRow(0), "LEER    TXT");
-        EXPECT_EQ(FileRow(1), "OHNE");
-        EXPECT_EQ(FileRow(2), "README  TXT");
-        EXPECT_EQ(FileRow(3), "SCHUTZ  DOC");
-        EXPECT_EQ(FileRow(4), "") << "no directories";
+        // Name and extension in 12 columns, every extension under the others.
+        EXPECT_EQ(FileRow(0), "LEER     TXT");
+        EXPECT_EQ(FileRow(1), "LIESMICH TXT");
+        EXPECT_EQ(FileRow(2), "OHNE");
+        EXPECT_EQ(FileRow(3), "README   TXT");
+        EXPECT_EQ(FileRow(4), "SCHUTZ   DOC");
+        EXPECT_EQ(FileRow(5), "") << "no directories";
         EXPECT_EQ(PathLine(), "C:\\DATEN\\LEER.TXT <?>");
     });
-    terminal.Keys({key::Down, key::Down});
+    terminal.Keys({key::Down, key::Down, key::Down});
     terminal.Then([this] { EXPECT_EQ(PathLine(), "C:\\DATEN\\README.TXT <6>"); });
     terminal.Key(key::Down);
     terminal.Then([this] { EXPECT_EQ(PathLine(), "C:\\DATEN\\SCHUTZ.DOC") << "a read-only file shows no size"; });
@@ -303,6 +332,35 @@ TEST_F(FileManagerTest, AnExistingTargetIsReplacedOnlyAfterTheQuestion) {
     Run();
 }
 
+// Copying over a large file once left the overwrite question frozen on the screen, and the
+// copy could not be stopped.
+TEST_F(FileManagerTest, ACopyShowsItsWindowAndEscStopsItLeavingTheOldTarget) {
+    WriteFile("GROSS.TXT", std::string(4 << 20, 'g'));
+    WriteFile("ZIEL.TXT", "das alte Ziel");
+    StartConfigured();
+    CopyWithTarget(Dir() + "GROSS.TXT", "ZIEL.TXT");
+    terminal.Key(key::Enter);  // the overwrite question
+    terminal.Then([this] {     // the copy looks for Esc after its first megabyte
+        EXPECT_TRUE(Shown("Bitte warten..."));
+        EXPECT_TRUE(Shown("Kopieren abbrechen mit <ESC>"));
+        EXPECT_FALSE(Shown("DIE DATEI EXISTIERT BEREITS"));
+    });
+    terminal.Key(key::Esc);
+    terminal.Then([this] {
+        EXPECT_TRUE(Shown("Kopieren abgebrochen"));
+        EXPECT_TRUE(Shown("Die alte Zieldatei bleibt erhalten."));
+        EXPECT_EQ(ReadFile("ZIEL.TXT"), "das alte Ziel");
+        for (const auto& entry : fs::directory_iterator(home.path()))
+            EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
+    });
+    terminal.Key(key::Enter);
+    CopyWithTarget(Dir() + "GROSS.TXT", "NEU.TXT");
+    terminal.Then([this] { EXPECT_TRUE(Shown("Bitte warten...")) << "a new target too"; });
+    terminal.Key('x');  // any other key goes on
+    Run();
+    EXPECT_EQ(ReadFile("NEU.TXT").size(), 4u << 20);
+}
+
 TEST_F(FileManagerTest, AFailedCopyKeepsTheOldTargetAndSaysSo) {
     WriteFile("GROSS.TXT", std::string(20000, 'g'));
     WriteFile("ZIEL.TXT", "das alte Ziel");
@@ -320,6 +378,26 @@ TEST_F(FileManagerTest, AFailedCopyKeepsTheOldTargetAndSaysSo) {
             EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
     });
     Run();
+}
+
+// A copy onto another user's link is refused, and the box says so, naming it.
+TEST_F(FileManagerTest, ACopyOntoAnotherUsersLinkIsRefusedAndNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a link of another user's needs root to be made";
+    yal::testing::TemporaryDirectory elsewhere;
+    yal::testing::WriteHostFile(elsewhere / "VICTIM", "fremd");
+    WriteFile("QUELLE.TXT", "neu");
+    fs::create_symlink(elsewhere / "VICTIM", HostFile("ZIEL.TXT"));
+    ASSERT_EQ(::lchown(HostFile("ZIEL.TXT").c_str(), 65534, 65534), 0);
+    StartConfigured();
+    CopyWithTarget(Dir() + "QUELLE.TXT", "ZIEL.TXT");
+    terminal.Key(key::Enter);  // the overwrite question
+    terminal.Then([this] {
+        EXPECT_TRUE(Shown("nicht anlegen"));
+        EXPECT_TRUE(Shown("ist eine Verkn"));
+    });
+    Run();
+    EXPECT_EQ(yal::testing::ReadHostFile(elsewhere / "VICTIM"), "fremd");
+    EXPECT_TRUE(fs::is_symlink(HostFile("ZIEL.TXT")));
 }
 
 TEST_F(FileManagerTest, TheDeleteAsksOnceOrForAProtectedFileTwice) {
@@ -409,8 +487,8 @@ TEST_F(FileManagerTest, ReNameNeverReplacesAFile) {
     terminal.Then([this] {
         EXPECT_EQ(ReadFile("DATEN/C.TXT"), "a") << "relative to the current path";
         EXPECT_FALSE(fs::exists(HostFile("DATEN/A.TXT")));
-        EXPECT_EQ(FileRow(0), "B       TXT");
-        EXPECT_EQ(FileRow(1), "C       TXT");
+        EXPECT_EQ(FileRow(0), "B        TXT");
+        EXPECT_EQ(FileRow(1), "C        TXT");
     });
     Run();
 }
@@ -579,7 +657,7 @@ TEST_F(FileManagerTest, TheMouseSelectsAndADoubleClickListsTheFiles) {
     terminal.Then([this] { EXPECT_EQ(PathLine(), "C:\\EINS"); });
     terminal.Click(kLeft + 9 + 9, kTop + 2 + 1);
     terminal.Click(kLeft + 9 + 9, kTop + 2 + 1);
-    terminal.Then([this] { EXPECT_EQ(FileRow(0), "Z       TXT"); });
+    terminal.Then([this] { EXPECT_EQ(FileRow(0), "Z        TXT"); });
     Run();
 }
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
 #include "platform/key_decoder.hpp"
+#include "tui/draw_buffer.hpp"
+#include "tui/help_file.hpp"
+#include "workbench/shell/menu_table.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/workbench_state.hpp"
@@ -27,6 +31,13 @@ protected:
         EXPECT_EQ(Text(4, 7, static_cast<int>(Utf8ToCp437(heading).size())), heading) << Row(4);
         EXPECT_TRUE(app->state().HelpActive);
     }
+    // The title of the shipped topic of a help context: its first paragraph.
+    std::string Heading(std::uint16_t context) const {
+        Result<tui::HelpFile> file = tui::HelpFile::Open(Dir() + "YAL_HELP.HLP");
+        if (!file) return {};
+        tui::HelpTopic topic = file->Topic(context);
+        return topic.paragraphs.empty() ? std::string() : Cp437ToUtf8(topic.paragraphs.front().text);
+    }
 };
 
 TEST_F(ShippedHelp, F1OnAHighlightedMenuItemShowsItsTopic) {
@@ -42,6 +53,104 @@ TEST_F(ShippedHelp, F1OnAHighlightedMenuItemShowsItsTopic) {
         EXPECT_EQ(FindText("═ Hilfe ═").y, -1);
         EXPECT_NE(FindText("Konfiguration speichern").y, -1) << "the menu is still open";
     });
+    Run();
+}
+
+// Every item of every menu, submenus included, walked as a user walks them: F1 on each shows
+// the topic of its own help context. Only "Hilfe Übersicht" shows the overview, which is
+// its topic; many items once fell back to it.
+TEST_F(ShippedHelp, F1OnEveryMenuItemShowsATopicOfItsOwn) {
+    WriteFile("A.TXT", "Text\r\n");
+    StartConfigured({"A.TXT"});
+    std::function<void(const std::vector<MenuLine>&, const std::string&)> walk = [&](const std::vector<MenuLine>& lines,
+                                                                                      const std::string& path) {
+        for (const MenuLine& line : lines) {
+            if (line.kind == MenuLine::Kind::Separator) continue;
+            std::string name = path + Cp437ToUtf8(line.text);
+            EXPECT_TRUE(line.helpContext != 0 || line.command == cmHelpIndex) << name << " shows the overview";
+            std::string heading = Heading(line.helpContext);
+            EXPECT_FALSE(heading.empty()) << name << " has no topic";
+            terminal.Key(key::F(1));
+            terminal.Then([this, heading, name] {
+                SCOPED_TRACE(name);
+                ExpectHelpShowing(heading);
+            });
+            terminal.Key(key::Esc);
+            if (line.kind == MenuLine::Kind::Submenu) {
+                terminal.Key(key::Enter);
+                walk(line.lines, name + " / ");
+                terminal.Key(key::Esc);
+            }
+            terminal.Key(key::Down);
+        }
+    };
+    terminal.Keys({key::F(10), key::Down});
+    for (const MenuLine& menu : WorkbenchMenus()) {
+        walk(menu.lines, Cp437ToUtf8(menu.text) + " / ");
+        terminal.Key(key::Right);
+    }
+    terminal.Keys({key::Esc, key::Esc});
+    Run();
+}
+
+// The search dialogs, the dBase conversion and the manager's MkDir, RmDir and ReName once
+// showed the overview, the label menu's or the manager's general topic.
+TEST_F(ShippedHelp, F1InTheSearchAndDirectoryDialogsShowsTheirOwnTopics) {
+    WriteFile("A.TXT", "Preis\r\n");
+    StartConfigured({"A.TXT"});
+    const std::pair<std::uint16_t, const char*> dialogs[] = {
+        {cmFind, "Suche (F8)"},
+        {cmReplace, "Ersetze (Ctrl-F8)"},
+        {cmGotoLine, "Gehe zu Zeile/Spalte (Alt-F6)"},
+        {cmDbaseConvert, "DBase in Text konvertieren"},
+    };
+    for (const auto& [command, heading] : dialogs) {
+        Command(command);
+        terminal.Key(key::F(1));
+        terminal.Then([this, heading = std::string(heading)] {
+            SCOPED_TRACE(heading);
+            ExpectHelpShowing(heading);
+        });
+        terminal.Keys({key::Esc, key::Esc});
+    }
+    const std::pair<std::uint16_t, const char*> managerDialogs[] = {
+        {tui::GetAltCode('M'), "MkDir - Neues Verzeichnis anlegen"},
+        {tui::GetAltCode('R'), "RmDir - Verzeichnis löschen"},
+        {tui::GetAltCode('N'), "ReName - Umbenennen / Verschieben"},
+    };
+    for (const auto& [keyCode, heading] : managerDialogs) {
+        Command(cmFileManager);
+        terminal.Keys({key::Space, keyCode, key::F(1)});  // Space lists the files, where ReName acts
+        terminal.Then([this, heading = std::string(heading)] {
+            SCOPED_TRACE(heading);
+            ExpectHelpShowing(heading);
+        });
+        terminal.Keys({key::Esc, key::Esc, key::Esc});
+    }
+    terminal.Then([this] { EXPECT_EQ(app->helpCtx, 0) << "every action set its context back"; });
+    Run();
+}
+
+// The other dialogs the menus open: F1 in each shows a topic, never the overview.
+TEST_F(ShippedHelp, F1InEveryOtherDialogShowsATopicNotTheOverview) {
+    WriteFile("A.TXT", "Text\r\n");
+    StartConfigured({"A.TXT"});
+    const std::uint16_t commands[] = {cmSaveAs,    cmNewLabel,  cmPrinterPresets, cmPartNumber, cmDosCommand,
+                                      cmFileMask,  cmAsciiCode, cmFontMask,       cmFontConvert,
+                                      cmFontSend,  cmLinkCharset, cmReprint,      cmTestPrint,  cmDiskInfo,
+                                      cmMacroFile};
+    const std::string overview = Heading(0);
+    for (std::uint16_t command : commands) {
+        Command(command);
+        terminal.Then([this, command] { EXPECT_NE(app->TopView(), app.get()) << command << " opens no dialog"; });
+        terminal.Key(key::F(1));
+        terminal.Then([this, command, overview] {
+            EXPECT_NE(Row(3).find("═ Hilfe ═"), std::string::npos) << command;
+            EXPECT_NE(Text(4, 7, static_cast<int>(Utf8ToCp437(overview).size())), overview) << command;
+            EXPECT_FALSE(Text(4, 7, 10).find_first_not_of(' ') == std::string::npos) << command << " has no topic";
+        });
+        terminal.Keys({key::Esc, key::Esc});
+    }
     Run();
 }
 

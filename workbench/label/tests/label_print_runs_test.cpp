@@ -242,7 +242,7 @@ TEST_F(LabelPrintRuns, TheDbaseConversionRunsTheConverterWithItsSwitch) {
     Command(cmDbaseConvert);
     terminal.Then([this] {
         EXPECT_TRUE(Shown(" Namen der DBase-Datei eingeben... "));
-        EXPECT_EQ(app->helpCtx, 3);
+        EXPECT_EQ(app->helpCtx, 102) << "the conversion's own topic";
     });
     terminal.TypeText("KUNDEN.DBF");
     terminal.Key(key::Enter);

@@ -4,6 +4,7 @@
 #include "platform/fake_printer_ports.hpp"
 #include "platform/input_event.hpp"
 #include "platform/machine.hpp"
+#include "platform/testing/cups_scheduler.hpp"
 #include "platform/testing/program_run.hpp"
 #include "tui/window.hpp"
 #include "workbench/print/print_job.hpp"
@@ -103,8 +104,11 @@ TEST_F(PrintJobs, TheResetComesFirstAndNeedsAReadyPrinter) {
     StartConfigured();
     PrintSelected(Dir() + "BRIEF.TXT");
     terminal.Key(key::Enter);
-    terminal.Then([this] { EXPECT_EQ(ports.received[0], "\x1B@" + kText); });
-    terminal.Then([this] { ports.status[0] = 0x10; });
+    terminal.Then([this] {
+        EXPECT_EQ(ports.received[0], "\x1B@" + kText);
+        EXPECT_EQ(ports.finishes, 1) << "the reset and the text are one job";
+        ports.status[0] = 0x10;
+    });
     PrintSelected(Dir() + "BRIEF.TXT");
     ExpectBox("Der Drucker ist nicht bereit");
     ExpectBox("Der Drucker ist belegt");
@@ -218,6 +222,48 @@ TEST_F(HostPrintJobs, PrintingIntoTheTextTheDriverOrThePresetsIsRefused) {
         EXPECT_EQ(ReadFile("TREIBER/D"), "x\r\ny\r\n") << destination;
         EXPECT_EQ(ReadFile("YAL_PRN.CFG"), presetsBefore) << destination;
     }
+}
+
+// The reset was once a job of its own before the text's: two jobs in the queue, the first
+// holding only ESC @.
+TEST_F(HostPrintJobs, TheResetBeforeTheTextIsOneJobWithItBehindAPrintCommand) {
+    yal::testing::EnvironmentVariable port("YAL_LPT2", "|{ cat; echo; echo JOBENDE; } >> '" + HostFile("jobs.out").string() + "'");
+    WriteFile("BRIEF.TXT", kText);
+    WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n256\r\n");
+    StartConfigured();
+    for (std::uint16_t answer : {key::Enter, key::Esc}) {
+        terminal.Then([this] {
+            SelectedFile = "BRIEF.TXT";
+            app->PostCommand(cmPrintSelected);
+        });
+        terminal.Idle();
+        terminal.Key(answer);
+    }
+    Run();
+    // Printed: the reset and the text in one job; not printed: the reset still goes out.
+    EXPECT_EQ(ReadFile("jobs.out"), "\x1B@" + kText + "\nJOBENDE\n" + "\x1B@\nJOBENDE\n");
+}
+
+TEST_F(HostPrintJobs, TheResetBeforeTheTextIsOneJobWithItOnACupsQueue) {
+    std::string whyNot;
+    auto scheduler = yal::testing::CupsScheduler::Start(whyNot);
+    if (!scheduler) GTEST_SKIP() << "skipped, no CUPS scheduler of the test's own: " << whyNot;
+    scheduler->ServeThisProcess();
+    ASSERT_TRUE(scheduler->AddFileQueue("werkstatt", HostFile("queue.out"))) << scheduler->Log();
+    yal::testing::EnvironmentVariable port("YAL_LPT2", "cups:werkstatt");
+    WriteFile("BRIEF.TXT", kText);
+    WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n256\r\n");
+    StartConfigured();
+    terminal.Then([this] {
+        SelectedFile = "BRIEF.TXT";
+        app->PostCommand(cmPrintSelected);
+    });
+    terminal.Idle();
+    terminal.Key(key::Enter);
+    Run();
+    ASSERT_TRUE(scheduler->WaitUntilPrinted("werkstatt"));
+    EXPECT_EQ(scheduler->CompletedJobs("werkstatt"), 1);
+    EXPECT_EQ(ReadFile("queue.out"), "\x1B@" + kText);
 }
 
 TEST_F(HostPrintJobs, ADeviceThatFailsAtTheFirstWriteStopsTheJobWithABoxNamingTheError) {

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
+#include "tui/draw_buffer.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/tests/workbench_fixture.hpp"
@@ -270,6 +271,29 @@ TEST_F(MenuBarTest, TheDispatchTakesItsCommandsByTheirNumbersAndLeavesEditorComm
     for (std::uint16_t command : {cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain, cmGotoLine,
                                   cmPrintText, cmInsertText, cmTextHelp, cmUndo, cmCut, cmCopy, cmPaste})
         EXPECT_FALSE(app->dispatch().Names(command)) << command;
+}
+
+// A submenu opened on a wide terminal beside its menu stayed beyond the right edge once the
+// terminal shrank.
+TEST_F(MenuBarTest, AnOpenMenuMovesBackInsideWhenTheTerminalShrinks) {
+    terminal.Resize(160, 25);
+    Start();
+    terminal.Keys({tui::GetAltCode('o'), key::End, key::Up, key::Enter});
+    terminal.Then([this] { EXPECT_GT(FindText("Farbpalette 1").x + 30, 80) << "opened beyond column 80"; });
+    terminal.Then([this] { terminal.Resize(80, 25); });
+    terminal.Idle();
+    terminal.Then([this] {
+        // The submenu's line and right frame, and its menu beneath it, within 80 columns.
+        tui::Point palette = FindText("Farbpalette 4 schw. auf cyan │");
+        ASSERT_NE(palette.y, -1);
+        EXPECT_LE(palette.x + 30, 80);
+        tui::Point menu = FindText("Laden Desktop");
+        ASSERT_NE(menu.y, -1);
+        EXPECT_LT(menu.x, 80);
+        EXPECT_EQ(Row(24).find("zu klein"), std::string::npos);
+    });
+    terminal.Keys({key::Esc, key::Esc});
+    Run();
 }
 
 }  // namespace

@@ -114,12 +114,20 @@ const Writer kWriters[] = {
          WriteHostFile(folder / "KUNDEN.DBF",
                        dbase::testing::TableBuilder().Character("NAME", 10).Row("Meier     ").Bytes());
      },
-     [](const fs::path& folder) { return Succeeded(RunProgram(In(folder, "tablexor", {"KUNDEN.DBF", "/F"}, {}, "J\n"))); }},
-    {"sektorix", "WORK.HEX", false, {},
+     [](const fs::path& folder) {
+         return Succeeded(RunProgram(In(folder, "tablexor", {"KUNDEN.DBF", "/F"}, {}, "J\n")));
+     }},
+    {"sektorix",
+     "WORK.HEX",
+     false,
+     {},
      [](const fs::path& folder) {
          return Succeeded(RunProgram(In(folder, "sektorix", {"/r:c,0,2", "WORK.HEX"}, {{"YAL_DISK_C", Volume()}})));
      }},
-    {"clustrax", "CLUSTRAX.cls", false, {},
+    {"clustrax",
+     "CLUSTRAX.cls",
+     false,
+     {},
      [](const fs::path& folder) {
          return Succeeded(RunProgram(In(folder, "clustrax", {"/s", "/n", "/z", "c", "KLAUSMARKE"},
                                         {{"YAL_DISK_C", Volume()}}, folder.string() + "/\n")));
@@ -128,41 +136,69 @@ const Writer kWriters[] = {
      [](const fs::path& folder) {
          return Succeeded(RunProgram(In(folder, "punktor", {"--png", "lauf.png", "--dpi", "30", "run.prn"})));
      }},
-    {"resettor", "RESET.PRN", false, {},
+    {"resettor",
+     "RESET.PRN",
+     false,
+     {},
      [](const fs::path& folder) {
          return RunProgram(In(folder, "resettor", {"RESET.PRN"})).output.find("RESET wurde") != std::string::npos;
      }},
     {"glyphner", "FONT.PRN", false, [](const fs::path& folder) { WriteHostFile(folder / "FNTP#65.DAT", "#65\r\n"); },
-     [](const fs::path& folder) { return Succeeded(RunProgram(In(folder, "glyphner", {"P#65", "FONT.PRN"}))); }},
+     [](const fs::path& folder) {
+         return Succeeded(RunProgram(In(folder, "glyphner", {"P#65", "FONT.PRN"})));
+     }},
     {"font data", "FNTE#127.DAT", false,
      [](const fs::path& folder) { WriteHostFile(folder / "MASK.FNT", font::NewMaskBytes(true, 'P', "#65")); },
      [](const fs::path& folder) {
          return font::ConvertMaskFile(Dos(folder, "MASK.FNT"), Dos(folder, "FNTE#127.DAT"), 'P', "#65", {}).outcome ==
                 font::MaskFileConversion::Outcome::Written;
      }},
-    {"configuration", "YAL_CONF.CFG", false, {},
+    {"configuration",
+     "YAL_CONF.CFG",
+     false,
+     {},
      [](const fs::path& folder) { return SaveConfiguration(DefaultConfiguration(DosFolder(folder))).ok(); }},
-    {"printer presets", "YAL_PRN.CFG", false, {},
+    {"printer presets",
+     "YAL_PRN.CFG",
+     false,
+     {},
      [](const fs::path& folder) {
          ProgramDir = DosFolder(folder);
          return SavePrinterPresets().ok();
      }},
-    {"desktop save", "YAL_EDIT.DSK", false, {},
+    {"desktop save",
+     "YAL_EDIT.DSK",
+     false,
+     {},
      [](const fs::path& folder) { return InFolder(folder, [] { return SaveDesktop({"C:\\TEXT.TXT"}).ok(); }); }},
-    {"desktop clear", "YAL_EDIT.DSK", false, {},
+    {"desktop clear",
+     "YAL_EDIT.DSK",
+     false,
+     {},
      [](const fs::path& folder) { return InFolder(folder, [] { return ClearDesktop().ok(); }); }},
-    {"new label file", "NEU.LAB", false, {},
+    {"new label file",
+     "NEU.LAB",
+     false,
+     {},
      [](const fs::path& folder) { return label::WriteNewLabelFile(Dos(folder, "NEU.LAB"), {}).ok(); }},
     {"file copy", "KOPIE.DAT", false, [](const fs::path& folder) { WriteHostFile(folder / "QUELLE.DAT", "Quelle"); },
-     [](const fs::path& folder) { return !platform::CopyFileSafely(Dos(folder, "QUELLE.DAT"), Dos(folder, "KOPIE.DAT")); }},
-    {"command output", "ANTWORT.DOS", false, {},
+     [](const fs::path& folder) {
+         return !platform::CopyFileSafely(Dos(folder, "QUELLE.DAT"), Dos(folder, "KOPIE.DAT"));
+     }},
+    {"command output",
+     "ANTWORT.DOS",
+     false,
+     {},
      [](const fs::path& folder) {
          return InFolder(folder, [] {
              auto ran = platform::RunChild(DosCommandCall("echo Antwort", true));
              return ran.ok() && *ran == 0;
          });
      }},
-    {"tree cache", "WUX_TREE.INI", true, {},
+    {"tree cache",
+     "WUX_TREE.INI",
+     true,
+     {},
      [](const fs::path& folder) { return SaveTreeCache(Dos(folder, "WUX_TREE.INI"), DirectoryTree{}).ok(); }},
 };
 
@@ -200,8 +236,10 @@ public:
             char buffer[4096];
             while (!stop_) {
                 ssize_t n = ::read(fd_, buffer, sizeof buffer);
-                if (n > 0) received_ += static_cast<std::size_t>(n);
-                else std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (n > 0)
+                    received_ += static_cast<std::size_t>(n);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         });
     }
@@ -264,8 +302,8 @@ TEST_P(OutputNames, NothingIsWrittenWhereAnotherUserChose) {
             fs::create_symlink("OWN.TARGET", Name());
             break;
         case Planted::HardLinkToForeignFile:
-            ASSERT_EQ(AsOtherUser("echo " + std::string(kForeign) + " >" + (shared_ / "OTHER.DAT").string() + " && ln " +
-                                  (shared_ / "OTHER.DAT").string() + " " + name),
+            ASSERT_EQ(AsOtherUser("echo " + std::string(kForeign) + " >" + (shared_ / "OTHER.DAT").string() +
+                                  " && ln " + (shared_ / "OTHER.DAT").string() + " " + name),
                       0);
             ASSERT_EQ(fs::hard_link_count(Name()), 2u);
             break;
@@ -284,9 +322,7 @@ TEST_P(OutputNames, NothingIsWrittenWhereAnotherUserChose) {
             break;
         }
         case Planted::Directory: ASSERT_EQ(AsOtherUser("mkdir " + name), 0); break;
-        case Planted::ReadOnlyFile:
-            ASSERT_EQ(AsOtherUser("printf old >" + name + " && chmod 444 " + name), 0);
-            break;
+        case Planted::ReadOnlyFile: ASSERT_EQ(AsOtherUser("printf old >" + name + " && chmod 444 " + name), 0); break;
     }
 
     bool written = writer().write(shared_.path());
@@ -358,18 +394,19 @@ TEST(SektorixWorkFile, ALinkToABlockDeviceIsRefusedWhoeverMadeIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WritersAndNames, OutputNames,
-    ::testing::Combine(::testing::ValuesIn(kWriters),
-                       ::testing::Values(Planted::ForeignLink, Planted::OwnLink, Planted::HardLinkToForeignFile,
-                                         Planted::FifoWithReader, Planted::Device, Planted::Directory,
-                                         Planted::ReadOnlyFile)),
-    [](const auto& info) {
-        std::string name = std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(WritersAndNames, OutputNames,
+                         ::testing::Combine(::testing::ValuesIn(kWriters),
+                                            ::testing::Values(Planted::ForeignLink, Planted::OwnLink,
+                                                              Planted::HardLinkToForeignFile, Planted::FifoWithReader,
+                                                              Planted::Device, Planted::Directory,
+                                                              Planted::ReadOnlyFile)),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace yal::workbench

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -208,6 +209,23 @@ TEST_F(DesktopCommands, ADesktopFileThatCannotBeWrittenIsReported) {
     terminal.Then([this] { EXPECT_NE(FindText("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !").y, -1); });
     terminal.Key(key::Enter);
     Run();
+}
+
+// A refusal for a reason of its own says which name it refused.
+TEST_F(DesktopCommands, ARefusedDesktopFileIsNamedInTheNotice) {
+    StartConfigured({"A.TXT"});
+    terminal.Then([this] {
+        fs::remove(HostFile("YAL_EDIT.DSK"));
+        ASSERT_EQ(::mkfifo(HostFile("YAL_EDIT.DSK").c_str(), 0600), 0);
+    });
+    Command(cmClearDesktop);
+    terminal.Then([this] {
+        EXPECT_NE(FindText("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !").y, -1);
+        EXPECT_NE(FindText("YAL_EDIT.DSK ist keine Datei").y, -1);
+    });
+    terminal.Key(key::Enter);
+    Run();
+    EXPECT_TRUE(fs::is_fifo(HostFile("YAL_EDIT.DSK")));
 }
 
 }  // namespace

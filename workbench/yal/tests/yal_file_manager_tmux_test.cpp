@@ -34,7 +34,7 @@ TEST(YalInTmux, AFileIsCopiedRenamedAndDeletedInTheFileManager) {
     session.Type("da");
     ASSERT_TRUE(session.WaitFor("C:\\daten")) << session.Screen();
     session.Send("Space");
-    ASSERT_TRUE(session.WaitFor("brief   txt")) << session.Screen();
+    ASSERT_TRUE(session.WaitFor("brief    txt")) << session.Screen();
     ASSERT_TRUE(session.WaitFor("C:\\daten\\brief.txt <31>")) << session.Screen();
 
     session.Send("M-k");
@@ -47,14 +47,14 @@ TEST(YalInTmux, AFileIsCopiedRenamedAndDeletedInTheFileManager) {
 
     session.Type("da");
     session.Send("Space");
-    ASSERT_TRUE(session.WaitFor("brief   txt")) << session.Screen();
+    ASSERT_TRUE(session.WaitFor("brief    txt")) << session.Screen();
     session.Send("M-n");
     ASSERT_TRUE(session.WaitFor("umbenennen / verschieben nach")) << session.Screen();
     session.Type("antwort.txt");
     session.Send("Enter");
     ASSERT_TRUE(WaitForFile(home / "daten" / "antwort.txt")) << session.Screen();
     EXPECT_FALSE(fs::exists(home / "daten" / "brief.txt"));
-    ASSERT_TRUE(session.WaitFor("antwort txt")) << session.Screen();
+    ASSERT_TRUE(session.WaitFor("antwort  txt")) << session.Screen();
 
     session.Send("M-l");
     ASSERT_TRUE(session.WaitFor("wirklich löschen ?")) << session.Screen();

@@ -63,7 +63,8 @@ protected:
     // Runs the installed yal without HOME (its input no terminal, so a start that gets past
     // the program directory ends at once) and returns its exit code; its output in output_.
     int StartWithoutHome(const std::string& asUser) {
-        std::string command = asUser + " -- env -u HOME -u XDG_DATA_HOME -u YAL_HOME " + (root_ / "usr/bin/yal").string();
+        std::string command =
+            asUser + " -- env -u HOME -u XDG_DATA_HOME -u YAL_HOME " + (root_ / "usr/bin/yal").string();
         int exitCode = RunShell("cd " + (root_ / "shared").string() + " && " + command + " </dev/null >" +
                                 (root_ / "output").string() + " 2>&1");
         output_ = ReadHostFile(root_ / "output");
@@ -92,17 +93,19 @@ TEST_F(YalWithoutHome, TakesTheHomeFromThePasswordDatabase) {
     const fs::path seeded = root_ / "home/.local/share/yal/YAL_HELP.HLP";
     const fs::path planted = root_ / "shared/.yal/YAL_HELP.HLP";
     // setpriv runs yal in the pane's own process, so that the pane's process is yal and can be ended.
-    ASSERT_EQ(RunShell("tmux -L " + socket + " -f /dev/null new-session -d -x 80 -y 25 'cd " + (root_ / "shared").string() +
-                       " && exec setpriv --reuid=" + TestUser::kName + " --regid=" + TestUser::kName +
-                       " --clear-groups env -u HOME -u XDG_DATA_HOME -u YAL_HOME " + (root_ / "usr/bin/yal").string() + "'"),
-              0);
+    ASSERT_EQ(
+        RunShell("tmux -L " + socket + " -f /dev/null new-session -d -x 80 -y 25 'cd " + (root_ / "shared").string() +
+                 " && exec setpriv --reuid=" + TestUser::kName + " --regid=" + TestUser::kName +
+                 " --clear-groups env -u HOME -u XDG_DATA_HOME -u YAL_HOME " + (root_ / "usr/bin/yal").string() + "'"),
+        0);
     for (int wait = 0; wait < 100 && !fs::exists(seeded) && !fs::exists(planted); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const fs::path pane = root_ / "pane";
     (void)RunShell("tmux -L " + socket + " display -p '#{pane_pid}' >" + pane.string() + " 2>/dev/null");
     const std::string pid = std::to_string(std::atoi(ReadHostFile(pane).c_str()));
-    if (pid != "0") (void)RunShell("kill -TERM " + pid + "; for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 " + pid +
-                                   " 2>/dev/null || break; sleep 0.1; done; kill -KILL " + pid + " 2>/dev/null");
+    if (pid != "0")
+        (void)RunShell("kill -TERM " + pid + "; for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 " + pid +
+                       " 2>/dev/null || break; sleep 0.1; done; kill -KILL " + pid + " 2>/dev/null");
     (void)RunShell("tmux -L " + socket + " kill-server >/dev/null 2>&1");
     EXPECT_EQ(ReadHostFile(seeded), "shipped");
     EXPECT_TRUE(PlantedDirectoryUntouched()) << "the current directory's .yal was taken as the program directory";

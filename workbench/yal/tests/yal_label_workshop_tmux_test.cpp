@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "platform/testing/cups_scheduler.hpp"
@@ -136,6 +137,38 @@ TEST_F(LabelWorkshopInTmux, ATableWrittenByShapelibIsConvertedAndPrintedFromALab
     EXPECT_NE(Read("LPT1.PRN").find("Kunde Meier"), std::string::npos) << Read("LPT1.PRN");
     EXPECT_NE(Read("LPT1.PRN").find("Kunde Schulze"), std::string::npos);
 
+    session.Send("M-x");
+    ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
+}
+
+// The label printer once cleared the whole terminal, "BITTE WARTEN !" with it.
+TEST_F(LabelWorkshopInTmux, TheLabelPrinterWritesOnlyIntoItsWindowAndBitteWartenStays) {
+    YalSession session(home.path(), "", "-window", Environment());
+    ASSERT_NO_FATAL_FAILURE(CreateLabel(session, "FENSTER.LAB", 0, "", "Nr.~SER_NR~"));
+    ASSERT_NO_FATAL_FAILURE(Print(session, "n", "NACHDRUCK / Labeldatei und Stückzahl eingeben", " 1"));
+    ASSERT_TRUE(session.WaitFor("Geben Sie die erste Seriennummer ein:")) << session.Screen();
+    // Row and column (1-based, in characters) where a text first stands on the screen.
+    auto place = [&session](const std::string& text) -> std::pair<int, int> {
+        std::istringstream screen(session.Screen());
+        int row = 1;
+        for (std::string line; std::getline(screen, line); ++row) {
+            std::size_t at = line.find(text);
+            if (at == std::string::npos) continue;
+            int column = 1;
+            for (std::size_t i = 0; i < at; ++i) column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+            return {row, column};
+        }
+        return {0, 0};
+    };
+    // The wait window's title and what runs stay above the label printer's window, which
+    // begins in column 8 of row 7; the label file's window stays around them.
+    EXPECT_EQ(place("BITTE WARTEN !").first, 5) << session.Screen();
+    EXPECT_EQ(place("MARKOLAN.EXE wird ausgeführt...").first, 6) << session.Screen();
+    EXPECT_EQ(place("MARKOLAN  ·  Etikettendruck"), std::make_pair(7, 8)) << session.Screen();
+    EXPECT_NE(place("LABELTEXT:").first, 0) << session.Screen();
+    session.Type("3");
+    session.Send("Enter");
+    ASSERT_NO_FATAL_FAILURE(Finished(session, "F E R T I G  mit Nachdrucken"));
     session.Send("M-x");
     ASSERT_TRUE(WaitForFile(home / "exit.txt")) << session.Screen();
 }

@@ -93,7 +93,7 @@ TEST(YalPrintsInTmux, TheFileManagersPrintButtonStartsThePrintJob) {
     session.Type("da");
     ASSERT_TRUE(session.WaitFor("C:\\daten")) << session.Screen();
     session.Send("Space");
-    ASSERT_TRUE(session.WaitFor("notiz   txt")) << session.Screen();
+    ASSERT_TRUE(session.WaitFor("notiz    txt")) << session.Screen();
     session.Send("M-p");
     ASSERT_TRUE(session.WaitFor("drucken ?")) << session.Screen();
     EXPECT_NE(session.Screen().find("C:\\daten\\notiz.txt"), std::string::npos) << session.Screen();
