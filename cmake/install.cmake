@@ -6,7 +6,7 @@ foreach(program ${YAL_INSTALLED_PROGRAMS})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/demo/DEMO.LAB DESTINATION ${CMAKE_INSTALL_DATADIR}/yal)
+install(FILES ${PROJECT_SOURCE_DIR}/demo/DEMO.LAB ${PROJECT_SOURCE_DIR}/demo/CODES.LAB DESTINATION ${CMAKE_INSTALL_DATADIR}/yal)
 
 # gcc and the C library leave their version strings in a .comment section of every
 # program; the package does without them.
@@ -45,11 +45,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "YAL suite maintainers <maintainers@users.noreply.c-seed-19868020.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The shared libraries the programs link (the C++ runtime, libcups, cairo) become the
+# The shared libraries the programs link (the C++ runtime, cairo) become the
 # package's dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The print preview draws the printer's built-in characters with DejaVu Sans Mono.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The print preview draws the printer's built-in characters with DejaVu Sans Mono. The
+# programs load libcups only when a port is a CUPS queue, so dpkg-shlibdeps does not see
+# it; a workshop printing through CUPS needs it all the same.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcups2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "man-db")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -12,6 +12,12 @@ function(yal_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  # The C++ run time goes into the program: a call that does next to nothing (a help text, a
+  # small table) then maps and relocates no libstdc++ at its start, which took as long and
+  # as much memory as the work. Not with the sanitizers, whose run time replaces parts of it.
+  if(NOT YAL_SANITIZE)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endfunction()
 
 # yal_test(<name> SOURCES ... DEPENDS ...): a GoogleTest executable registered with CTest.

@@ -46,6 +46,9 @@ public:
     explicit ImportIndex(std::string_view bytes) : ImportIndex(std::string(bytes)) {}
     explicit ImportIndex(std::string&& bytes);
     explicit ImportIndex(std::unique_ptr<platform::MappedFile> file);
+    // The index views the bytes it keeps: it is never copied or moved.
+    ImportIndex(const ImportIndex&) = delete;
+    ImportIndex& operator=(const ImportIndex&) = delete;
 
     // Fills dataSet (its fields emptied first) as the search for that number would.
     void Lookup(std::int32_t dataSetNumber, DataSetLookup& dataSet) const;

@@ -151,7 +151,8 @@ Status ByteWriter::PutInPlace(int fd, Status written) {
     std::unique_ptr<ReplacementDirectory> directory = std::move(directory_);
     std::string temporary = std::move(temporary_);
     if (written.ok()) {
-        if (int error = directory->PutInPlace(fd, temporary)) written = HostError(error);
+        int error = synced_ ? directory->PutInPlace(fd, temporary) : directory->SwapInPlace(fd, temporary);
+        if (error != 0) written = HostError(error);
     }
     if (!written.ok()) {
         directory->Remove(temporary);

@@ -10,6 +10,7 @@
 
 #include "platform/dos_find.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_identity.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::platform {
@@ -20,11 +21,7 @@ Status Checked(int result) {
     return {};
 }
 
-bool SameNode(const std::string& first, const std::string& second) {
-    struct stat a {}, b {};
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
+bool SameNode(const std::string& first, const std::string& second) { return SameFileAt(first, second); }
 
 // Opened without following a link, so that a link in the file's place cannot pass the
 // change on to its target; the change goes through the descriptor's name in /proc, since

@@ -13,6 +13,7 @@
 
 #include "platform/cp437.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_identity.hpp"
 #include "platform/host_error.hpp"
 #include "platform/input_file.hpp"
 
@@ -22,8 +23,6 @@ namespace {
 constexpr std::chrono::milliseconds kRetryInterval{100};
 
 enum class Attempt { Locked, Busy, Replaced };
-
-using FileIdentity = std::pair<dev_t, ino_t>;
 
 // The files this program holds the lock of. An open file description lock keeps out every
 // other open of the file, this program's own included, so a program that replaces a file
@@ -52,12 +51,6 @@ private:
     std::multiset<FileIdentity> files_;
 };
 
-std::optional<FileIdentity> IdentityOf(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
-}
-
 // A file that may be written to is locked for writing; one that may only be read (the
 // serial number will not be stored then) for reading, which still keeps writers out.
 Result<FileDescriptor> OpenForLocking(const std::string& path, short& lockType) {
@@ -71,9 +64,8 @@ Result<FileDescriptor> OpenForLocking(const std::string& path, short& lockType) 
 }
 
 bool StillUnderItsName(int fd, const std::string& path) {
-    struct stat held {}, named {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
+    std::optional<FileIdentity> held = IdentityOfOpenFile(fd);
+    return held && held == IdentityOfPath(path);
 }
 
 Result<Attempt> TryLock(int fd, short lockType, const std::string& path) {
@@ -95,18 +87,18 @@ bool IsRegularFile(const std::string& path) {
 }
 
 bool HeldHere(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && HeldLocks::Instance().Holds({info.st_dev, info.st_ino});
+    std::optional<FileIdentity> file = IdentityOfPath(path);
+    return file && HeldLocks::Instance().Holds(*file);
 }
 
 }  // namespace
 
 FileLock::FileLock(FileDescriptor fd) : fd_(std::move(fd)) {
-    if (auto identity = IdentityOf(fd_.get())) HeldLocks::Instance().Add(*identity);
+    if (auto identity = IdentityOfOpenFile(fd_.get())) HeldLocks::Instance().Add(*identity);
 }
 
 FileLock::~FileLock() {
-    if (auto identity = IdentityOf(fd_.get())) HeldLocks::Instance().Remove(*identity);
+    if (auto identity = IdentityOfOpenFile(fd_.get())) HeldLocks::Instance().Remove(*identity);
 }
 
 Result<std::unique_ptr<FileLock>> FileLock::Acquire(std::string_view dosName, std::chrono::milliseconds patience,

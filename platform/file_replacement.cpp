@@ -107,18 +107,29 @@ std::optional<TemporaryFile> ReplacementDirectory::CreateTemporary(const struct 
     return TemporaryFile{FileDescriptor(fd), chosen};
 }
 
+int ReplacementDirectory::NameTemporary(int fd, std::string& name) const {
+    if (!name.empty()) return 0;
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+    int error = WithFreeName(name_, name, [&](const std::string& candidate) {
+        return ::linkat(AT_FDCWD, unnamed.c_str(), fd_.get(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    });
+    if (error != 0) name.clear();  // the last name tried is not ours
+    return error;
+}
+
 int ReplacementDirectory::PutInPlace(int fd, std::string& name) const {
-    if (name.empty()) {
-        const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
-        int error = WithFreeName(name_, name, [&](const std::string& candidate) {
-            return ::linkat(AT_FDCWD, unnamed.c_str(), fd_.get(), candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
-        });
-        if (error != 0) {
-            name.clear();  // the last name tried is not ours
-            return error;
-        }
-    }
+    if (int error = NameTemporary(fd, name)) return error;
     return RenameInto(name, *this, name_);
+}
+
+int ReplacementDirectory::SwapInPlace(int fd, std::string& name) const {
+    if (int error = NameTemporary(fd, name)) return error;
+    if (::renameat2(fd_.get(), name.c_str(), fd_.get(), name_.c_str(), RENAME_EXCHANGE) != 0)
+        return RenameInto(name, *this, name_);  // no old file, or a file system that cannot swap
+    // The name now holds the old file, which is no longer wanted.
+    (void)::unlinkat(fd_.get(), name.c_str(), 0);
+    name.clear();
+    return 0;
 }
 
 std::optional<std::string> ReplacementDirectory::LinkBeside(const std::string& from,

@@ -53,6 +53,12 @@ public:
     // moment before the rename. 0 or the errno; after a failure name is what is to be
     // removed (empty when nothing is).
     int PutInPlace(int fd, std::string& name) const;
+    // PutInPlace for a file the program makes again from its input: the new file and the
+    // old one swap names in one step, and the old one is then removed. A rename over an
+    // existing file makes some file systems (ext4) write the new file out at once, so that
+    // it survives a power cut, which such a file does not need and which takes as long as
+    // writing it. Without an old file, or on a file system that cannot swap, it is renamed.
+    int SwapInPlace(int fd, std::string& name) const;
     // A second link to the file named from under a new name beside into's name() in
     // into; the name, or none when no link can be made there.
     std::optional<std::string> LinkBeside(const std::string& from, const ReplacementDirectory& into) const;
@@ -65,6 +71,9 @@ public:
     void Sync() const;
 
 private:
+    // Gives an unnamed temporary file its NAME.yal-XXXXXX; 0 or the errno.
+    int NameTemporary(int fd, std::string& name) const;
+
     ReplacementDirectory(FileDescriptor fd, std::string path, std::string name)
         : fd_(std::move(fd)), path_(std::move(path)), name_(std::move(name)) {}
 

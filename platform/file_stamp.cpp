@@ -10,8 +10,7 @@ std::optional<FileStamp> FileStampOf(std::string_view dosName) {
     struct stat info {};
     if (::stat(HostPath(dosName).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     FileStamp stamp;
-    stamp.device = static_cast<std::uint64_t>(info.st_dev);
-    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.identity = IdentityOf(info);
     stamp.size = static_cast<std::uint64_t>(info.st_size);
     stamp.modifiedNanoseconds =
         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/file_identity.hpp"
+
 namespace yal::platform {
 
 // One state of a file on disk: which file it is and when it last changed. Two stamps of a
 // name differ when another program wrote the file or renamed a new one into its place.
 struct FileStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
+    FileIdentity identity;
     std::uint64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
     friend bool operator==(const FileStamp&, const FileStamp&) = default;

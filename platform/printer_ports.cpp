@@ -19,6 +19,7 @@
 #include "platform/cups_queue.hpp"
 #include "platform/descriptor_io.hpp"
 #include "platform/dos_path.hpp"
+#include "platform/file_identity.hpp"
 #include "platform/file_descriptor.hpp"
 #include "platform/host_error.hpp"
 #include "platform/not_ready_reason.hpp"
@@ -80,18 +81,6 @@ private:
     std::shared_ptr<PrintJob> job_;
 };
 
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-    auto operator<=>(const FileIdentity&) const = default;
-};
-
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
-}
-
 class HostPrinterPorts : public PrinterPorts {
 public:
     ~HostPrinterPorts() override { (void)FinishJobs(); }
@@ -150,12 +139,12 @@ public:
     bool HasOpenJobs() const override { return !jobs_.empty() || !runFiles_.empty(); }
 
     bool WritesInto(std::string_view name, std::string_view dosFileName) override {
-        std::optional<FileIdentity> file = IdentityOf(HostPath(dosFileName).string());
+        std::optional<FileIdentity> file = IdentityOfPath(HostPath(dosFileName));
         if (!file) return false;
         int number = PrinterNumber(name);
-        if (number < 0) return IdentityOf(HostPath(name).string()) == file;
+        if (number < 0) return IdentityOfPath(HostPath(name)) == file;
         PortDestination destination = DestinationOf(number);
-        return destination.kind == DestinationKind::Path && IdentityOf(destination.target) == file;
+        return destination.kind == DestinationKind::Path && IdentityOfPath(destination.target) == file;
     }
 
 private:
@@ -222,7 +211,7 @@ private:
         if (!fd) return fd.error();
         struct stat info {};
         if (::fstat(fd->get(), &info) != 0) return HostError(errno);
-        bool started = runFiles_.insert(FileIdentity{info.st_dev, info.st_ino}).second;
+        bool started = runFiles_.insert(IdentityOf(info)).second;
         if (started && S_ISREG(info.st_mode) && ::ftruncate(fd->get(), 0) != 0) return HostError(errno);
         return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
     }

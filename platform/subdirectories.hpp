@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_identity.hpp"
+
 namespace yal::platform {
 
 // Which directory on which file system: two names of one directory have the same identity.
-struct DirectoryIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    friend bool operator==(const DirectoryIdentity&, const DirectoryIdentity&) = default;
-};
+using DirectoryIdentity = FileIdentity;
 
 struct Subdirectory {
     std::string hostName;  // the name as the host spells it (UTF-8)

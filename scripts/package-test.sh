@@ -18,7 +18,7 @@ check() {  # check "what" command...
 rm -f "$build"/yal_*.deb
 (cd "$build" && cpack -G DEB >/dev/null 2>&1)
 deb=$(ls "$build"/yal_*.deb)
-# The CUPS printer ports need libcups at run time; dpkg-shlibdeps finds it in the programs.
+# The CUPS printer ports load libcups at run time: the package names it itself.
 check "the package depends on libcups2" sh -c "dpkg-deb -f '$deb' Depends | grep -q 'libcups2'"
 check "lintian --pedantic finds no error and no warning" \
   lintian --pedantic --info --fail-on error,warning "$deb"

@@ -52,8 +52,8 @@ bool TakeRowAsWritten(std::string_view& line, std::uint8_t (&bytes)[16]) {
     return true;
 }
 
-// Whether any character of a whole text column that is not a middle dot differs from its
-// byte: a loop without branches on the text, since nearly every row agrees.
+// Whether every character of a whole text column that is not a middle dot is its byte: a
+// loop without branches on the text, since nearly every row agrees.
 bool WholeColumnAgrees(const char* column, const std::uint8_t (&bytes)[16]) {
     unsigned differs = 0;
     for (std::size_t i = 0; i < 16; ++i) {

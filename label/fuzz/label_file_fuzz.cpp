@@ -1,14 +1,36 @@
 // Label files come from users' editors: the reader, the serial rewrite and the expansion of
 // their text must take any bytes.
 
+#include <algorithm>
+
 #include "common/text_lines.hpp"
 #include "platform/testing/fuzz_driver.hpp"
+#include "label/code_line.hpp"
+#include "label/code_raster.hpp"
+#include "label/code_symbol.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
 
 namespace {
 
 using namespace yal::label;
+
+// A code line's parts, its symbol from whatever content, and its passes on both heads.
+void CheckCodeLine(const std::string& line, LabelExpander& expander, const DataSetLookup& dataSet) {
+    auto code = ParseCodeLine(line);
+    if (!code) return;
+    if (code->module < 1 || code->module > kMaxCodeModule) yal::fuzz::Finding("module outside 1 to 9 accepted");
+    std::string content = expander.ExpandCodeContent(code->content, &dataSet, "000101");
+    auto matrix = EncodeSymbol(code->type, content);
+    if (!matrix) return;
+    if (matrix->dark.size() != static_cast<std::size_t>(matrix->width * matrix->height)) yal::fuzz::Finding("matrix size");
+    for (bool pins9 : {true, false}) {
+        DotGrid grid = GridOf(pins9);
+        int lines = std::max(kMinCodeLines, code->height);
+        CodeImage image = DrawCode(*matrix, code->module, RowsOfLines(lines, 36, grid), IsTwoDimensional(code->type), grid);
+        if (CodeLineBytes({image}, lines, 36, grid, false).empty()) yal::fuzz::Finding("a code line without bytes");
+    }
+}
 
 void CheckLabelFile(const std::string& input) {
     LabelFile file = ParseLabelFile(input);
@@ -30,6 +52,7 @@ void CheckLabelFile(const std::string& input) {
     expander.serial = 2147483600;
     for (const std::string& line : file.textLines) {
         if (expander.Expand(line, &dataSet).size() > 255) yal::fuzz::Finding("expanded line longer than 255");
+        if (IsCodeLine(line)) CheckCodeLine(line, expander, dataSet);
     }
 }
 
@@ -37,13 +60,15 @@ std::vector<std::string> Seeds() {
     std::array<std::string, kHeaderCount> values = {"4711", "100", "6", "", "36", "30", "", "", "", "0", "2", "12", "10",
                                                     "10;55.5;", "3", "36", "30", "0", "0", "09", "", "LPT1", "2", "", "K.TXT"};
     std::string file = NewLabelFileBytes(values);
-    return {file + "Nr ~SER_NR~ ~DATUM~\r\n~SACH_NUMMER~ ~IMP~01~IMP~99\r\n", "LABELTEXT:", ""};
+    return {file + "Nr ~SER_NR~ ~DATUM~\r\n~SACH_NUMMER~ ~IMP~01~IMP~99\r\n", "LABELTEXT:", "",
+            file + "~CODE~128,3,1,PX~SER_NR~\r\n~CODE~DM,,3,~SACH_NUMMER~ ~IMP~01\r\n~CODE~EAN13,2,2,400638~SER_NR~\r\n"};
 }
 
 std::vector<std::string> Tokens() {
     std::vector<std::string> tokens(kHeaderKeys.begin(), kHeaderKeys.end());
     for (const char* token : {"\r\n", "\n", "\r", "LABELTEXT:", "~SER_NR~", "~SACH_NUMMER~", "~DATUM~", "~IMP~", "~IMP~01",
-                              "~IMP~00", "~IMP~9", " ", "$", "-", "99999999999"})
+                              "~IMP~00", "~IMP~9", " ", "$", "-", "99999999999", "~CODE~", "128,", "EAN13,", "39,",
+                              "25I,", "QR,", "DM,", ",", "9,"})
         tokens.emplace_back(token);
     return tokens;
 }

@@ -25,14 +25,14 @@ namespace {
 constexpr std::uint16_t kReadHelp = 40;
 constexpr std::uint16_t kWriteAndInfoHelp = 39;
 
-// Help context and InputBuffer as every PLATWERK command leaves them.
+// Help context and application.state().InputBuffer as every PLATWERK command leaves them.
 struct CommandScope {
     CommandScope(YalApplication& application, std::uint16_t help) : application(application) {
         application.helpCtx = help;
-        InputBuffer.clear();
+        application.state().InputBuffer.clear();
     }
     ~CommandScope() {
-        InputBuffer.clear();
+        application.state().InputBuffer.clear();
         application.helpCtx = 0;
     }
     CommandScope(const CommandScope&) = delete;
@@ -106,8 +106,8 @@ void FinishWrite(YalApplication& application, const ProgramRun& run) {
 void DiskRead(YalApplication& application) {
     CommandScope scope(application, kReadHelp);
     application.InputDialog("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe");
-    if (!InputAccepted || InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(ReadCall(InputBuffer, ProgramDir));
+    if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
+    std::optional<std::string> parameters = Accepted(ReadCall(application.state().InputBuffer, ProgramDir));
     if (!parameters) return;
     if (!RunSektorix(application, *parameters).started) return;
     // Overwrite mode keeps the fixed columns of the hex form in place while the user types
@@ -121,8 +121,8 @@ void DiskRead(YalApplication& application) {
 void DiskInfo(YalApplication& application) {
     CommandScope scope(application, kWriteAndInfoHelp);
     application.InputDialog("Disk A..Z, oder  00..09 (FD) bzw. 128..129 (HD)");
-    if (!InputAccepted || InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(InfoCall(InputBuffer));
+    if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
+    std::optional<std::string> parameters = Accepted(InfoCall(application.state().InputBuffer));
     if (!parameters) return;
     if (RunSektorix(application, *parameters).started) OpenEditor(application, WorkFile(), true);
 }
@@ -137,7 +137,7 @@ void DiskWrite(YalApplication& application) {
     }
     // A cancelled prompt goes on with an empty input: the warning box is where to stop.
     application.InputDialog("SCHREIBEN !  :LW,s,n /h=HEX /b=BIN /t=Text /?");
-    std::string input = InputAccepted ? InputBuffer : std::string();
+    std::string input = application.state().InputAccepted ? application.state().InputBuffer : std::string();
     std::optional<std::string> parameters = Accepted(WriteCall(input, ProgramDir));
     if (!parameters || !WorkFileSaved(application)) return;
     if (auto damage = DamagedBinaryWorkFile(WorkFile(), WorkFileSectorSize(WorkFile()))) {

@@ -20,10 +20,10 @@
 #include "workbench/files/working_window.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"
+#include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 
-std::string CopyTarget;
 
 namespace {
 
@@ -37,11 +37,11 @@ std::string_view NamePart(std::string_view name) {
     return split == std::string_view::npos ? name : name.substr(split + 1);
 }
 
-std::optional<std::string> AskTarget(const std::string& source) {
+std::optional<std::string> AskTarget(const std::string& preset, const std::string& source) {
     tui::Dialog dialog(tui::Rect(5, 6, 75, 15), "Kopiere  " + source + "  nach");
     dialog.helpCtx = kCopyHelp;
     auto* input = dialog.Insert(std::make_unique<tui::InputLine>(tui::Rect(3, 3, 64, 4), kTargetLength));
-    input->SetText(CopyTarget);
+    input->SetText(preset);
     dialog.Insert(std::make_unique<tui::Label>(tui::Rect(2, 2, 46, 3), "Laufwerk:\\Pfad\\[~N~ame.Ext] der Zieldatei", input));
     dialog.Insert(std::make_unique<tui::History>(tui::Rect(64, 3, 67, 4), input, kCopyHistory));
     dialog.Insert(std::make_unique<tui::StaticText>(
@@ -137,10 +137,11 @@ std::string CopyTargetName(std::string_view typed, std::string_view source) {
     return target;
 }
 
-void CopySelectedFile(const std::string& source) {
-    std::optional<std::string> typed = AskTarget(source);
+void CopySelectedFile(YalApplication& application, const std::string& source) {
+    std::string& copyTarget = application.state().CopyTarget;
+    std::optional<std::string> typed = AskTarget(copyTarget, source);
     if (!typed) return;
-    CopyTarget = *typed;
+    copyTarget = *typed;
     std::string target = CopyTargetName(*typed, source);
     if (target.empty()) {
         Inform("\x03" "Keine Zieldatei angegeben\r\r\x03" "Kopieren abgebrochen");

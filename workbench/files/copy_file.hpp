@@ -5,9 +5,7 @@
 
 namespace yal::workbench {
 
-// The copy target last typed in the copy dialog, offered again at the next copy; it lives
-// for the run.
-extern std::string CopyTarget;
+class YalApplication;
 
 // The file a copy target names: a target without a name of its own (empty, a drive such
 // as "D:", or ending in "\") gets the source's name and extension appended. Relative
@@ -16,7 +14,8 @@ std::string CopyTargetName(std::string_view typed, std::string_view source);
 
 // The copy dialog "Kopiere  S  nach" and the copy: never onto the source itself, an
 // existing target only after the question, the copy written beside the target and put in
-// place when complete, every failure in a box.
-void CopySelectedFile(const std::string& source);
+// place when complete, every failure in a box. The dialog offers the state's CopyTarget,
+// the target last typed, which lives for the run.
+void CopySelectedFile(YalApplication& application, const std::string& source);
 
 }  // namespace yal::workbench

@@ -11,7 +11,7 @@ namespace {
 
 void HandOver(const FileAction& action, std::string_view missing, YalApplication& application,
               const std::string& fileName) {
-    SelectedFile = fileName;
+    application.state().SelectedFile = fileName;
     if (action)
         action(application, fileName);
     else
@@ -34,7 +34,7 @@ void DeleteChosenFile(YalApplication& application, const std::string& fileName) 
 }
 
 void PrintChosenFile(YalApplication& application, const std::string& fileName) {
-    SelectedFile = fileName;
+    application.state().SelectedFile = fileName;
     if (application.dispatch().HasAction(cmPrintSelected))
         application.PostCommand(cmPrintSelected);
     else

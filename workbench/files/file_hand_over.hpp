@@ -18,8 +18,9 @@ struct FileHandOver {
 
 FileHandOver& FileActions();
 
-// Each sets SelectedFile to the name and runs its action (or the notice). Printing goes
-// through cmPrintSelected, the print jobs' command for SelectedFile, posted to run next.
+// Each sets the state's SelectedFile to the name and runs its action (or the notice).
+// Printing goes through cmPrintSelected, the print jobs' command for that file, posted to
+// run next.
 void CopyChosenFile(YalApplication& application, const std::string& fileName);
 void DeleteChosenFile(YalApplication& application, const std::string& fileName);
 void PrintChosenFile(YalApplication& application, const std::string& fileName);

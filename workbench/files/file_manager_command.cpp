@@ -48,14 +48,14 @@ void HandOn(YalApplication& application, std::uint16_t requested, const std::str
 // Only what the manager or the file dialog picked is acted on; without a name nothing
 // happens.
 void CopySelectedCommand(YalApplication& application) {
-    if (SelectedFile.empty()) return;
-    CopySelectedFile(SelectedFile);
+    if (application.state().SelectedFile.empty()) return;
+    CopySelectedFile(application, application.state().SelectedFile);
     application.PostCommand(cmFileManager);
 }
 
 void DeleteSelectedCommand(YalApplication& application) {
-    if (SelectedFile.empty()) return;
-    DeleteSelectedFile(SelectedFile);
+    if (application.state().SelectedFile.empty()) return;
+    DeleteSelectedFile(application.state().SelectedFile);
     application.PostCommand(cmFileManager);
 }
 
@@ -75,7 +75,7 @@ void FileManagerCommand(YalApplication& application) {
     if (result == cmOK) {
         if (fileChosen) EditIfItFits(application, entry);
     } else if (fileChosen) {
-        SelectedFile = entry;
+        application.state().SelectedFile = entry;
         HandOn(application, dialog.requested(), entry);
     }
     if (printTextEnabled) application.EnableCommands({cmPrintText});
@@ -87,7 +87,7 @@ void InstallFileManager(YalApplication& application) {
     dispatch.Register(cmFileManager, FileManagerCommand);
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
-    FileActions().copy = [](YalApplication&, const std::string& fileName) { CopySelectedFile(fileName); };
+    FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
     FileActions().remove = [](YalApplication&, const std::string& fileName) { DeleteSelectedFile(fileName); };
 }
 

@@ -5,7 +5,7 @@ namespace yal::workbench {
 class YalApplication;
 
 // cmFileManager: the directory and file manager; Edit opens a file below 65,500 bytes in
-// an editor window, Kopie, Lösch and Print hand the file on through SelectedFile.
+// an editor window, Kopie, Lösch and Print hand the file on through the state's SelectedFile.
 void FileManagerCommand(YalApplication& application);
 
 // Registers cmFileManager, cmCopySelected and cmDeleteSelected, and makes the file

@@ -32,13 +32,13 @@ std::optional<unsigned char> CharacterCodeOf(std::string_view answer) {
 }
 
 void InsertCharacterByCode(YalApplication& application) {
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.helpCtx = kAsciiCodeHelpContext;
     application.InputDialog("ASCII-Code dezimal (z.B. 12 = \x0C = Seitenvorschub)");
     application.helpCtx = 0;
-    std::string answer = InputBuffer;
-    InputBuffer.clear();
-    if (!InputAccepted || answer.empty()) return;
+    std::string answer = application.state().InputBuffer;
+    application.state().InputBuffer.clear();
+    if (!application.state().InputAccepted || answer.empty()) return;
     std::optional<unsigned char> code = CharacterCodeOf(answer);
     if (!code) {
         ShowNotice(Cp437("Kein gültiger ASCII-Code 0..255"));

@@ -20,11 +20,11 @@ using Kind = font::LinkFault::Kind;
 
 // The answer to a prompt, or nothing when it was cancelled or left empty.
 std::optional<std::string> Ask(YalApplication& application, std::string_view prompt, std::size_t maxLength) {
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.InputDialog(prompt);
-    std::string answer = InputBuffer.substr(0, maxLength);
-    InputBuffer.clear();
-    if (!InputAccepted || answer.empty()) return std::nullopt;
+    std::string answer = application.state().InputBuffer.substr(0, maxLength);
+    application.state().InputBuffer.clear();
+    if (!application.state().InputAccepted || answer.empty()) return std::nullopt;
     return answer;
 }
 
@@ -48,7 +48,7 @@ void ShowLinkFault(const font::LinkFault& fault, const std::string& listFile) {
 }
 
 void Link(YalApplication& application) {
-    std::optional<std::string> setFile = Ask(application, "Zeichensatzdatei / Namen eingeben", InputBufferSize);
+    std::optional<std::string> setFile = Ask(application, "Zeichensatzdatei / Namen eingeben", WorkbenchState::InputBufferSize);
     if (!setFile) return;
     std::optional<std::string> listFile = Ask(application, "Zeichenliste / Dateinamen eingeben", 79);
     if (!listFile) return;

@@ -76,10 +76,10 @@ void Convert(const std::string& answer, const WorkbenchState& state) {
 }
 
 void AskAndConvert(YalApplication& application) {
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.InputDialog("Maske in Daten konvertieren / Eingabe z.B. E#127");
-    std::string answer = InputBuffer;
-    if (!InputAccepted || answer.empty()) return;
+    std::string answer = application.state().InputBuffer;
+    if (!application.state().InputAccepted || answer.empty()) return;
     if (!IsStyleAndCode(answer)) {
         ShowInputError(answer);
         return;

@@ -72,10 +72,10 @@ void FinishPrintJob(bool noticeShown) {
 }
 
 void Send(YalApplication& application) {
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.InputDialog("Font Senden / Eingabe z.B. E#127");
-    std::string answer = InputBuffer;
-    if (!InputAccepted || answer.empty()) return;
+    std::string answer = application.state().InputBuffer;
+    if (!application.state().InputAccepted || answer.empty()) return;
     char styleLetter = UpperCase(answer.substr(0, 1))[0];
     std::string dataFile = font::DataFileName(answer);
     // The reset would empty the data file before it is read; a port can be mapped to it.

@@ -82,7 +82,7 @@ bool RunAndReport(YalApplication& application, std::string_view program, const s
 
 void EndAction(YalApplication& application) {
     application.helpCtx = 0;
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
 }
 
 }  // namespace
@@ -106,11 +106,11 @@ std::string LabelFileOf(std::string_view parameterLine) {
 void RunLabelPrinter(YalApplication& application, LabelRun run) {
     const LabelRunTexts& texts = TextsOf(run);
     application.helpCtx = texts.helpContext;
-    SetInputBuffer(DefaultLabelParameter());
+    application.state().SetInputBuffer(DefaultLabelParameter());
     application.InputDialog(Cp437(texts.title));
-    if (InputAccepted) {
-        std::string parameterLine = LabelParameterLine(run, InputBuffer);
-        std::string labelFile = LabelFileOf(InputBuffer);
+    if (application.state().InputAccepted) {
+        std::string parameterLine = LabelParameterLine(run, application.state().InputBuffer);
+        std::string labelFile = LabelFileOf(application.state().InputBuffer);
         if (OfferUnsavedChanges(application, labelFile) && PrinterIsSetUp() &&
             RunAndReport(application, LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
             run == LabelRun::Serial)
@@ -121,10 +121,10 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
 
 void ConvertDbaseTable(YalApplication& application) {
     application.helpCtx = kDbaseConvertHelp;
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.InputDialog("Namen der DBase-Datei eingeben...");
-    if (InputAccepted)
-        RunAndReport(application, kConverterProgram, InputBuffer + " /F", "F E R T I G  mit konvetieren", NoMeaning);
+    if (application.state().InputAccepted)
+        RunAndReport(application, kConverterProgram, application.state().InputBuffer + " /F", "F E R T I G  mit konvetieren", NoMeaning);
     EndAction(application);
 }
 

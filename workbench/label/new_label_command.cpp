@@ -56,13 +56,13 @@ void CreateLabelFile(YalApplication& application, const std::string& name) {
 }  // namespace
 
 void CreateNewLabel(YalApplication& application) {
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.helpCtx = kNewLabelHelp;
     application.InputDialog("Namen der neuen Label/Serienbriefdatei eingeben...");
     application.helpCtx = 0;
-    std::string name = InputBuffer;
-    InputBuffer.clear();
-    if (InputAccepted && !name.empty()) CreateLabelFile(application, name);
+    std::string name = application.state().InputBuffer;
+    application.state().InputBuffer.clear();
+    if (application.state().InputAccepted && !name.empty()) CreateLabelFile(application, name);
 }
 
 }  // namespace yal::workbench

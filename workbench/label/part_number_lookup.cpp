@@ -9,11 +9,11 @@
 namespace yal::workbench {
 namespace {
 
-// Asks with the InputBuffer as it stands; the answer, or none when cancelled or empty.
+// Asks with the application.state().InputBuffer as it stands; the answer, or none when cancelled or empty.
 std::optional<std::string> Ask(YalApplication& application, std::string_view title) {
     application.InputDialog(title);
-    if (!InputAccepted || InputBuffer.empty()) return std::nullopt;
-    return InputBuffer;
+    if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return std::nullopt;
+    return application.state().InputBuffer;
 }
 
 void OpenLabelFor(YalApplication& application, const std::string& listName, const std::string& partNumber) {
@@ -36,15 +36,15 @@ void OpenLabelFor(YalApplication& application, const std::string& listName, cons
 
 void LookUpPartNumber(YalApplication& application) {
     application.helpCtx = 4;
-    SetInputBuffer(kPartNumberList);
+    application.state().SetInputBuffer(kPartNumberList);
     std::optional<std::string> listName = Ask(application, "Welche Sachnummern-Zuordnungsdatei ? ");
     if (listName) {
-        InputBuffer.clear();
+        application.state().InputBuffer.clear();
         if (std::optional<std::string> partNumber = Ask(application, "Geben Sie die Sachnummer ein..."))
             OpenLabelFor(application, *listName, *partNumber);
     }
     application.helpCtx = 0;
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
 }
 
 }  // namespace yal::workbench

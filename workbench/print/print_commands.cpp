@@ -21,11 +21,11 @@ void LoadPresetsAtStartup(YalApplication&) {
 void EditPrinterPort(YalApplication& application) {
     application.helpCtx = kPrinterPortHelp;
     // The print jobs' port stands preset: after a cancel the printer port is that port.
-    SetInputBuffer(Presets.PresetPort);
+    application.state().SetInputBuffer(Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
-    PrinterPort = InputBuffer;
+    PrinterPort = application.state().InputBuffer;
     if (PrinterPort.empty()) PrinterPort = "PRN";
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     application.helpCtx = 0;
 }
 
@@ -34,7 +34,7 @@ void EditPrinterPort(YalApplication& application) {
 void InstallPrinterOutput(YalApplication& application) {
     application.startupHooks().loadPrinterPresets = LoadPresetsAtStartup;
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, SelectedFile); });
+    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, app.state().SelectedFile); });
     dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
     dispatch.Register(cmLoadPrinterPresets, [](YalApplication&) { LoadPrinterPresets(); });
     dispatch.Register(cmPrinterPort, EditPrinterPort);

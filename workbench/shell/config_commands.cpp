@@ -35,13 +35,13 @@ void SaveConfig(YalApplication&) {
 }
 
 void EditFileMask(YalApplication& application) {
-    SetInputBuffer(FileMask);
+    application.state().SetInputBuffer(FileMask);
     application.helpCtx = kFileMaskHelp;
     application.InputDialog("Dateinamenerweiterung vorgeben (*.*, *.TXT usw.)");
     application.helpCtx = 0;
-    if (InputAccepted) FileMask = InputBuffer;
+    if (application.state().InputAccepted) FileMask = application.state().InputBuffer;
     if (FileMask.empty()) FileMask = "*.???";
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
 }
 
 void ChoosePalette(YalApplication& application, int set) {

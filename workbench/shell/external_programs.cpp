@@ -16,9 +16,6 @@
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
-
-std::string LastDosCommand;
-
 namespace {
 
 constexpr std::uint16_t kDosCommandHelp = 73;
@@ -72,13 +69,14 @@ void DosShell(YalApplication& application) {
 }
 
 void DosCommand(YalApplication& application) {
-    SetInputBuffer(LastDosCommand);
+    std::string& lastCommand = application.state().LastDosCommand;
+    application.state().SetInputBuffer(lastCommand);
     application.helpCtx = kDosCommandHelp;
     application.InputDialog("DOS-Befehl und evtl. Parameter eingeben");
     application.helpCtx = 0;
-    if (!InputAccepted) return;
-    LastDosCommand = InputBuffer.substr(0, kLastDosCommandLength);
-    std::string command = LastDosCommand;
+    if (!application.state().InputAccepted) return;
+    lastCommand = application.state().InputBuffer.substr(0, kLastDosCommandLength);
+    std::string command = lastCommand;
     {
         int width = static_cast<int>(command.size()) + 20;
         WaitWindow wait(application, tui::Rect(0, 0, width, 4), true, "Moment bitte..",
@@ -90,7 +88,6 @@ void DosCommand(YalApplication& application) {
 }
 
 void InstallExternalPrograms(YalApplication& application) {
-    LastDosCommand.clear();
     application.dispatch().Register(cmDosShell, DosShell);
     application.dispatch().Register(cmDosCommand, DosCommand);
 }

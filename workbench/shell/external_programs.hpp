@@ -7,9 +7,6 @@ namespace yal::workbench {
 
 class YalApplication;
 
-// The last DOS command entered, offered again at the next prompt (up to 255 characters).
-extern std::string LastDosCommand;
-
 // How a run of one of the suite's programs went. A program that did not start has had its
 // error box shown already.
 struct ProgramRun {

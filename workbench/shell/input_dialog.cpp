@@ -14,13 +14,13 @@
 namespace yal::workbench {
 namespace {
 
-// The one-line input dialog titled by the prompt, its input line preset with InputBuffer.
-std::unique_ptr<tui::Dialog> MakeInputDialog(std::string_view prompt) {
+// The one-line input dialog titled by the prompt, its input line preset with the text.
+std::unique_ptr<tui::Dialog> MakeInputDialog(std::string_view prompt, const std::string& preset) {
     auto dialog = std::make_unique<tui::Dialog>(tui::Rect(0, 0, 60, 9), std::string(prompt));
     dialog->options |= tui::ofCentered;
     auto* input = dialog->Insert(
-        std::make_unique<tui::InputLine>(tui::Rect(3, 3, 54, 4), static_cast<int>(InputBufferSize)));
-    input->SetText(InputBuffer);
+        std::make_unique<tui::InputLine>(tui::Rect(3, 3, 54, 4), static_cast<int>(WorkbenchState::InputBufferSize)));
+    input->SetText(preset);
     dialog->Insert(std::make_unique<tui::Label>(tui::Rect(2, 2, 14, 3), "~E~ingabe", input));
     dialog->Insert(std::make_unique<tui::History>(tui::Rect(54, 3, 57, 4), input, InputHistoryId));
     dialog->Insert(std::make_unique<tui::Button>(tui::Rect(17, 6, 28, 8), "~O~k", cmOK, tui::bfDefault));
@@ -32,14 +32,14 @@ std::unique_ptr<tui::Dialog> MakeInputDialog(std::string_view prompt) {
 }  // namespace
 
 void YalApplication::InputDialog(std::string_view prompt) {
-    auto dialog = MakeInputDialog(prompt);
+    auto dialog = MakeInputDialog(prompt, state_.InputBuffer);
     auto* input = dynamic_cast<tui::InputLine*>(dialog->FirstThat(
         [](tui::View* view) { return dynamic_cast<tui::InputLine*>(view) != nullptr; }));
     std::uint16_t result = ExecuteDialog(*dialog);
-    InputAccepted = false;
+    state_.InputAccepted = false;
     if (result != cmCancel) {
-        InputAccepted = true;
-        SetInputBuffer(input->text());
+        state_.InputAccepted = true;
+        state_.SetInputBuffer(input->text());
     }
 }
 

@@ -56,7 +56,7 @@ void ShowStartupNotices(YalApplication& application, const std::string& titleSwi
 }
 
 void SetDefaults(YalApplication& application) {
-    InputBuffer.clear();
+    application.state().InputBuffer.clear();
     RunStep(application.startupHooks().setDefaults, application);
     application.state().SetInitialFlags();
     RunStep(application.startupHooks().loadPrinterPresets, application);

@@ -3,9 +3,6 @@
 namespace yal::workbench {
 
 std::string ProgramDir;
-std::string InputBuffer;
-bool InputAccepted = false;
-std::string SelectedFile;
 
 void WorkbenchState::SetInitialFlags() {
     ClearScreenOnRun = false;
@@ -17,7 +14,7 @@ void WorkbenchState::SetInitialFlags() {
     DiskWriteEnabled = false;
 }
 
-void SetInputBuffer(std::string_view text) {
+void WorkbenchState::SetInputBuffer(std::string_view text) {
     InputBuffer.assign(text.substr(0, InputBufferSize));
 }
 

@@ -23,18 +23,20 @@ struct WorkbenchState {
     bool MaskEditMode = false;
     bool DiskWriteEnabled = false;
 
+    static constexpr std::size_t InputBufferSize = 80;
+    std::string InputBuffer;  // what the InputDialog edits, up to 80 characters
+    bool InputAccepted = false;  // the last InputDialog was not cancelled
+    std::string SelectedFile;    // picked in the file manager for copy, delete or print
+    std::string LastDosCommand;  // offered again at the next prompt (up to 255 characters)
+    std::string CopyTarget;      // the target last typed in the file manager's copy dialog
+
     // Gives the seven option flags their start values.
     void SetInitialFlags();
+    // Sets InputBuffer, cut at its size, for actions that fill it themselves.
+    void SetInputBuffer(std::string_view text);
 };
 
 // The state the whole workbench still shares for the run as variables of its own.
-inline constexpr std::size_t InputBufferSize = 80;
-
 extern std::string ProgramDir;    // DOS form, ends with a backslash
-extern std::string InputBuffer;   // what the InputDialog edits, up to 80 characters
-extern bool InputAccepted;        // the last InputDialog was not cancelled
-extern std::string SelectedFile;  // picked in the file manager for copy, delete or print
-// Sets InputBuffer, cut at its size, for actions that fill it themselves.
-void SetInputBuffer(std::string_view text);
 
 }  // namespace yal::workbench

@@ -41,7 +41,7 @@ public:
     std::unique_ptr<tui::StatusLine> InitStatusLine(tui::Rect bounds) override;
     void OutOfMemory() override;
 
-    // The one-line input dialog on InputBuffer; sets InputAccepted.
+    // The one-line input dialog on the state's InputBuffer; sets its InputAccepted.
     virtual void InputDialog(std::string_view prompt);
 
     // Where the parts of the workbench hook in: the actions of their commands, their

@@ -97,7 +97,7 @@ TEST_F(DiskEditMode, AReadRunsTheSectorEditorInTheProgramDirectoryAndEditsInOver
                 EXPECT_FALSE(window->editor().overwrite);
             }
         EXPECT_EQ(app->helpCtx, 0);
-        EXPECT_TRUE(InputBuffer.empty());
+        EXPECT_TRUE(app->state().InputBuffer.empty());
     });
     Run();
 }

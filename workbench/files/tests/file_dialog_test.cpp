@@ -142,17 +142,17 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
         SCOPED_TRACE(c.hotKey);
         std::vector<std::string> handedOver;
         FileAction record = [&](YalApplication&, const std::string& name) { handedOver.push_back(name); };
-        SelectedFile = "C:\\VORHER.TXT";
         StartConfigured();
+        app->state().SelectedFile = "C:\\VORHER.TXT";
         FileActions() = {};
         if (c.action != nullptr) FileActions().*c.action = record;
-        app->dispatch().Register(cmPrintSelected, [&](YalApplication& a) { record(a, SelectedFile); });
+        app->dispatch().Register(cmPrintSelected, [&](YalApplication& a) { record(a, a.state().SelectedFile); });
         Command(cmOpenFile);
         terminal.Keys({GetAltCode('D'), key::Down, GetAltCode(static_cast<std::uint8_t>(c.hotKey))});
         terminal.Idle();
         terminal.Then([&, this] {
             EXPECT_EQ(handedOver, std::vector<std::string>{Dir() + "B.TXT"});
-            EXPECT_EQ(SelectedFile, Dir() + "B.TXT");
+            EXPECT_EQ(app->state().SelectedFile, Dir() + "B.TXT");
             EXPECT_EQ(DialogOpen("Datei-Manager"), c.reopens);
         });
         Run();

@@ -40,7 +40,6 @@ std::string Trimmed(std::string text) { return text.substr(0, text.find_last_not
 
 class FileManagerTest : public testing::ConfiguredWorkbench {
 protected:
-    ~FileManagerTest() override { CopyTarget.clear(); }
     std::string At(int x, int y, int length) const { return Text(kTop + y, kLeft + x, length); }
     std::string TreeRow(int y) const { return Trimmed(At(9, 2 + y, 43)); }
     std::string FileRow(int y) const { return Trimmed(At(54, 2 + y, 13)); }
@@ -85,7 +84,7 @@ protected:
     }
     // Runs the copy of a file as the dispatch would, with the target typed.
     void CopyWithTarget(const std::string& source, const std::string& typed) {
-        terminal.Then([source] { CopySelectedFile(source); });
+        terminal.Then([this, source] { CopySelectedFile(*app, source); });
         terminal.Key(key::CtrlEnd);
         for (int i = 0; i < 80; ++i) terminal.Key(key::Backspace);
         terminal.TypeText(typed);
@@ -256,8 +255,8 @@ TEST_F(FileManagerTest, KopieCopiesAndTheManagerComesBackWithTheTargetKept) {
     terminal.Then([this] {
         EXPECT_EQ(ReadFile("BACKUP/A.TXT"), "inhalt");
         EXPECT_TRUE(ManagerOpen());
-        EXPECT_EQ(CopyTarget, "C:\\BACKUP\\");
-        EXPECT_EQ(SelectedFile, "C:\\DATEN\\A.TXT");
+        EXPECT_EQ(app->state().CopyTarget, "C:\\BACKUP\\");
+        EXPECT_EQ(app->state().SelectedFile, "C:\\DATEN\\A.TXT");
     });
     terminal.Keys({key::Down, key::Space, GetAltCode('K')});
     terminal.Then([this] { EXPECT_EQ(Trimmed(Text(6 + 1 + 3, 5 + 3 + 1, 20)), "C:\\BACKUP\\") << "offered again"; });
@@ -307,7 +306,7 @@ TEST_F(FileManagerTest, AnExistingTargetIsReplacedOnlyAfterTheQuestion) {
     WriteFile("NEU.TXT", "neu");
     WriteFile("ALT.TXT", "alt");
     StartConfigured();
-    terminal.Then([this] { CopySelectedFile(Dir() + "NEU.TXT"); });
+    terminal.Then([this] { CopySelectedFile(*app, Dir() + "NEU.TXT"); });
     terminal.Then([this] {
         // The copy dialog: 70 × 9 at 5,6 of the desktop.
         EXPECT_EQ(Text(7, 5, 1), "╔");
@@ -577,7 +576,7 @@ TEST_F(FileManagerTest, PrintHandsTheFileToThePrintJobsOrSaysItCannotYet) {
         SCOPED_TRACE(installed);
         std::vector<std::string> printed;
         StartConfigured();
-        app->dispatch().Register(cmPrintSelected, installed ? CommandAction([&](YalApplication&) { printed.push_back(SelectedFile); })
+        app->dispatch().Register(cmPrintSelected, installed ? CommandAction([&](YalApplication& a) { printed.push_back(a.state().SelectedFile); })
                                                             : CommandAction{});
         Command(cmFileManager);
         terminal.Keys({key::Down, key::Space, GetAltCode('P')});

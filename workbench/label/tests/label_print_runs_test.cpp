@@ -94,7 +94,7 @@ TEST_F(LabelPrintRuns, ASerialPrintRunsTheLabelPrinterOnTheNewestFileAndOpensWha
         ASSERT_NE(Focused(), nullptr);
         EXPECT_EQ(Focused()->editor().fileName, Dir() + "B.LAB");
         EXPECT_EQ(app->helpCtx, 0);
-        EXPECT_EQ(InputBuffer, "");
+        EXPECT_EQ(app->state().InputBuffer, "");
     });
     Run();
 }
@@ -151,7 +151,7 @@ TEST_F(LabelPrintRuns, CancellingEitherBoxStartsNothing) {
     terminal.Then([this] {
         EXPECT_TRUE(processes.children.empty());
         EXPECT_EQ(app->desktop()->current(), nullptr);
-        EXPECT_EQ(InputBuffer, "");
+        EXPECT_EQ(app->state().InputBuffer, "");
     });
     Run();
 }

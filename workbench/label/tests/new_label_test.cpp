@@ -125,7 +125,7 @@ TEST_F(NewLabel, TheDefaultsGiveTheTwentySixLineFileOpenInAWindow) {
         ASSERT_NE(Focused(), nullptr);
         EXPECT_EQ(Focused()->editor().fileName, Dir() + "NEU.LAB");
         EXPECT_EQ(Focused()->editor().Text(), kDefaultLabelFile);
-        EXPECT_EQ(InputBuffer, "");
+        EXPECT_EQ(app->state().InputBuffer, "");
     });
     Run();
 }

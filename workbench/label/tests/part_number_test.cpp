@@ -52,7 +52,7 @@ TEST_F(PartNumberLookup, TheLineAfterTheExactMatchIsOpened) {
         EXPECT_EQ(Focused()->editor().fileName, Dir() + "MUTTER.LAB");
         EXPECT_EQ(Focused()->editor().Text(), "Mutter\r\n");
         EXPECT_EQ(app->helpCtx, 0);
-        EXPECT_EQ(InputBuffer, "");
+        EXPECT_EQ(app->state().InputBuffer, "");
     });
     // The last line matches: an empty editor window.
     terminal.Key(key::AltF(3));

@@ -32,7 +32,7 @@ protected:
     // cmPrintSelected for a file, as the file dialog and the file manager send it.
     void PrintSelected(const std::string& name) {
         terminal.Then([this, name] {
-            SelectedFile = name;
+            app->state().SelectedFile = name;
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
@@ -183,7 +183,7 @@ protected:
         WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n1\r\n");
         StartConfigured();
         terminal.Then([this] {
-            SelectedFile = "BRIEF.TXT";
+            app->state().SelectedFile = "BRIEF.TXT";
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
@@ -209,7 +209,7 @@ TEST_F(HostPrintJobs, PrintingIntoTheTextTheDriverOrThePresetsIsRefused) {
         const std::string presetsBefore = ReadFile("YAL_PRN.CFG");
         StartConfigured();
         terminal.Then([this] {
-            SelectedFile = "BRIEF.TXT";
+            app->state().SelectedFile = "BRIEF.TXT";
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
@@ -233,7 +233,7 @@ TEST_F(HostPrintJobs, TheResetBeforeTheTextIsOneJobWithItBehindAPrintCommand) {
     StartConfigured();
     for (std::uint16_t answer : {key::Enter, key::Esc}) {
         terminal.Then([this] {
-            SelectedFile = "BRIEF.TXT";
+            app->state().SelectedFile = "BRIEF.TXT";
             app->PostCommand(cmPrintSelected);
         });
         terminal.Idle();
@@ -255,7 +255,7 @@ TEST_F(HostPrintJobs, TheResetBeforeTheTextIsOneJobWithItOnACupsQueue) {
     WritePresets("66\r\n0\r\n0\r\n12\r\nDUMMY.DRV\r\nLPT2\r\n256\r\n");
     StartConfigured();
     terminal.Then([this] {
-        SelectedFile = "BRIEF.TXT";
+        app->state().SelectedFile = "BRIEF.TXT";
         app->PostCommand(cmPrintSelected);
     });
     terminal.Idle();

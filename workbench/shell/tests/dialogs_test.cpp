@@ -29,7 +29,7 @@ protected:
     }
     void AskForInput(const std::string& preset) {
         OpenWith([preset](YalApplication& application) {
-            InputBuffer = preset;
+            application.state().InputBuffer = preset;
             application.InputDialog(Cp437("Etikettendatei angeben"));
         });
     }
@@ -84,16 +84,16 @@ TEST_F(DialogTest, OkTakesTheTextAndAbbruchLeavesTheBufferAlone) {
     AskForInput("ALT.LAB");
     terminal.TypeText("NEU.LAB");
     terminal.Key(key::Enter);
-    terminal.Then([] {
-        EXPECT_TRUE(InputAccepted);
-        EXPECT_EQ(InputBuffer, "NEU.LAB");
+    terminal.Then([this] {
+        EXPECT_TRUE(app->state().InputAccepted);
+        EXPECT_EQ(app->state().InputBuffer, "NEU.LAB");
     });
     AskForInput("ALT.LAB");
     terminal.TypeText("NEU.LAB");
     terminal.Key(key::Esc);
-    terminal.Then([] {
-        EXPECT_FALSE(InputAccepted);
-        EXPECT_EQ(InputBuffer, "ALT.LAB");
+    terminal.Then([this] {
+        EXPECT_FALSE(app->state().InputAccepted);
+        EXPECT_EQ(app->state().InputBuffer, "ALT.LAB");
     });
     // Abbruch with the mouse is a cancel too; the preset stays.
     AskForInput("ALT.LAB");
@@ -101,15 +101,15 @@ TEST_F(DialogTest, OkTakesTheTextAndAbbruchLeavesTheBufferAlone) {
         tui::Point at = FindText("Abbruch");
         terminal.Click(at.x, at.y);
     });
-    terminal.Then([] {
-        EXPECT_FALSE(InputAccepted);
-        EXPECT_EQ(InputBuffer, "ALT.LAB");
+    terminal.Then([this] {
+        EXPECT_FALSE(app->state().InputAccepted);
+        EXPECT_EQ(app->state().InputBuffer, "ALT.LAB");
     });
     // The input line takes no more than InputBuffer holds.
     AskForInput("");
     terminal.TypeText(std::string(90, 'x'));
     terminal.Key(key::Enter);
-    terminal.Then([] { EXPECT_EQ(InputBuffer, std::string(80, 'x')); });
+    terminal.Then([this] { EXPECT_EQ(app->state().InputBuffer, std::string(80, 'x')); });
     Run();
 }
 
@@ -138,7 +138,7 @@ TEST_F(DialogTest, EntriesAreKeptInHistoryListThirteen) {
     terminal.Then([this] { EXPECT_EQ(Text(11, 13, 11), " ERSTE.LAB "); });
     terminal.Key(key::Esc);
     Run();
-    EXPECT_FALSE(InputAccepted);
+    EXPECT_FALSE(app->state().InputAccepted);
     EXPECT_EQ(tui::Histories().Count(InputHistoryId), 2);
 }
 

@@ -85,9 +85,9 @@ TEST(OptionToggles, InitialFlagsMatchTheStartingTexts) {
 }
 
 TEST(InputBuffer, FilledByAnActionItIsCutAtEightyCharacters) {
-    SetInputBuffer(std::string(100, 'x'));
-    EXPECT_EQ(InputBuffer.size(), 80u);
-    SetInputBuffer("");
+    WorkbenchState state;
+    state.SetInputBuffer(std::string(100, 'x'));
+    EXPECT_EQ(state.InputBuffer.size(), 80u);
 }
 
 }  // namespace

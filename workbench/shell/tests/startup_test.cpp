@@ -109,12 +109,12 @@ TEST_F(StartupTest, WithoutArgumentsTheDesktopIsRead) {
 }
 
 TEST_F(StartupTest, StartsWithDefaultsAndTheEditorCommandsDisabled) {
-    InputBuffer = "alt";
     MakeApplication();
+    app->state().InputBuffer = "alt";
     app->state().Pins24 = false;
     StartMade();
     EXPECT_EQ(ProgramDir, "C:\\");
-    EXPECT_EQ(InputBuffer, "");
+    EXPECT_EQ(app->state().InputBuffer, "");
     EXPECT_TRUE(app->state().Pins24);
     for (std::uint16_t command : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind,
                                   cmReplace, cmSearchAgain, cmPrintText})

@@ -74,13 +74,13 @@ TEST_F(Settings, FileMaskAndPrinterPortAreAsked) {
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_EQ(FileMask, "*.???");
-        EXPECT_EQ(InputBuffer, "");
+        EXPECT_EQ(app->state().InputBuffer, "");
     });
     Command(cmPrinterPort);
     terminal.Then([this] {
         EXPECT_NE(FindText("Druckerport angeben (PRN/LPT1, LPT2, LPT3)").y, -1);
         EXPECT_EQ(app->helpCtx, 22);
-        EXPECT_EQ(InputBuffer, "LPT1");  // the print jobs' port of the printer presets
+        EXPECT_EQ(app->state().InputBuffer, "LPT1");  // the print jobs' port of the printer presets
     });
     terminal.Key(key::End);
     terminal.Keys({key::Backspace, key::Backspace, key::Backspace, key::Backspace});

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "tools/help_compiler/help_source.hpp"
+#include "help_compiler/help_source.hpp"
 
 namespace {
 

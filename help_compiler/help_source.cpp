@@ -1,4 +1,4 @@
-#include "tools/help_compiler/help_source.hpp"
+#include "help_compiler/help_source.hpp"
 
 #include <charconv>
 #include <map>

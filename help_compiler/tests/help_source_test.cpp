@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.hpp"
-#include "tools/help_compiler/help_source.hpp"
+#include "help_compiler/help_source.hpp"
 #include "tui/help_file.hpp"
 
 namespace yal::help_compiler {
