@@ -84,8 +84,8 @@ Status CupsJob::Write(std::string_view bytes) {
 void CupsJob::Cancel() {
     if (outcome_ || !connection_) return;
     connection_.reset();
-    if (auto connection = CupsConnection::Open(*cups_)) (void)cups_->cancelJob2(connection->get(), queue_.c_str(), job_, 0);
-    outcome_ = Error{Cp437("CUPS-Auftrag " + std::to_string(job_) + " auf " + queue_ + " abgebrochen"), kWriteFault};
+    if (auto connection = CupsConnection::Open(*cups_, address_)) (void)cups_->cancelJob2(connection->get(), address_.queue.c_str(), job_, 0);
+    outcome_ = Error{Cp437("CUPS-Auftrag " + std::to_string(job_) + " auf " + address_.queue + " abgebrochen"), kWriteFault};
 }
 
 Status CupsJob::Finish() {

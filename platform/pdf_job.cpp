@@ -51,6 +51,12 @@ PdfJob::~PdfJob() {
     }
 }
 
+void PdfJob::Cancel() {
+    if (outcome_) return;
+    if (preview_) preview_->Cancel();
+    (void)Failed("abgebrochen");
+}
+
 Status PdfJob::Failed(const std::string& how) {
     outcome_ = Error{Cp437("Schreib-/Lesefehler (PDF für CUPS-Warteschlange " + address_.queue + ": " + how + ")"),
                      kWriteFault};

@@ -28,6 +28,8 @@ public:
 
     Status Write(std::string_view bytes) override;
     Status Finish() override;
+    // Ends the preview: nothing of the run reaches the queue.
+    void Cancel() override;
 
 private:
     Status Start();
