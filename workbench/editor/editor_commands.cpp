@@ -32,7 +32,6 @@ void LoadDesktop(YalApplication& application) {
 }
 
 void InstallEditorWindows(YalApplication& application) {
-    PendingInsertText.clear();
     StartupHooks& hooks = application.startupHooks();
     hooks.installEditorDialogs = InstallEditorDialog;
     hooks.openClipboard = OpenClipboard;

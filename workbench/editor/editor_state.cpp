@@ -4,6 +4,5 @@ namespace yal::workbench {
 
 DesktopTable EditorDesktop;
 tui::EditWindow* ClipboardWindow = nullptr;
-std::string PendingInsertText;
 
 }  // namespace yal::workbench

@@ -15,6 +15,7 @@
 #include "workbench/shell/config_file.hpp"
 #include "workbench/shell/program_dir.hpp"
 #include "workbench/shell/settings.hpp"
+#include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -45,12 +46,12 @@ private:
 
 }  // namespace
 
-void PrintEditorText(WorkbenchEditWindow& window) {
+void PrintEditorText(YalApplication& application, WorkbenchEditWindow& window) {
     if (tui::MessageBox("\x03" "Aktive Datei / markierten Block  drucken ?", tui::mfConfirmation | tui::mfOKCancel) !=
         tui::cmOK)
         return;
     WorkbenchEditor& editor = window.workbenchEditor();
-    std::string destination = ConfiguredPrinterPort(StartingProgramDir(), PrinterPort);
+    std::string destination = ConfiguredPrinterPort(StartingProgramDir(), application.state().PrinterPort);
     RawPrintFailure failure;
     {
         std::unique_ptr<PrintingNotice> notice;

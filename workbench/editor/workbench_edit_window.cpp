@@ -2,10 +2,11 @@
 
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/editor/editor_view.hpp"
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/print_text_command.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
 
@@ -16,7 +17,10 @@ void WorkbenchEditWindow::HandleEvent(tui::Event& event) {
     tui::EditWindow::HandleEvent(event);
     if (event.what != tui::evCommand) return;
     switch (event.command) {
-        case cmPrintText: PrintEditorText(*this); break;
+        case cmPrintText:
+            // The window reaches the workbench through the program it is inserted under.
+            if (auto* application = dynamic_cast<YalApplication*>(host())) PrintEditorText(*application, *this);
+            break;
         case cmTextHelp: ShowTextHelp(); break;
         case cmInsertText: InsertPendingText(); break;
         case cmGotoLine: GoToLine(); break;
@@ -27,7 +31,7 @@ void WorkbenchEditWindow::HandleEvent(tui::Event& event) {
 
 void WorkbenchEditWindow::SetState(std::uint16_t flag, bool enable) {
     tui::EditWindow::SetState(flag, enable);
-    tui::Program* program = tui::Program::Instance();
+    tui::ViewHost* program = host();
     if (flag != tui::sfFocused || program == nullptr) return;
     if (enable)
         program->EnableCommands({cmPrintText});
@@ -36,7 +40,9 @@ void WorkbenchEditWindow::SetState(std::uint16_t flag, bool enable) {
 }
 
 void WorkbenchEditWindow::InsertPendingText() {
-    editor().InsertText(PendingInsertText);
+    auto* application = dynamic_cast<YalApplication*>(host());
+    if (application == nullptr) return;
+    editor().InsertText(application->state().PendingInsertText);
     editorView()->Update();
 }
 

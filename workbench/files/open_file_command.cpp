@@ -28,7 +28,7 @@ FileDialogChoice AskInFileManagerDialog(YalApplication& application) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     FileDialogChoice choice =
-        RunFileDialog(application, {"Datei-Manager", FileMask, kFileManagerButtons, kFileManagerHistory, FileMask});
+        RunFileDialog(application, {"Datei-Manager", application.state().FileMask, kFileManagerButtons, kFileManagerHistory, application.state().FileMask});
     if (printTextEnabled) application.EnableCommands({cmPrintText});
     application.helpCtx = 0;
     return choice;

@@ -44,17 +44,17 @@ void InsertCharacterByCode(YalApplication& application) {
         ShowNotice(Cp437("Kein gültiger ASCII-Code 0..255"));
         return;
     }
-    PendingInsertText.assign(1, static_cast<char>(*code));
+    application.state().PendingInsertText.assign(1, static_cast<char>(*code));
     application.PostCommand(cmInsertText);
 }
 
 void InsertPrinterCode(YalApplication& application) {
     application.helpCtx = kPrinterCodeHelpContext;
     // An empty insert would still replace a marked block, so nothing empty is inserted.
-    if (GetMacro(application, kPrinterCodeFile) && !PendingInsertText.empty()) application.PostCommand(cmInsertText);
+    if (GetMacro(application, kPrinterCodeFile) && !application.state().PendingInsertText.empty()) application.PostCommand(cmInsertText);
     application.helpCtx = 0;
-    if (PendingInsertText.empty())
-        TextViewer(application, MacroFilePath(ProgramDir, kPrinterCodeFile), true, ViewerTop);
+    if (application.state().PendingInsertText.empty())
+        TextViewer(application, MacroFilePath(ProgramDir, kPrinterCodeFile), true, application.state().ViewerTop);
 }
 
 }  // namespace yal::workbench

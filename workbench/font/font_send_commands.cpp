@@ -25,13 +25,14 @@ constexpr std::uint16_t kInitHelpContext = 18;
 
 void ShowNotReady() { ShowNotice("Der Drucker ist nicht bereit"); }
 
-void ShowSendFailure(const Error& error) { ShowFailure("Fehler beim Senden an", PrinterPort, error.message); }
+void ShowSendFailure(const std::string& port, const Error& error) { ShowFailure("Fehler beim Senden an", port, error.message); }
 
 platform::PrinterPorts& Printers() { return *platform::CurrentMachine().printers; }
 
 // Sends the data file under the "Sende" window; its notices come after the window is gone.
 // True when a notice was shown.
 bool SendDataFile(YalApplication& application, const std::string& dataFile) {
+    const std::string& port = application.state().PrinterPort;
     auto text = font::ReadDownloadData(dataFile);
     if (!text) {
         ShowFailure("Fehler beim Lesen von", dataFile, text.error().message);
@@ -41,10 +42,10 @@ bool SendDataFile(YalApplication& application, const std::string& dataFile) {
     {
         WaitWindow sending(application, tui::Rect(0, 0, static_cast<int>(dataFile.size()) + 12, 3), true, "Sende",
                            "\x03" + dataFile);
-        badLine = font::WriteDownloadData(*text, PrinterPort);
+        badLine = font::WriteDownloadData(*text, port);
     }
     if (!badLine) {
-        ShowSendFailure(badLine.error());
+        ShowSendFailure(port, badLine.error());
         return true;
     }
     if (*badLine == 0) return false;
@@ -55,8 +56,9 @@ bool SendDataFile(YalApplication& application, const std::string& dataFile) {
 
 // The preamble and the data file, one print job; true when a notice was shown.
 bool SendCharacter(YalApplication& application, char styleLetter, const std::string& dataFile) {
-    if (auto sent = font::WriteDownloadPreamble(styleLetter, PrinterPort); !sent) {
-        ShowSendFailure(sent.error());
+    const std::string& port = application.state().PrinterPort;
+    if (auto sent = font::WriteDownloadPreamble(styleLetter, port); !sent) {
+        ShowSendFailure(port, sent.error());
         return true;
     }
     if (!platform::IsExistingFile(dataFile)) {
@@ -67,8 +69,8 @@ bool SendCharacter(YalApplication& application, char styleLetter, const std::str
 }
 
 // A print queue behind a pipe has taken the job only when its command ended well.
-void FinishPrintJob(bool noticeShown) {
-    if (auto finished = Printers().FinishJobs(); !finished && !noticeShown) ShowSendFailure(finished.error());
+void FinishPrintJob(const std::string& port, bool noticeShown) {
+    if (auto finished = Printers().FinishJobs(); !finished && !noticeShown) ShowSendFailure(port, finished.error());
 }
 
 void Send(YalApplication& application) {
@@ -79,30 +81,31 @@ void Send(YalApplication& application) {
     char styleLetter = UpperCase(answer.substr(0, 1))[0];
     std::string dataFile = font::DataFileName(answer);
     // The reset would empty the data file before it is read; a port can be mapped to it.
-    if (Printers().WritesInto(PrinterPort, dataFile)) {
-        bool port = platform::PrinterNumber(PrinterPort) >= 0;
-        ShowCentredNotice({PrinterPort + (port ? Cp437(" führt in die Datendatei,") : std::string(" ist die Datendatei selbst,")),
+    const std::string& port = application.state().PrinterPort;
+    if (Printers().WritesInto(port, dataFile)) {
+        bool isPort = platform::PrinterNumber(port) >= 0;
+        ShowCentredNotice({port + (isPort ? Cp437(" führt in die Datendatei,") : std::string(" ist die Datendatei selbst,")),
                            "nichts gesendet"});
         return;
     }
-    if (!PrinterReady(PrinterPort)) {
+    if (!PrinterReady(port)) {
         ShowNotReady();
         return;
     }
-    FinishPrintJob(SendCharacter(application, styleLetter, dataFile));
+    FinishPrintJob(port, SendCharacter(application, styleLetter, dataFile));
 }
 
-void Initialise() {
-    if (!PrinterReady(PrinterPort)) {
+void Initialise(const std::string& port) {
+    if (!PrinterReady(port)) {
         ShowNotReady();
         return;
     }
     bool noticeShown = false;
-    if (auto sent = font::InitPrinter(PrinterPort); !sent) {
-        ShowSendFailure(sent.error());
+    if (auto sent = font::InitPrinter(port); !sent) {
+        ShowSendFailure(port, sent.error());
         noticeShown = true;
     }
-    FinishPrintJob(noticeShown);
+    FinishPrintJob(port, noticeShown);
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ void SendFontCharacter(YalApplication& application) {
 
 void InitialiseFontPrinter(YalApplication& application) {
     application.helpCtx = kInitHelpContext;
-    Initialise();
+    Initialise(application.state().PrinterPort);
     application.helpCtx = 0;
 }
 

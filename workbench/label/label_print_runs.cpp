@@ -114,7 +114,7 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
         std::string labelFile = LabelFileOf(application.state().InputBuffer);
         if (OfferUnsavedChanges(application, labelFile) &&
             (run != LabelRun::Serial || AskAboutInterruptedRun(labelFile)) && PrinterIsSetUp() &&
-            RunAndReport(application, LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
+            RunAndReport(application, application.state().LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
             run == LabelRun::Serial)
             OpenEditor(application, labelFile, true);
     }

@@ -48,8 +48,8 @@ bool GetMacro(YalApplication& application, std::string_view macroFileName) {
     std::uint16_t keyCode = WaitForMacroKey(application, ShownName(macroFileName));
     char key = static_cast<char>(keyCode & 0xFF);
     bool valid = IsMacroKey(static_cast<unsigned char>(key));
-    PendingInsertText = valid ? ReadMacro(macroFileName, key) : std::string();
-    if (PendingInsertText.empty()) ShowNoMacro(macroFileName);
+    application.state().PendingInsertText = valid ? ReadMacro(macroFileName, key) : std::string();
+    if (application.state().PendingInsertText.empty()) ShowNoMacro(macroFileName);
     return valid;
 }
 

@@ -25,9 +25,9 @@ std::string NameAndExtension(std::string_view fileName) {
 void InsertTextMacro(YalApplication& application) {
     application.helpCtx = kMacroHelp;
     // An empty insert would still replace a marked block, so nothing empty is inserted.
-    if (GetMacro(application, MacroFileName) && !PendingInsertText.empty()) application.PostCommand(cmInsertText);
+    if (GetMacro(application, application.state().MacroFileName) && !application.state().PendingInsertText.empty()) application.PostCommand(cmInsertText);
     application.helpCtx = 0;
-    if (PendingInsertText.empty()) TextViewer(application, MacroFilePath(ProgramDir, MacroFileName), true, ViewerTop);
+    if (application.state().PendingInsertText.empty()) TextViewer(application, MacroFilePath(ProgramDir, application.state().MacroFileName), true, application.state().ViewerTop);
 }
 
 void ChangeMacroFile(YalApplication& application) {
@@ -38,7 +38,7 @@ void ChangeMacroFile(YalApplication& application) {
     application.DisableCommands({cmPrintText});
     if (std::optional<std::string> chosen = ChooseMacroFile(application)) {
         // Macro files are always read from ProgramDir; only the name is kept.
-        MacroFileName = NameAndExtension(*chosen).substr(0, kMacroFileNameLength);
+        application.state().MacroFileName = NameAndExtension(*chosen).substr(0, kMacroFileNameLength);
         OpenEditor(application, *chosen, true);
     }
     if (printing) application.EnableCommands({cmPrintText});

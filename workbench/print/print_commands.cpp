@@ -23,8 +23,8 @@ void EditPrinterPort(YalApplication& application) {
     // The print jobs' port stands preset: after a cancel the printer port is that port.
     application.state().SetInputBuffer(Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
-    PrinterPort = application.state().InputBuffer;
-    if (PrinterPort.empty()) PrinterPort = "PRN";
+    application.state().PrinterPort = application.state().InputBuffer;
+    if (application.state().PrinterPort.empty()) application.state().PrinterPort = "PRN";
     application.state().InputBuffer.clear();
     application.helpCtx = 0;
 }

@@ -100,7 +100,7 @@ void PrinterPresetsDialog(YalApplication& application) {
         Presets = TypedPresets(controls);
         if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets()) ShowAccessDenied();
         Presets.PresetPort = UpperCase(Presets.PresetPort);
-        PrinterPort = Presets.PresetPort;
+        application.state().PrinterPort = Presets.PresetPort;
     }
     AdoptPrinterPresets(Presets);
     application.helpCtx = 0;

@@ -17,36 +17,36 @@ constexpr std::uint16_t kFileMaskHelp = 65;
 // that cannot be created leaves; the file itself is not touched.
 std::string LoadAtStartup(YalApplication& application) {
     std::string start = ProgramDir.empty() ? StartingProgramDir() : ProgramDir;
-    Palettes = PaletteSlots{};
+    application.state().Palettes = PaletteSlots{};
     Result<Configuration> loaded = LoadConfiguration(start);
-    AdoptConfiguration(loaded ? *loaded : BareConfiguration(start));
+    AdoptConfiguration(application.state(), loaded ? *loaded : BareConfiguration(start));
     application.displayKind = FrameworkDisplayKind(CurrentDisplayKind());
-    return TitleSwitch;
+    return application.state().TitleSwitch;
 }
 
-void SetDefaults(YalApplication&) {
-    Configuration configuration = CurrentConfiguration();
+void SetDefaults(YalApplication& application) {
+    Configuration configuration = CurrentConfiguration(application.state());
     ApplyStartupDefaults(configuration);
-    AdoptConfiguration(configuration);
+    AdoptConfiguration(application.state(), configuration);
 }
 
-void SaveConfig(YalApplication&) {
-    if (Status saved = SaveConfiguration(CurrentConfiguration()); !saved) ShowAccessDenied(saved.error());
+void SaveConfig(YalApplication& application) {
+    if (Status saved = SaveConfiguration(CurrentConfiguration(application.state())); !saved) ShowAccessDenied(saved.error());
 }
 
 void EditFileMask(YalApplication& application) {
-    application.state().SetInputBuffer(FileMask);
+    application.state().SetInputBuffer(application.state().FileMask);
     application.helpCtx = kFileMaskHelp;
     application.InputDialog("Dateinamenerweiterung vorgeben (*.*, *.TXT usw.)");
     application.helpCtx = 0;
-    if (application.state().InputAccepted) FileMask = application.state().InputBuffer;
-    if (FileMask.empty()) FileMask = "*.???";
+    if (application.state().InputAccepted) application.state().FileMask = application.state().InputBuffer;
+    if (application.state().FileMask.empty()) application.state().FileMask = "*.???";
     application.state().InputBuffer.clear();
 }
 
 void ChoosePalette(YalApplication& application, int set) {
-    Palettes.ChooseColourSet(set, PaletteSetNumber(PaletteNumber), PaletteDisplayKind(application.displayKind));
-    PaletteNumber = std::string(1, static_cast<char>('0' + set));
+    application.state().Palettes.ChooseColourSet(set, PaletteSetNumber(application.state().PaletteNumber), PaletteDisplayKind(application.displayKind));
+    application.state().PaletteNumber = std::string(1, static_cast<char>('0' + set));
     application.Invalidate();
     application.Redraw();
     ReopenMenu(application);

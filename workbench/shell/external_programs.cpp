@@ -84,7 +84,7 @@ void DosCommand(YalApplication& application) {
         (void)RunAside(application, DosCommandCall(command, application.state().RedirectOutput),
                        ChildOptions(application.state()));
     }
-    if (application.state().RedirectOutput) TextViewer(application, kDosCommandOutput, true, ViewerTop, ViewerText::HostOutput);
+    if (application.state().RedirectOutput) TextViewer(application, kDosCommandOutput, true, application.state().ViewerTop, ViewerText::HostOutput);
 }
 
 void InstallExternalPrograms(YalApplication& application) {

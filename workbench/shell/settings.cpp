@@ -4,28 +4,20 @@
 
 namespace yal::workbench {
 
-std::string PaletteNumber = "3";
-std::string TitleSwitch = "titel";
-std::string MacroFileName;
-std::string LabelProgram;
-std::string FileMask;
-std::string PrinterPort;
-std::string ViewerTop = "5";
-PaletteSlots Palettes;
-
-Configuration CurrentConfiguration() {
-    return {PaletteNumber, TitleSwitch, ProgramDir, MacroFileName, LabelProgram, FileMask, PrinterPort, ViewerTop};
+Configuration CurrentConfiguration(const WorkbenchState& state) {
+    return {state.PaletteNumber, state.TitleSwitch,  ProgramDir,        state.MacroFileName,
+            state.LabelProgram,  state.FileMask,     state.PrinterPort, state.ViewerTop};
 }
 
-void AdoptConfiguration(const Configuration& configuration) {
-    PaletteNumber = configuration.PaletteNumber;
-    TitleSwitch = configuration.TitleSwitch;
+void AdoptConfiguration(WorkbenchState& state, const Configuration& configuration) {
+    state.PaletteNumber = configuration.PaletteNumber;
+    state.TitleSwitch = configuration.TitleSwitch;
     ProgramDir = configuration.ProgramDir;
-    MacroFileName = configuration.MacroFileName;
-    LabelProgram = configuration.LabelProgram;
-    FileMask = configuration.FileMask;
-    PrinterPort = configuration.PrinterPort;
-    ViewerTop = configuration.ViewerTop;
+    state.MacroFileName = configuration.MacroFileName;
+    state.LabelProgram = configuration.LabelProgram;
+    state.FileMask = configuration.FileMask;
+    state.PrinterPort = configuration.PrinterPort;
+    state.ViewerTop = configuration.ViewerTop;
 }
 
 DisplayKind PaletteDisplayKind(tui::DisplayKind kind) {
@@ -46,8 +38,8 @@ tui::DisplayKind FrameworkDisplayKind(DisplayKind kind) {
     return tui::DisplayKind::Color;
 }
 
-std::string_view WorkbenchPalette(tui::DisplayKind kind) {
-    const PaletteBytes& bytes = Palettes.Get(PaletteSetNumber(PaletteNumber), PaletteDisplayKind(kind));
+std::string_view WorkbenchPalette(const WorkbenchState& state, tui::DisplayKind kind) {
+    const PaletteBytes& bytes = state.Palettes.Get(PaletteSetNumber(state.PaletteNumber), PaletteDisplayKind(kind));
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 

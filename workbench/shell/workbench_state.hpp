@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "workbench/shell/event_queue.hpp"
+#include "workbench/shell/palettes.hpp"
 
 namespace yal::workbench {
 
@@ -29,6 +30,18 @@ struct WorkbenchState {
     std::string SelectedFile;    // picked in the file manager for copy, delete or print
     std::string LastDosCommand;  // offered again at the next prompt (up to 255 characters)
     std::string CopyTarget;      // the target last typed in the file manager's copy dialog
+    std::string PendingInsertText;  // what the next cmInsertText inserts into the focused editor
+
+    // The configuration values for the run, under their names (ProgramDir apart).
+    std::string PaletteNumber = "3";
+    std::string TitleSwitch = "titel";
+    std::string MacroFileName;
+    std::string LabelProgram;
+    std::string FileMask;
+    std::string PrinterPort;
+    std::string ViewerTop = "5";
+    // The palettes of the run, changed by choosing a colour set.
+    PaletteSlots Palettes;
 
     // Gives the seven option flags their start values.
     void SetInitialFlags();

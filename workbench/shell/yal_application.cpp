@@ -69,7 +69,7 @@ std::unique_ptr<tui::StatusLine> YalApplication::InitStatusLine(tui::Rect bounds
     return statusLine;
 }
 
-std::string_view YalApplication::GetPalette() const { return WorkbenchPalette(displayKind); }
+std::string_view YalApplication::GetPalette() const { return WorkbenchPalette(state_, displayKind); }
 
 void YalApplication::InsertClock() {
     tui::Rect bounds = GetExtent();

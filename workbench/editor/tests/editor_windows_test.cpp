@@ -460,7 +460,7 @@ TEST_F(EditorCommands, InsertTextPutsThePendingTextAtTheCursor) {
     StartConfigured({"TEXT.TXT"});
     terminal.Key(key::Right);
     terminal.Then([this] {
-        PendingInsertText = "xyz";
+        app->state().PendingInsertText = "xyz";
         app->PostCommand(cmInsertText);
     });
     terminal.Idle();

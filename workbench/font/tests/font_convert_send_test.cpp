@@ -244,7 +244,7 @@ TEST_F(FontSending, ADestinationThatIsTheDataFileOrCannotBeWritten) {
     terminal.Then([this] {
         EXPECT_TRUE(Shown("FNTD#65.DAT ist die Datendatei selbst,"));
         EXPECT_EQ(ReadFile("FNTD#65.DAT"), "#27\r\n#38\r\n#0\r\n'A\r\n'A\r\n#0\r\n#12\r\n#0\r\n");
-        PrinterPort = "FEHLT\\OUT.BIN";
+        app->state().PrinterPort = "FEHLT\\OUT.BIN";
     });
     terminal.Key(key::Enter);
     Answer(cmFontSend, "D#65");

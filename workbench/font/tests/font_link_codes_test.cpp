@@ -150,7 +150,7 @@ TEST_F(CharacterCodes, PrinterCodesFromTheShippedFile) {
     terminal.Then([this] {
         EXPECT_EQ(EditorText(), "\x1b" "E" "\x0f" "\x1b" "W1" "\x0c" "\x1b" "%1" "XY");
         EXPECT_EQ(Viewer(), nullptr);
-        EXPECT_EQ(MacroFileName, "MAKROS.MAK");
+        EXPECT_EQ(app->state().MacroFileName, "MAKROS.MAK");
     });
     // A key without a code: the notice, then the file in the viewer.
     Command(cmPrinterCode);

@@ -177,7 +177,7 @@ TEST_F(LabelPrintRuns, FinishedIsShownOnlyAfterExitCodeZero) {
         // The label printer did run, so the file it worked on is shown.
         ASSERT_NE(Focused(), nullptr);
         EXPECT_EQ(Focused()->editor().fileName, Dir() + "X.LAB");
-        LabelProgram = "ETIKETT.EXE";
+        app->state().LabelProgram = "ETIKETT.EXE";
     });
     terminal.Key(key::AltF(3));
     PrintWith(cmSerialPrint, "X.LAB 5");

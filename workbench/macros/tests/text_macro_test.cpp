@@ -76,7 +76,7 @@ TEST_F(TextMacros, AMacroWithTwoLineBreaksAndTheBlankKey) {
     terminal.Key(key::Space);
     terminal.Then([this] {
         EXPECT_EQ(EditorText(), "Serie\r\n\r\nLeerXY");
-        EXPECT_EQ(PendingInsertText, "Leer");
+        EXPECT_EQ(app->state().PendingInsertText, "Leer");
         EXPECT_EQ(Viewer(), nullptr);
     });
     Run();
@@ -97,7 +97,7 @@ TEST_F(TextMacros, AnUndefinedKeyLeavesAMarkedBlockAndShowsTheFile) {
     terminal.Then([this] {
         ASSERT_NE(Viewer(), nullptr);
         EXPECT_EQ(Viewer()->view()->lines().front(), "Makros der Werkstatt");
-        EXPECT_EQ(PendingInsertText, "");
+        EXPECT_EQ(app->state().PendingInsertText, "");
         ASSERT_NE(Windows().size(), 0u);
         WorkbenchEditWindow* editor = Windows().back();
         EXPECT_EQ(editor->editor().Text(), "XY");
@@ -109,7 +109,7 @@ TEST_F(TextMacros, AnUndefinedKeyLeavesAMarkedBlockAndShowsTheFile) {
 TEST_F(TextMacros, EscIsNoMacroKey) {
     WriteFile("MAKROS.MAK", kMacros);
     StartWithText();
-    terminal.Then([this] { EXPECT_FALSE(GetMacro(*app, MacroFileName)); });
+    terminal.Then([this] { EXPECT_FALSE(GetMacro(*app, app->state().MacroFileName)); });
     terminal.Key(key::Esc);
     terminal.Then([this] { EXPECT_NE(FindText("KEIN MAKRO DEFINIERT !").y, -1); });
     terminal.Key(key::Enter);
@@ -178,7 +178,7 @@ TEST_F(TextMacros, TheMacroFileChosenElsewhereOpensButF9ReadsProgramDir) {
     terminal.TypeText("ANDERE.MAK");
     terminal.Key(key::Enter);
     terminal.Then([this] {
-        EXPECT_EQ(MacroFileName, "ANDERE.MAK");
+        EXPECT_EQ(app->state().MacroFileName, "ANDERE.MAK");
         EXPECT_EQ(EditorText(), "\"a\"aus WERK\r\n");
         EXPECT_EQ(app->helpCtx, 0);
         EXPECT_TRUE(app->CommandEnabled(cmPrintText));
@@ -193,7 +193,7 @@ TEST_F(TextMacros, TheMacroFileChosenElsewhereOpensButF9ReadsProgramDir) {
 TEST_F(TextMacros, AnEmptyMacroFileNameMeansMakrosMak) {
     WriteFile("MAKROS.MAK", kMacros);
     StartWithText();
-    terminal.Then([] { MacroFileName.clear(); });
+    terminal.Then([this] { app->state().MacroFileName.clear(); });
     terminal.Key(key::F(9));
     terminal.Then([this] { EXPECT_NE(FindText("Sie wählten die Makrodatei: MAKROS.MAK").y, -1); });
     terminal.TypeText("a");
@@ -206,7 +206,7 @@ TEST_F(TextMacros, TheInputEndingWhileWaitingCountsAsEsc) {
     StartWithText();
     terminal.Key(key::F(9));
     Run();
-    EXPECT_EQ(PendingInsertText, "");
+    EXPECT_EQ(app->state().PendingInsertText, "");
     EXPECT_EQ(Windows().back()->editor().Text(), "XY");
 }
 

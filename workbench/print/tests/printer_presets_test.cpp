@@ -109,7 +109,7 @@ TEST_F(Presets, TheDialogSavesWhatIsTypedAndTheRunUsesItWithinTheRanges) {
         EXPECT_EQ(workbench::Presets.PageInches, "12");
         EXPECT_EQ(PresetPageSettings().topMargin, 0);
         EXPECT_EQ(workbench::Presets.PresetPort, "LPT2");
-        EXPECT_EQ(PrinterPort, "LPT2");
+        EXPECT_EQ(app->state().PrinterPort, "LPT2");
         EXPECT_EQ(DriverPath, Dir() + "TREIBER\\DEUTSCH.DRV");
         EXPECT_EQ(app->helpCtx, 0);
     });
@@ -172,9 +172,9 @@ TEST_F(Presets, CancelKeepsThePresetsAndThePrinterPort) {
     NextField();
     Retype("7");
     terminal.Key(key::Esc);
-    terminal.Then([] {
+    terminal.Then([this] {
         EXPECT_EQ(workbench::Presets, print::PrinterPresets{});
-        EXPECT_EQ(PrinterPort, "PRN");
+        EXPECT_EQ(app->state().PrinterPort, "PRN");
     });
     Run();
     EXPECT_EQ(ReadFile("YAL_PRN.CFG"), kDefaultFile);

@@ -92,7 +92,7 @@ TEST_F(ExternalPrograms, TheViewerRowIsClampedAndNoViewerWithoutRedirection) {
         EXPECT_EQ(Viewer()->GetBounds().a.y, 20);
         EXPECT_EQ(Text(22, 1, 4), "eins");
         app->state().RedirectOutput = false;
-        ViewerTop = "0";
+        app->state().ViewerTop = "0";
     });
     terminal.Key(key::AltF(3));
     DosCommandTyped("echo nicht umgeleitet");
@@ -164,7 +164,7 @@ TEST_F(ExternalPrograms, RunProgramStartsTheLabelPrinterAndComesBackIntact) {
             EXPECT_NE(FindText("MARKOLAN.EXE wird ausgeführt...").y, -1);
         };
     });
-    RunWithParameters(LabelProgram, "DEMO.LAB 4");
+    RunWithParameters(app->state().LabelProgram, "DEMO.LAB 4");
     terminal.Then([this] {
         ASSERT_EQ(processes.children.size(), 1u);
         EXPECT_EQ(processes.children[0].executable.filename(), "markolan");

@@ -27,9 +27,9 @@ protected:
 TEST_F(Settings, AnUnknownPaletteStartsAsThreeAndIsSavedSo) {
     WriteFile("YAL_CONF.CFG", "7\r\ntitel aus\r\n" + Dir() + "\r\nM.MAK\r\nMARKOLAN.EXE\r\n*.LAB\r\nLPT2\r\n9\r\n");
     StartConfigured();
-    EXPECT_EQ(PaletteNumber, "3");
-    EXPECT_EQ(FileMask, "*.LAB");
-    EXPECT_EQ(ViewerTop, "9");
+    EXPECT_EQ(app->state().PaletteNumber, "3");
+    EXPECT_EQ(app->state().FileMask, "*.LAB");
+    EXPECT_EQ(app->state().ViewerTop, "9");
     Command(cmSaveConfig);
     terminal.Then([this] {
         EXPECT_EQ(ConfigurationLines(),
@@ -41,12 +41,12 @@ TEST_F(Settings, AnUnknownPaletteStartsAsThreeAndIsSavedSo) {
 TEST_F(Settings, AThreeLineFileGetsTheStartUpDefaults) {
     WriteFile("YAL_CONF.CFG", "1\r\ntitel aus\r\n" + Dir() + "\r\n");
     StartConfigured();
-    EXPECT_EQ(PaletteNumber, "1");
-    EXPECT_EQ(MacroFileName, "");
-    EXPECT_EQ(FileMask, "*.*");
-    EXPECT_EQ(PrinterPort, "PRN");
-    EXPECT_EQ(LabelProgram, "MARKOLAN.EXE");
-    EXPECT_EQ(ViewerTop, "5");
+    EXPECT_EQ(app->state().PaletteNumber, "1");
+    EXPECT_EQ(app->state().MacroFileName, "");
+    EXPECT_EQ(app->state().FileMask, "*.*");
+    EXPECT_EQ(app->state().PrinterPort, "PRN");
+    EXPECT_EQ(app->state().LabelProgram, "MARKOLAN.EXE");
+    EXPECT_EQ(app->state().ViewerTop, "5");
 }
 
 TEST_F(Settings, LineThreeMovesTheProgramDirectoryAndAFailedSaveIsReported) {
@@ -73,7 +73,7 @@ TEST_F(Settings, FileMaskAndPrinterPortAreAsked) {
     terminal.Keys({key::Backspace, key::Backspace, key::Backspace});
     terminal.Key(key::Enter);
     terminal.Then([this] {
-        EXPECT_EQ(FileMask, "*.???");
+        EXPECT_EQ(app->state().FileMask, "*.???");
         EXPECT_EQ(app->state().InputBuffer, "");
     });
     Command(cmPrinterPort);
@@ -87,13 +87,13 @@ TEST_F(Settings, FileMaskAndPrinterPortAreAsked) {
     terminal.TypeText("LPT2");
     terminal.Key(key::Enter);
     terminal.Then([this] {
-        EXPECT_EQ(PrinterPort, "LPT2");
+        EXPECT_EQ(app->state().PrinterPort, "LPT2");
         EXPECT_EQ(app->helpCtx, 0);
     });
     // A cancel leaves the preset in the buffer: the printer port becomes the presets' port.
     Command(cmPrinterPort);
     terminal.Key(key::Esc);
-    terminal.Then([this] { EXPECT_EQ(PrinterPort, "LPT1"); });
+    terminal.Then([this] { EXPECT_EQ(app->state().PrinterPort, "LPT1"); });
     Run();
 }
 
@@ -129,7 +129,7 @@ TEST_F(PaletteColours, EverySetShowsItsBytes) {
         terminal.Keys({key::Esc, key::Esc, key::Esc});
         terminal.Then([this, set] {
             SCOPED_TRACE(set);
-            EXPECT_EQ(PaletteNumber, std::string(1, static_cast<char>('0' + set)));
+            EXPECT_EQ(app->state().PaletteNumber, std::string(1, static_cast<char>('0' + set)));
             ExpectColours(BuiltInColourSet(set), WindowProbes());
         });
         Command(cmFileMask);
