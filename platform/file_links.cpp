@@ -1,5 +1,7 @@
 #include "platform/file_links.hpp"
 
+#include <sys/stat.h>
+
 #include "platform/dos_path.hpp"
 #include "platform/file_identity.hpp"
 
