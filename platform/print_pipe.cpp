@@ -31,7 +31,7 @@ Status OutcomeOf(int waitStatus) {
     return CommandFailed("nicht beendet");
 }
 
-Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command, bool groupOfItsOwn) {
+Result<pid_t> SpawnReadingFrom(int readEnd, const char* path, const std::vector<const char*>& argv, bool groupOfItsOwn) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     ::posix_spawn_file_actions_init(&actions);
@@ -54,9 +54,8 @@ Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command, bool gro
         flags |= POSIX_SPAWN_SETPGROUP;
     }
     ::posix_spawnattr_setflags(&attributes, flags);
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
     pid_t child = 0;
-    int error = ::posix_spawn(&child, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+    int error = ::posix_spawn(&child, path, &actions, &attributes, const_cast<char* const*>(argv.data()), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::posix_spawnattr_destroy(&attributes);
     if (error != 0) return HostError(error);
@@ -66,6 +65,17 @@ Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& command, bool gro
 }  // namespace
 
 Result<std::unique_ptr<PrintPipe>> PrintPipe::Start(const std::string& command) {
+    return Spawned("/bin/sh", {"sh", "-c", command.c_str(), nullptr});
+}
+
+Result<std::unique_ptr<PrintPipe>> PrintPipe::StartProgram(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    return Spawned(arguments.front().c_str(), argv);
+}
+
+Result<std::unique_ptr<PrintPipe>> PrintPipe::Spawned(const char* path, const std::vector<const char*>& argv) {
     // A print command that ends early must not kill the program with SIGPIPE: its end is
     // reported as a write failure instead.
     ::signal(SIGPIPE, SIG_IGN);
@@ -77,7 +87,7 @@ Result<std::unique_ptr<PrintPipe>> PrintPipe::Start(const std::string& command) 
     sigemptyset(&interruptions);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&interruptions, signal);
     ::sigprocmask(SIG_BLOCK, &interruptions, &before);
-    Result<pid_t> child = SpawnReadingFrom(ends[0], command, groupOfItsOwn);
+    Result<pid_t> child = SpawnReadingFrom(ends[0], path, argv, groupOfItsOwn);
     if (child && groupOfItsOwn) WatchPrintCommand(*child);
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     ::close(ends[0]);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print_job.hpp"
 #include "platform/result.hpp"
@@ -20,6 +21,8 @@ class PrintPipe : public PrintJob {
 public:
     // Runs the command with /bin/sh -c, its standard input from the pipe.
     static Result<std::unique_ptr<PrintPipe>> Start(const std::string& command);
+    // Runs a program directly with these arguments (the first names the program), no shell.
+    static Result<std::unique_ptr<PrintPipe>> StartProgram(const std::vector<std::string>& arguments);
     ~PrintPipe() override;
     PrintPipe(const PrintPipe&) = delete;
     PrintPipe& operator=(const PrintPipe&) = delete;
@@ -34,6 +37,7 @@ public:
 
 private:
     PrintPipe(int fd, pid_t child, bool groupOfItsOwn) : fd_(fd), child_(child), groupOfItsOwn_(groupOfItsOwn) {}
+    static Result<std::unique_ptr<PrintPipe>> Spawned(const char* path, const std::vector<const char*>& argv);
 
     int fd_;
     pid_t child_;
