@@ -7,7 +7,7 @@ namespace yal::label {
 namespace {
 
 constexpr int kFirstOwnCode = exit_code::kBadInput;
-constexpr int kLastOwnCode = exit_code::kCodeFault;
+constexpr int kLastOwnCode = exit_code::kRunInterrupted;
 // A run-time error carries a DOS error number, which stays below the label printer's own
 // codes or lies in the hundreds (101 disk full, 103 file not open).
 constexpr int kLastDosError = 127;
@@ -21,8 +21,9 @@ std::string OwnMeaning(int code) {
         case exit_code::kBadLabelValue: return "Fehlerhafter Wert in der Labeldatei";
         case exit_code::kCharacterSetFault: return "Fehler mit der Sonderzeichendatei";
         case exit_code::kImportFault: return "Fehler mit der Importdatei";
-        case exit_code::kLabelFileBusy: return "Labeldatei belegt oder nicht schreibbar";
+        case exit_code::kLabelFileBusy: return "Labeldatei belegt, nicht schreibbar oder mit zweitem Namen";
         case exit_code::kCodeFault: return "Ein Code im Labeltext ist nicht druckbar - nichts gedruckt";
+        case exit_code::kRunInterrupted: return "Ein Lauf wurde unterbrochen - nichts gedruckt";
         default: return {};
     }
 }

@@ -13,7 +13,8 @@ namespace exit_code {
 // The run ended as asked: labels printed (also when the import file ran out and the
 // numbers so far were stored), the test print ended with N, or the help screen was shown.
 inline constexpr int kDone = 0;
-// Printed from a write-protected label file: the serial number was not stored.
+// A serial print of a write-protected label file was refused: nothing printed, no number
+// stored.
 inline constexpr int kSerialNotStored = 5;
 // A number on the command line or typed for a reprint does not convert (the first data
 // set, the count, the first serial number).
@@ -32,11 +33,15 @@ inline constexpr int kCharacterSetFault = 45;
 // The import file is not there, too large, not an import file, or the count is smaller
 // than one block of labels.
 inline constexpr int kImportFault = 46;
-// The label file is held by another serial print, or cannot be written back.
+// The label file is held by another serial print, cannot be written back, or has a second
+// name (a hard link) that a serial print would split from it.
 inline constexpr int kLabelFileBusy = 47;
 // A code line of the label text cannot be printed: not in the form, content its symbology
 // cannot carry, or a code too wide or too tall for its label.
 inline constexpr int kCodeFault = 48;
+// An earlier serial print of the label file was interrupted and nobody said whether its
+// labels were printed (no terminal to ask on, no answer, a damaged journal).
+inline constexpr int kRunInterrupted = 49;
 
 }  // namespace exit_code
 

@@ -26,6 +26,22 @@ std::int32_t BlockSerials::ForCode(LabelExpander& expander, std::size_t label) {
     return *serial.drawn;
 }
 
+std::int32_t SerialAfterLabels(std::int32_t last, const std::vector<std::string>& lines, const LabelCodes* codes,
+                               std::int32_t labels) {
+    // One label drawn on a counter of its own tells how many numbers each label takes.
+    LabelExpander counter(LabelExpander::Settings{});
+    BlockSerials serials;
+    serials.Start(1);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const CodeLayout* layout = codes ? codes->At(index) : nullptr;
+        if (layout && layout->code.content.find("~SER_NR~") != std::string::npos) (void)serials.ForCode(counter, 0);
+        if (!layout && lines[index].find("~SER_NR~") != std::string::npos) (void)serials.ForText(counter, 0);
+    }
+    const auto perLabel = static_cast<std::uint32_t>(counter.serial);
+    // Wraps as the counter does.
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(last) + perLabel * static_cast<std::uint32_t>(labels));
+}
+
 const CodeLayout* LabelCodes::At(std::size_t index) const {
     auto found = layouts_.find(index);
     return found == layouts_.end() ? nullptr : &found->second;

@@ -69,6 +69,13 @@ private:
     std::map<std::size_t, CodeLayout> layouts_;
 };
 
+// The serial counter after labels copies of the label text have drawn their numbers from
+// last, as a print run draws them: each text line with "~SER_NR~" draws one per label, a
+// code that carries it draws one only where no text line of its label drew one before it
+// (the next one then takes that number). codes is null where the run has none.
+std::int32_t SerialAfterLabels(std::int32_t last, const std::vector<std::string>& lines, const LabelCodes* codes,
+                               std::int32_t labels);
+
 // A serial number as a code carries it: right-aligned in width digits, padded with zeros.
 std::string CodeSerialText(std::int32_t serial, int width);
 

@@ -13,7 +13,9 @@
 #include "label/label_codes.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
+#include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
+#include "label/serial_store.hpp"
 #include "platform/file_lock.hpp"
 
 namespace yal::label {
@@ -26,6 +28,9 @@ struct LabelJob {
     CommandLine commandLine;
     RunState run;
     std::unique_ptr<platform::FileLock> labelLock;  // held through a serial print
+    std::unique_ptr<SerialStore> serialStore;       // a serial print's new label file, prepared before printing
+    std::optional<SerialRange> plannedRange;        // the numbers a serial print is to draw, if any
+    bool labelsSent = false;                        // a label line has gone to the printer
 
     LabelFile labelFile;  // the headers as read at start-up
     std::string port;     // upper-cased

@@ -10,12 +10,14 @@
 #include "label/label_job.hpp"
 #include "label/label_lock.hpp"
 #include "label/print_run.hpp"
+#include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
+#include "label/serial_run.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_file.hpp"
 #include "platform/machine.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace yal::label {
 namespace {
@@ -148,17 +150,6 @@ Status LockForSerialPrint(LabelJob& job) {
     return {};
 }
 
-// Labels whose numbers could not be stored would be printed again by the next run: a label
-// file that cannot be rewritten (its directory is write-protected, say) is found out before
-// anything is printed. A write-protected label file is printed from and left as it is.
-void CheckSerialCanBeStored(LabelJob& job) {
-    const std::string& name = job.commandLine.labelName;
-    if (platform::IsWriteProtected(name)) return;
-    if (auto failure = platform::CheckSaveIsPossible(name))
-        ErrorPause(job.console, "Die Labeldatei kann nicht neu geschrieben werden: " + failure->error.message + " !", job.run,
-                   exit_code::kLabelFileBusy);
-}
-
 // The run's count and labels across, where they convert; the print run reports them where
 // they do not.
 Status CheckCodesOfSerialPrint(LabelJob& job) {
@@ -188,7 +179,6 @@ Status StartUp(LabelJob& job) {
     }
     if (!file) return file.error();
     job.labelFile = std::move(*file);
-    if (job.commandLine.SerialPrint()) CheckSerialCanBeStored(job);
     ReadSwitches(job);
     CheckPortAndPrinter(job);
     LabelExpander::Settings settings;
@@ -197,11 +187,14 @@ Status StartUp(LabelJob& job) {
     std::int32_t serial = 0;
     YAL_TRY(ReadSerialSettings(job, settings, serial));
     ReadPrinterSettings(job);
+    if (job.commandLine.SerialPrint() && job.run.ready) YAL_TRY(CheckSerialCanBeKept(job, serial));
     settings.dateText = DateText(platform::CurrentMachine().clock->Now());
     job.expander.emplace(settings);
     job.expander->serial = serial;
-    // A serial print's codes are checked before the character set goes to the printer.
+    // A serial print's codes are checked, and its new label file made, before the character
+    // set goes to the printer.
     if (job.run.ready && job.commandLine.SerialPrint()) YAL_TRY(CheckCodesOfSerialPrint(job));
+    if (job.run.ready && job.commandLine.SerialPrint()) YAL_TRY(PrepareSerialStore(job));
     std::string characterSet = job.Header(header::CharacterSetFile).substr(0, kFileNameLength);
     if (PrinterReady(job.port) && !characterSet.empty()) {
         if (!InputFileExists(characterSet)) {
@@ -239,15 +232,11 @@ Status CheckImportMinimum(LabelJob& job, std::string_view modeText) {
 Status StoreSerial(LabelJob& job) {
     Console& console = job.console;
     console.Write("Speichere die neue Seriennummer... ");
-    SerialStoreOutcome stored = StoreSerialNumber(job.commandLine.labelName, job.expander->serial);
-    if (stored.writeProtected) {
-        console.WriteLine();
-        console.WriteLine(Cp437("Labeldatei ist schreibgeschützt - Seriennummer nicht gespeichert"));
-        Beep3();
-        return ReportedFailure(exit_code::kSerialNotStored);
-    }
+    SerialStoreOutcome stored = job.serialStore->Commit(job.expander->serial);
     if (!stored.labelFile) return stored.labelFile;
     console.WriteLine("OK");
+    // A journal left behind is found with the number already stored, and removed then.
+    (void)ClearRun(job.commandLine.labelName);
     // The number is stored; only the copy of the file as it was is missing.
     if (!stored.backup) {
         console.WriteLine(std::string(kBackupName) + " nicht geschrieben: " + stored.backup.error().message);
@@ -260,7 +249,13 @@ Status SerialPrint(LabelJob& job) {
     if (auto checked = CheckImportMinimum(job, "\r\nIm Seriendruckmodus bei Datenimport mindestens\r\nAnzahl Etiketten horizontal drucken\r\n");
         !checked)
         return checked;
-    YAL_TRY(PrintLabels(job, job.commandLine.countText));
+    if (auto recorded = RecordSerialRun(job); !recorded) return recorded;
+    if (auto printed = PrintLabels(job, job.commandLine.countText); !printed) {
+        // A run that ended before its first label (an import file that is not there) has
+        // nothing on paper to ask about.
+        if (!job.labelsSent) (void)ClearRun(job.commandLine.labelName);
+        return printed;
+    }
     return StoreSerial(job);
 }
 
@@ -305,6 +300,22 @@ Status RunModes(LabelJob& job) {
     return {};
 }
 
+// A signal ended the printing: what is still on its way to the printer is called back, a
+// serial print's range stays in its journal for the next run, and the program ends by the
+// signal.
+[[noreturn]] void EndInterrupted(LabelJob& job) {
+    platform::CurrentMachine().printers->CancelJobs();
+    job.serialStore.reset();
+    Console& console = job.console;
+    console.WriteLine();
+    console.WriteLine("Druck durch Signal " + std::to_string(platform::PrintInterruption()) + " abgebrochen");
+    if (job.plannedRange && job.labelsSent)
+        console.WriteLine("Lauf " + std::to_string(job.plannedRange->first) + "-" + std::to_string(job.plannedRange->last) +
+                          " bleibt offen in " + RunJournalName(job.commandLine.labelName));
+    console.Close();
+    platform::EndByInterruption();
+}
+
 }  // namespace
 
 int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
@@ -316,6 +327,7 @@ int RunMarkolan(const std::vector<std::string>& arguments, Console& console) {
     LabelJob job(console, ParseCommandLine(arguments));
     Status run = StartUp(job);
     if (run && job.run.ready) run = RunModes(job);
+    if (platform::PrintInterruption()) EndInterrupted(job);
     if (!run && !IsEndOfRun(run.error())) {
         if (!IsReported(run.error())) ReportIoFailure(console, run.error());
         return run.error().code & 0xFF ? run.error().code & 0xFF : 1;

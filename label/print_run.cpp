@@ -14,6 +14,7 @@
 #include "platform/host_file.hpp"
 #include "platform/mapped_file.hpp"
 #include "platform/machine.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace yal::label {
 namespace {
@@ -73,6 +74,7 @@ Status SendCodeLine(LabelJob& job, PrinterControl& printer, const CodeLayout& la
         images.push_back(std::move(*image));
     }
     const LabelCodes& codes = *job.codes;
+    job.labelsSent = true;
     return printer.Send(CodeLineBytes(images, layout.lines, codes.LineSpacing(), codes.Grid(), last));
 }
 
@@ -117,6 +119,7 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
             if (j > 1) joined += '\t';
             joined += TextCopy(job, lines[index], static_cast<std::size_t>(j - 1), dataSet);
         }
+        job.labelsSent = true;
         YAL_TRY(printer.LabelLine(joined, last));
     }
     return {};
@@ -261,6 +264,7 @@ Status PrintLabels(LabelJob& job, std::string_view countText) {
     }
     YAL_TRY(CheckLabelCodes(job, count, across));
     PrinterControl printer(console, job.port);
+    platform::PrintingInProgress printing;
     YAL_TRY(SetUp(job, printer));
     YAL_TRY(PrintBlocks(job, printer, across, fullBlocks, remainder));
     YAL_TRY(HandOverJob(console));

@@ -8,6 +8,7 @@
 #include "platform/cp437.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace yal::label {
 
@@ -36,6 +37,8 @@ Status PrinterControl::Close() {
 
 Status PrinterControl::Send(std::string_view bytes) {
     if (!output_) return Error::Numbered("Drucker nicht offen", platform::kFileNotOpen);
+    // After an interrupting signal not a byte more goes out; the program ends by the signal.
+    if (int signal = platform::PrintInterruption()) return ReportedFailure(128 + signal);
     return output_->Write(bytes);
 }
 

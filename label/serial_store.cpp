@@ -4,26 +4,39 @@
 
 #include "label/label_file.hpp"
 #include "platform/file_links.hpp"
+#include "platform/host_error.hpp"
 #include "platform/host_file.hpp"
 #include "platform/safe_file_save.hpp"
 
 namespace yal::label {
+namespace {
 
-SerialStoreOutcome StoreSerialNumber(std::string_view labelFileName, std::int32_t serial) {
-    SerialStoreOutcome outcome;
-    if (platform::IsWriteProtected(labelFileName)) {
-        outcome.writeProtected = true;
-        return outcome;
-    }
+constexpr int kAccessDenied = 5;
+
+}  // namespace
+
+Result<std::unique_ptr<SerialStore>> SerialStore::Prepare(std::string_view labelFileName, std::int32_t plannedSerial) {
+    if (platform::IsWriteProtected(labelFileName)) return Error{platform::DosErrorText(kAccessDenied), kAccessDenied};
     auto old = platform::ReadFileBytes(labelFileName, kMaxLabelFileBytes);
-    if (!old) {
-        outcome.labelFile = old.error();
+    if (!old) return old.error();
+    auto prepared =
+        platform::PreparedReplacement::Prepare(labelFileName, RewriteSerialNumber(*old, std::to_string(plannedSerial)));
+    if (!prepared) return prepared.error();
+    return std::unique_ptr<SerialStore>(
+        new SerialStore(std::string(labelFileName), std::move(*old), plannedSerial, std::move(*prepared)));
+}
+
+SerialStoreOutcome SerialStore::Commit(std::int32_t lastSerial) {
+    SerialStoreOutcome outcome;
+    // A label file called LABELDAT.ALT in the current directory cannot be its own backup.
+    if (!platform::SameFile(labelFileName_, kBackupName))
+        if (auto failure = platform::ReplaceNameSafely(kBackupName, old_)) outcome.backup = failure->error;
+    if (lastSerial == planned_) {
+        outcome.labelFile = prepared_->Commit();
         return outcome;
     }
-    // A label file called LABELDAT.ALT in the current directory cannot be its own backup.
-    if (!platform::SameFile(labelFileName, kBackupName))
-        if (auto failure = platform::ReplaceNameSafely(kBackupName, *old)) outcome.backup = failure->error;
-    if (auto failure = platform::SaveFileSafely(labelFileName, RewriteSerialNumber(*old, std::to_string(serial))))
+    prepared_.reset();
+    if (auto failure = platform::SaveFileSafely(labelFileName_, RewriteSerialNumber(old_, std::to_string(lastSerial))))
         outcome.labelFile = failure->error;
     return outcome;
 }

@@ -46,7 +46,11 @@ Result<std::size_t> ByteReader::Read(std::span<std::uint8_t> buffer) {
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view dosName, Durability durability) {
-    Result<std::string> target = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
+    return CreateReplacingHostPath(HostPath(dosName).string(), durability);
+}
+
+Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacingHostPath(const std::string& hostPath, Durability durability) {
+    Result<std::string> target = OutputPath(hostPath, OutputWrite::Replacing);
     if (!target) return target.error();
     int error = 0;
     std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);

@@ -43,6 +43,9 @@ public:
     // by no other user's link.
     static Result<std::unique_ptr<ByteWriter>> CreateReplacing(std::string_view dosName,
                                                                Durability durability = Durability::Synced);
+    // The same for a file named by its host path.
+    static Result<std::unique_ptr<ByteWriter>> CreateReplacingHostPath(const std::string& hostPath,
+                                                                       Durability durability = Durability::Synced);
     // Standard output, for text that goes to the console or a pipe.
     static std::unique_ptr<ByteWriter> StandardOutput();
     // Standard output for code page 437 text: on a terminal it is converted to UTF-8 as

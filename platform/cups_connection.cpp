@@ -17,10 +17,11 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { 
 
 }  // namespace
 
-std::unique_ptr<CupsConnection> CupsConnection::Open(const CupsLibrary& cups) {
+std::unique_ptr<CupsConnection> CupsConnection::Open(const CupsLibrary& cups, const QueueAddress& address) {
     cups.setPasswordCB2(NoPassword, nullptr);
-    http_t* http =
-        cups.connect2(cups.server(), cups.port(), nullptr, AF_UNSPEC, cups.encryption(), 1, kConnectMilliseconds, nullptr);
+    const bool own = !address.host.empty();
+    http_t* http = cups.connect2(own ? address.host.c_str() : cups.server(), own ? address.port : cups.port(), nullptr, AF_UNSPEC,
+                                 cups.encryption(), 1, kConnectMilliseconds, nullptr);
     if (!http) return nullptr;
     cups.setTimeout(http, kAnswerSeconds, nullptr, nullptr);
     return std::unique_ptr<CupsConnection>(new CupsConnection(cups, http));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/cups_library.hpp"
+#include "platform/printer_destination.hpp"
 
 namespace yal::platform {
 
@@ -14,8 +15,8 @@ namespace yal::platform {
 // is being sent.
 class CupsConnection {
 public:
-    // Nothing when the scheduler cannot be reached.
-    static std::unique_ptr<CupsConnection> Open(const CupsLibrary& cups);
+    // To the scheduler of the queue's address; nothing when it cannot be reached.
+    static std::unique_ptr<CupsConnection> Open(const CupsLibrary& cups, const QueueAddress& address);
     ~CupsConnection();
     CupsConnection(const CupsConnection&) = delete;
     CupsConnection& operator=(const CupsConnection&) = delete;

@@ -16,7 +16,7 @@ bool FindAll(void* library, CupsLibrary& cups) {
     return Find(library, "cupsSetPasswordCB2", cups.setPasswordCB2) && Find(library, "cupsServer", cups.server) &&
            Find(library, "ippPort", cups.port) && Find(library, "cupsEncryption", cups.encryption) &&
            Find(library, "httpConnect2", cups.connect2) && Find(library, "httpSetTimeout", cups.setTimeout) &&
-           Find(library, "httpClose", cups.close) && Find(library, "cupsCreateJob", cups.createJob) &&
+           Find(library, "httpClose", cups.close) && Find(library, "cupsUser", cups.user) &&
            Find(library, "cupsStartDocument", cups.startDocument) &&
            Find(library, "cupsWriteRequestData", cups.writeRequestData) &&
            Find(library, "cupsFinishDocument", cups.finishDocument) &&
@@ -26,7 +26,8 @@ bool FindAll(void* library, CupsLibrary& cups) {
            Find(library, "cupsFreeDests", cups.freeDests) && Find(library, "httpAssembleURIf", cups.assembleUriF) &&
            Find(library, "ippNewRequest", cups.newRequest) && Find(library, "ippAddString", cups.addString) &&
            Find(library, "cupsDoRequest", cups.doRequest) && Find(library, "ippFindAttribute", cups.findAttribute) &&
-           Find(library, "ippGetString", cups.getString) && Find(library, "ippDelete", cups.deleteIpp);
+           Find(library, "ippGetString", cups.getString) &&
+           Find(library, "ippGetInteger", cups.getInteger) && Find(library, "ippDelete", cups.deleteIpp);
 }
 
 const CupsLibrary* Load() {

@@ -17,7 +17,7 @@ struct CupsLibrary {
     decltype(&::httpConnect2) connect2;
     decltype(&::httpSetTimeout) setTimeout;
     decltype(&::httpClose) close;
-    decltype(&::cupsCreateJob) createJob;
+    decltype(&::cupsUser) user;
     decltype(&::cupsStartDocument) startDocument;
     decltype(&::cupsWriteRequestData) writeRequestData;
     decltype(&::cupsFinishDocument) finishDocument;
@@ -32,6 +32,7 @@ struct CupsLibrary {
     decltype(&::cupsDoRequest) doRequest;
     decltype(&::ippFindAttribute) findAttribute;
     decltype(&::ippGetString) getString;
+    decltype(&::ippGetInteger) getInteger;
     decltype(&::ippDelete) deleteIpp;
 };
 

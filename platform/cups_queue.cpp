@@ -13,12 +13,13 @@ std::string OptionOf(const CupsLibrary& cups, const cups_dest_t& destination, co
 
 }  // namespace
 
-std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue) {
+std::optional<QueueAttributes> ReadQueueAttributes(const QueueAddress& address) {
+    const std::string& queue = address.queue;
     // Without a name libcups would answer for the default queue.
     if (queue.empty()) return std::nullopt;
     const CupsLibrary* cups = Cups();
     if (!cups) return std::nullopt;
-    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups);
+    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups, address);
     if (!connection) return std::nullopt;
     cups_dest_t* destination = cups->getNamedDest(connection->get(), queue.c_str(), nullptr);
     if (!destination) return std::nullopt;
@@ -29,16 +30,17 @@ std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue) {
     return attributes;
 }
 
-bool SchedulerReachable() {
+bool SchedulerReachable(const QueueAddress& address) {
     const CupsLibrary* cups = Cups();
-    return cups && CupsConnection::Open(*cups) != nullptr;
+    return cups && CupsConnection::Open(*cups, address) != nullptr;
 }
 
-std::string ReadQueueStateMessage(const std::string& queue) {
+std::string ReadQueueStateMessage(const QueueAddress& address) {
+    const std::string& queue = address.queue;
     if (queue.empty()) return {};
     const CupsLibrary* cups = Cups();
     if (!cups) return {};
-    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups);
+    std::unique_ptr<CupsConnection> connection = CupsConnection::Open(*cups, address);
     if (!connection) return {};
     char uri[HTTP_MAX_URI];
     cups->assembleUriF(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups->port(), "/printers/%s",

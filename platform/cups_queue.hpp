@@ -3,18 +3,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/printer_destination.hpp"
 #include "platform/queue_status.hpp"
 
 namespace yal::platform {
 
 // What the scheduler reports about the queue; nothing when there is no such queue, the
 // scheduler cannot be reached or libcups is not installed.
-std::optional<QueueAttributes> ReadQueueAttributes(const std::string& queue);
-// Whether the scheduler that libcups is set up for answers at all.
-bool SchedulerReachable();
+std::optional<QueueAttributes> ReadQueueAttributes(const QueueAddress& address);
+// Whether the queue's scheduler answers at all.
+bool SchedulerReachable(const QueueAddress& address);
 // The queue's printer-state-message (why an administrator stopped it, what its printer
 // reported), empty when there is none or the scheduler does not answer. Only a queue that
 // cannot print is asked: the list of queues does not carry it.
-std::string ReadQueueStateMessage(const std::string& queue);
+std::string ReadQueueStateMessage(const QueueAddress& address);
 
 }  // namespace yal::platform

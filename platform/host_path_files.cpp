@@ -35,6 +35,29 @@ Result<std::string> ReadHostPath(const std::string& hostPath) {
 
 Result<std::string> ReadStandardInput() { return ReadDescriptor(STDIN_FILENO); }
 
+Result<std::unique_ptr<HostInput>> HostInput::Open(const std::string& hostPath) {
+    if (hostPath.empty()) return std::unique_ptr<HostInput>(new HostInput(FileDescriptor(), true));
+    auto input = OpenInput(hostPath);
+    if (!input) return input.error();
+    return std::unique_ptr<HostInput>(new HostInput(std::move(*input), false));
+}
+
+int HostInput::Descriptor() const { return standardInput_ ? STDIN_FILENO : fd_.get(); }
+
+Result<std::size_t> HostInput::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        ssize_t n = ::read(Descriptor(), buffer, size);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR) return HostError(errno);
+    }
+}
+
+Result<std::unique_ptr<ByteWriter>> CreateHostPathReplacement(const std::string& hostPath, Durability durability) {
+    auto writer = ByteWriter::CreateReplacingHostPath(hostPath, durability);
+    if (!writer && writer.error().code == DosErrorFromErrno(ENOENT)) return HostError(ENOTDIR);
+    return writer;
+}
+
 Status ReplaceHostPath(const std::string& hostPath, std::string_view bytes, Durability durability) {
     auto failure = SaveHostFileSafely(hostPath, bytes, {}, durability);
     if (!failure) return {};

@@ -15,6 +15,9 @@ public:
     virtual Status Write(std::string_view bytes) = 0;
     // Ends the job and reports how it went; later calls report the same.
     virtual Status Finish() = 0;
+    // Ends a job that is not to be printed: a print command is ended, a queue's job
+    // cancelled. A job finished already is left as it is.
+    virtual void Cancel() = 0;
 };
 
 }  // namespace yal::platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print_job.hpp"
 #include "platform/result.hpp"
@@ -20,6 +21,8 @@ class PrintPipe : public PrintJob {
 public:
     // Runs the command with /bin/sh -c, its standard input from the pipe.
     static Result<std::unique_ptr<PrintPipe>> Start(const std::string& command);
+    // Runs a program directly with these arguments (the first names the program), no shell.
+    static Result<std::unique_ptr<PrintPipe>> StartProgram(const std::vector<std::string>& arguments);
     ~PrintPipe() override;
     PrintPipe(const PrintPipe&) = delete;
     PrintPipe& operator=(const PrintPipe&) = delete;
@@ -29,12 +32,16 @@ public:
     // Closes the pipe, waits for the command and reports how the job went; later calls
     // report the same.
     Status Finish() override;
+    // Ends the command (with its whole process group where it has one) and waits for it.
+    void Cancel() override;
 
 private:
-    PrintPipe(int fd, pid_t child) : fd_(fd), child_(child) {}
+    PrintPipe(int fd, pid_t child, bool groupOfItsOwn) : fd_(fd), child_(child), groupOfItsOwn_(groupOfItsOwn) {}
+    static Result<std::unique_ptr<PrintPipe>> Spawned(const char* path, const std::vector<const char*>& argv);
 
     int fd_;
     pid_t child_;
+    bool groupOfItsOwn_;  // see CatchPrintInterruptions
     Status writeFailure_;
     std::optional<Status> outcome_;
 };

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/cups_job.hpp"
+#include "platform/pdf_job.hpp"
 #include "platform/cups_library.hpp"
 #include "platform/cups_queue.hpp"
 #include "platform/descriptor_io.hpp"
@@ -91,7 +92,8 @@ public:
         switch (destination.kind) {
             case DestinationKind::Pipe: return 0x90;
             case DestinationKind::Path: return PathStatus(destination.target);
-            case DestinationKind::CupsQueue: return QueueStatus(destination.target);
+            case DestinationKind::CupsQueue:
+            case DestinationKind::PdfQueue: return QueueStatus(destination.queue);
         }
         return kNoPrinterStatus;
     }
@@ -104,7 +106,8 @@ public:
         switch (destination.kind) {
             case DestinationKind::Pipe: return {};
             case DestinationKind::Path: return PathReason(destination.target);
-            case DestinationKind::CupsQueue: return QueueReason(destination.target);
+            case DestinationKind::CupsQueue:
+            case DestinationKind::PdfQueue: return QueueReason(destination.queue);
         }
         return {};
     }
@@ -116,7 +119,8 @@ public:
         switch (destination.kind) {
             case DestinationKind::Pipe: return OpenPipe(number, destination.target);
             case DestinationKind::Path: return OpenPortPath(destination.target);
-            case DestinationKind::CupsQueue: return OpenQueue(number, destination.target);
+            case DestinationKind::CupsQueue: return OpenQueue(number, std::make_shared<CupsJob>(destination.queue));
+            case DestinationKind::PdfQueue: return OpenQueue(number, std::make_shared<PdfJob>(destination.queue));
         }
         return HostError(ENODEV);
     }
@@ -133,6 +137,12 @@ public:
     }
 
     bool HasOpenJobs() const override { return !jobs_.empty() || !runFiles_.empty(); }
+
+    void CancelJobs() override {
+        for (auto& [port, job] : jobs_) job->Cancel();
+        jobs_.clear();
+        runFiles_.clear();
+    }
 
     bool WritesInto(std::string_view name, std::string_view dosFileName) override {
         std::optional<FileIdentity> file = IdentityOfPath(HostPath(dosFileName));
@@ -177,16 +187,17 @@ private:
         return state.status == 0x90 ? std::string() : ReasonOfStatus(state.status);
     }
 
-    static std::uint8_t QueueStatus(const std::string& queue) {
-        std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
+    static std::uint8_t QueueStatus(const QueueAddress& address) {
+        std::optional<QueueAttributes> attributes = ReadQueueAttributes(address);
         return attributes ? BiosStatusFromQueue(*attributes) : kNoPrinterStatus;
     }
-    static std::string QueueReason(const std::string& queue) {
-        std::optional<QueueAttributes> attributes = ReadQueueAttributes(queue);
+    static std::string QueueReason(const QueueAddress& address) {
+        const std::string& queue = address.queue;
+        std::optional<QueueAttributes> attributes = ReadQueueAttributes(address);
         if (!attributes && !queue.empty() && !Cups()) return std::string("CUPS nicht nutzbar: ") + kCupsMissing;
-        if (!attributes) return ReasonOfSilentQueue(queue, !queue.empty() && SchedulerReachable());
+        if (!attributes) return ReasonOfSilentQueue(queue, !queue.empty() && SchedulerReachable(address));
         if (BiosStatusFromQueue(*attributes) == 0x90) return {};
-        attributes->message = ReadQueueStateMessage(queue);
+        attributes->message = ReadQueueStateMessage(address);
         return ReasonOfQueue(queue, *attributes);
     }
 
@@ -221,9 +232,10 @@ private:
         return StepOf(found->second);
     }
 
-    Result<std::unique_ptr<PrinterOutput>> OpenQueue(int number, const std::string& queue) {
+    // The port's job, begun with its first step.
+    Result<std::unique_ptr<PrinterOutput>> OpenQueue(int number, std::shared_ptr<PrintJob> job) {
         auto found = jobs_.find(number);
-        if (found == jobs_.end()) found = jobs_.emplace(number, std::make_shared<CupsJob>(queue)).first;
+        if (found == jobs_.end()) found = jobs_.emplace(number, std::move(job)).first;
         return StepOf(found->second);
     }
 

@@ -45,6 +45,9 @@ public:
     // queue did not take is reported as a write failure; a file starts anew with the next job. A program calls it before it counts its printing as done; a program run
     // that never calls it is one job.
     virtual yal::Status FinishJobs() { return {}; }
+    // Ends the print jobs without printing the rest: print commands are ended, queue jobs
+    // cancelled (an interrupted program must leave nothing half sent behind).
+    virtual void CancelJobs() {}
     // Whether a job is open that FinishJobs will end: a print command's or a queue's (which
     // it may have to wait for), or a file named in place of a port.
     virtual bool HasOpenJobs() const { return false; }

@@ -106,16 +106,4 @@ std::optional<SaveFailure> ReplaceNameSafely(std::string_view dosName, std::stri
     return SaveTo(HostPath(dosName).string(), bytes, {}, Durability::Synced);
 }
 
-std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName) {
-    Result<std::string> target = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
-    if (!target) return SaveFailure{SaveStep::Create, target.error()};
-    int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);
-    if (!directory) return Failed(SaveStep::Create, error);
-    std::optional<TemporaryFile> probe = directory->CreateTemporary(nullptr, error);
-    if (!probe) return Failed(SaveStep::Create, error);
-    directory->Remove(probe->name);
-    return std::nullopt;
-}
-
 }  // namespace yal::platform

@@ -45,9 +45,4 @@ std::optional<SaveFailure> SaveHostFileSafely(const std::string& hostPath, std::
                                               std::string_view backupDosName = {},
                                               Durability durability = Durability::Synced);
 
-// Whether a save of the file could be made now: the file is not write-protected and a new
-// file can be created beside it. Lets a program find out before it does work whose result
-// it could not keep.
-std::optional<SaveFailure> CheckSaveIsPossible(std::string_view dosName);
-
 }  // namespace yal::platform

@@ -9,9 +9,9 @@ packages=(
   tmux xxd faketime hyperfine strace
   dpkg-dev man-db groff-base lintian
   dosfstools mtools fdisk sleuthkit
-  cups cups-client
+  cups cups-client cups-filters
   gdal-bin shapelib dbview pgdbf python3-dbfread
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
+  libcairo2-dev libfontconfig-dev libpng-dev fonts-dejavu-core poppler-utils ghostscript
   libzint-dev zbar-tools dmtx-utils
 )
 

@@ -74,11 +74,17 @@ std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view text, std::uin
     int n = static_cast<int>(wanted.size());
     int total = n * kButtonWidth + std::max(0, n - 1) * kButtonGap;
     int x = (w - total) / 2;
-    for (int i = 0; i < n; ++i) {
-        dialog.Insert(std::make_unique<Button>(Rect(x, h - 3, x + kButtonWidth, h - 1), wanted[static_cast<std::size_t>(i)]->title,
-                                               wanted[static_cast<std::size_t>(i)]->command, i == 0 ? bfDefault : bfNormal));
+    std::size_t defaultAt = 0;
+    for (std::size_t i = 0; (options & mfDefaultNo) && i < wanted.size(); ++i)
+        if (wanted[i]->flag == mfNoButton) defaultAt = i;
+    View* defaultButton = nullptr;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        View* button = dialog.Insert(std::make_unique<Button>(Rect(x, h - 3, x + kButtonWidth, h - 1), wanted[i]->title,
+                                                              wanted[i]->command, i == defaultAt ? bfDefault : bfNormal));
+        if (i == defaultAt) defaultButton = button;
         x += kButtonWidth + kButtonGap;
     }
+    if (defaultButton != nullptr && defaultAt != 0) defaultButton->Select();
     return program->ExecuteDialog(dialog);
 }
 

@@ -19,6 +19,9 @@ inline constexpr std::uint16_t mfYesButton = 0x0100;
 inline constexpr std::uint16_t mfNoButton = 0x0200;
 inline constexpr std::uint16_t mfOKButton = 0x0400;
 inline constexpr std::uint16_t mfCancelButton = 0x0800;
+// Nein is the default button (focused, taken by Enter) in place of the first one: for a
+// question whose Ja cannot be undone.
+inline constexpr std::uint16_t mfDefaultNo = 0x1000;
 inline constexpr std::uint16_t mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
 inline constexpr std::uint16_t mfOKCancel = mfOKButton | mfCancelButton;
 

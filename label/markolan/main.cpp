@@ -2,6 +2,7 @@
 #include "common/program_options.hpp"
 #include "label/markolan.hpp"
 #include "platform/cp437.hpp"
+#include "platform/print_interruption.hpp"
 
 namespace {
 
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (const std::string& argument : hostArguments) arguments.push_back(yal::Utf8ToCp437(argument));
     yal::Console console(yal::ConsoleLayout::Window);
+    // A signal ends the print command with the program, and one that comes while labels
+    // are printed lets the run call its queue job back and say which range stays open.
+    yal::platform::CatchPrintInterruptions();
     return yal::label::RunMarkolan(arguments, console);
 }

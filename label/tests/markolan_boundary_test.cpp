@@ -46,7 +46,10 @@ TEST_F(MarkolanBoundary, ASlowPrintCommandShowsThatTheJobIsHandedOver) {
     EXPECT_TRUE(yal::testing::TimeUntilShown(call).has_value());
     EXPECT_FALSE(fs::exists(printed)) << "shown while the command still waited";
 
-    // The line stands where its job is taken, and the run goes on to its end.
+    // The line stands where its job is taken, and the run goes on to its end. The run the
+    // terminal's end stopped left its range for the next one to ask about.
+    EXPECT_TRUE(fs::exists(directory_ / "TEST.LAB.LAUF"));
+    fs::remove(directory_ / "TEST.LAB.LAUF");
     WriteSerialLabel();
     auto outcome = Run({"TEST.LAB", "2"}, "", {{"YAL_LPT1", "|cat > '" + printed.string() + "'"}});
     EXPECT_EQ(outcome.exitCode, 0);
@@ -64,9 +67,18 @@ TEST_F(MarkolanBoundary, APrintCommandThatFailsLeavesTheSerialNumberUnstored) {
         EXPECT_EQ(outcome.output.find("FERTIG"), std::string::npos) << command;
         EXPECT_EQ(LabelBytes(), before) << command;
         EXPECT_FALSE(fs::exists(directory_ / "LABELDAT.ALT")) << command;
+        // Part of the job may be on paper: the next run must ask about the range. A command
+        // gone before the first label was sent (its pipe broke at once) has none of it.
+        bool tookTheLabels = std::string_view(command).starts_with("|cat");
+        EXPECT_TRUE(!tookTheLabels || fs::exists(directory_ / "TEST.LAB.LAUF")) << command;
+        if (fs::exists(directory_ / "TEST.LAB.LAUF")) {
+            EXPECT_EQ(yal::testing::ReadHostFile(directory_ / "TEST.LAB.LAUF"), "LAUF 101 BIS 105\r\n") << command;
+        }
+        fs::remove(directory_ / "TEST.LAB.LAUF");
     }
     auto outcome = Run({"TEST.LAB", "5"}, "", {{"YAL_LPT1", "|cat > " + (directory_ / "job").string()}});
     EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_FALSE(fs::exists(directory_ / "TEST.LAB.LAUF"));
     EXPECT_EQ(StoredSerial(), "105");
     EXPECT_NE(yal::testing::ReadHostFile(directory_ / "job").find("\r\t   105\r"), std::string::npos);
 }
@@ -146,21 +158,25 @@ TEST_F(MarkolanBoundary, APortThatLeadsIntoTheRunsOwnFilesIsRefused) {
     }
 }
 
-// The new file was renamed over a write-protected label file: 100 became 104.
-TEST_F(MarkolanBoundary, AWriteProtectedLabelFileStaysAsItIs) {
+// The new file was renamed over a write-protected label file: 100 became 104. Then the run
+// printed 101-104 without storing them, and the next run printed them again.
+TEST_F(MarkolanBoundary, AWriteProtectedLabelFileIsRefusedForASerialPrintBeforePrinting) {
     WriteSerialLabel();
     std::string before = LabelBytes();
     fs::permissions(directory_ / "TEST.LAB", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     auto outcome = Run({"TEST.LAB", "4"});
     EXPECT_EQ(outcome.exitCode, 5);
-    EXPECT_NE(outcome.output.find("FERTIG\nSpeichere die neue Seriennummer... \n"
-                                  "Labeldatei ist schreibgeschützt - Seriennummer nicht gespeichert\n"),
+    EXPECT_NE(outcome.output.find("Labeldatei ist schreibgeschützt - Seriennummer kann nicht gespeichert werden\n"),
               std::string::npos)
         << outcome.output;
     EXPECT_EQ(outcome.output.find("Laufzeitfehler"), std::string::npos);
     EXPECT_EQ(LabelBytes(), before);
-    EXPECT_NE(Printed().find("\r\t   104\r"), std::string::npos);
+    EXPECT_EQ(Printed(), "");
     EXPECT_FALSE(fs::exists(directory_ / "LABELDAT.ALT"));
+    // A reprint prints from it and leaves it as it is.
+    outcome = Run({"TEST.LAB", "1", "/N"}, "101\n");
+    EXPECT_NE(Printed().find("\r\t   101\r"), std::string::npos) << outcome.output;
+    EXPECT_EQ(LabelBytes(), before);
 }
 
 // The labels would carry numbers that the next run prints again.
@@ -206,6 +222,30 @@ TEST_F(MarkolanBoundary, ABackupThatCannotBeWrittenIsNamedAndTheNumberIsStored) 
     EXPECT_EQ(StoredSerial(), "103");
     EXPECT_TRUE(fs::is_empty(directory_ / "LABELDAT.ALT"));
     EXPECT_EQ(FilesIn(directory_.path()), 3u);  // label file, printer file, LABELDAT.ALT
+}
+
+// A safe replacement split the names of a hard-linked label file: a print through the
+// other name printed 101 and 102 a second time.
+TEST_F(MarkolanBoundary, ALabelFileWithASecondNameIsRefusedForSerialPrintsOnly) {
+    WriteSerialLabel();
+    fs::create_hard_link(directory_ / "TEST.LAB", directory_ / "ZWEIT.LAB");
+    const std::string before = LabelBytes();
+    for (const char* name : {"TEST.LAB", "ZWEIT.LAB"}) {
+        auto outcome = Run({name, "2"});
+        EXPECT_EQ(outcome.exitCode, exit_code::kLabelFileBusy) << name;
+        EXPECT_NE(outcome.output.find("Die Labeldatei hat 2 Namen (harte Links): kein Seriendruck !\n"
+                                      "Jeder Name zählte für sich - bitte eine Kopie statt des Links.\n"),
+                  std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(Printed(), "") << name;
+    }
+    EXPECT_EQ(LabelBytes(), before);
+    EXPECT_EQ(LabelBytes("ZWEIT.LAB"), before);
+    EXPECT_EQ(Run({"ZWEIT.LAB", "1", "/N"}, "7\n").exitCode, 0);
+    EXPECT_NE(Printed().find("\r\t     7\r"), std::string::npos) << Printed();
+    EXPECT_EQ(Run({"ZWEIT.LAB", "1", "/P"}, "N\n").exitCode, 0);
+    EXPECT_NE(Printed().find("PROBE"), std::string::npos);
+    EXPECT_EQ(fs::hard_link_count(directory_ / "TEST.LAB"), 2u);
 }
 
 // A FIFO blocked the program for ever in its open; /dev/zero was read without limit.

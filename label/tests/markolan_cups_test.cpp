@@ -1,13 +1,20 @@
 // markolan printing to CUPS queues of a real scheduler of the test's own.
 
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
 #include "label/exit_codes.hpp"
 #include "label/tests/markolan_fixture.hpp"
 #include "platform/testing/cups_scheduler.hpp"
+#include "platform/testing/writer_faults.hpp"
 
 namespace yal::label::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using yal::testing::ProgramCall;
 
 class MarkolanCups : public MarkolanRun {
 protected:
@@ -111,6 +118,25 @@ TEST_F(MarkolanCups, AStoppedOrRefusingQueueIsAPrinterThatIsNotReadyAndSaysWhy) 
         EXPECT_EQ(QueuedBytes(), "") << c.stop;
     }
     EXPECT_EQ(scheduler_->CompletedJobs("test"), 0);
+}
+
+// A signal half way through a job on a queue: the rest is never sent, the job is cancelled
+// on the queue instead of printed, and the range stays for the next run to ask about.
+TEST_F(MarkolanCups, ASignalDuringAQueueJobCancelsTheJob) {
+    WriteSerialLabel();
+    ProgramCall call{"markolan",
+                     {"TEST.LAB", "300000"},
+                     {{"YAL_LPT1", "cups:test"}, {"CUPS_SERVER", scheduler_->Server()}},
+                     "",
+                     directory_.path()};
+    int end = yal::testing::RunProgramSignalledWhen(call, SIGTERM, [&] { return scheduler_->Command("lpstat -o test | grep -q .") == 0; });
+    ASSERT_EQ(end, 128 + SIGTERM) << scheduler_->Log();
+    for (int i = 0; i < 200 && scheduler_->CompletedJobs("test") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(scheduler_->CompletedJobs("test"), 1) << scheduler_->Log();
+    EXPECT_EQ(QueuedBytes(), "");
+    EXPECT_EQ(StoredSerial(), "100");
+    EXPECT_TRUE(fs::exists(directory_ / "TEST.LAB.LAUF"));
 }
 
 TEST_F(MarkolanCups, AQueueThatDoesNotExistLeavesTheSerialNumberUnchanged) {

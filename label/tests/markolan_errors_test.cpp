@@ -95,6 +95,8 @@ TEST_F(MarkolanErrors, EveryErrorIsReportedAndTheSerialNumberKept) {
         WriteLabel(values, {"~SER_NR~ ~IMP~01"}, c.marker);
         std::string before = LabelBytes();
         std::filesystem::remove(Printer());
+        // A stop after labels went out leaves the journal of the run, which would stop the next case.
+        std::filesystem::remove(directory_ / "TEST.LAB.LAUF");
         auto outcome = Run(c.arguments, "", c.environment);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
         std::size_t at = outcome.output.find(c.message + "\n");

@@ -31,31 +31,32 @@ const fs::path& WatchedPrinter() {
 WriterCase SerialPrint() {
     WriterCase writer;
     writer.name = "markolan";
+    // A killed run leaves the journal of its range for the next one to ask about; each run
+    // here starts without one.
     writer.setUp = [](const fs::path& directory) {
         yal::testing::WriteHostFile(directory / "TEST.LAB", OldLabel());
         yal::testing::WriteHostFile(directory / "LABELDAT.ALT", kEarlierBackup);
+        fs::remove(directory / "TEST.LAB.LAUF");
     };
     // The backup receives the old label file, so it holds the earlier backup or that.
     writer.outputs = {{"TEST.LAB", OldLabel()}, {"LABELDAT.ALT", kEarlierBackup}};
-    writer.beside = {"lpt1.prn"};
+    writer.beside = {"lpt1.prn", "TEST.LAB.LAUF"};
     // A run of a few hundred labels, long enough for kills to land in every part of it. The
     // label file is named by its full path, so that the program finds the directory gone;
-    // LABELDAT.ALT goes into the working directory, which moves with it. On a full disk the
-    // printer is no file, so that only the label file meets it (a file size limit where no
-    // disk can be mounted would stop a printer file as well); on a read-only one it is
-    // watched from outside.
+    // LABELDAT.ALT goes into the working directory, which moves with it. On a full disk and
+    // a read-only one the printer is watched from outside: the run must find out before the
+    // first byte that it could not store its number (it once printed the labels and then
+    // ended "Laufzeitfehler 101: Datenträger voll", the next run printing them again).
     writer.program = [](const fs::path& directory, WriterFault fault) {
-        std::string printer = fault == WriterFault::FullDisk   ? std::string("/dev/null")
-                              : fault == WriterFault::ReadOnly ? WatchedPrinter().string()
-                                                               : (directory / "lpt1.prn").string();
+        bool watched = fault == WriterFault::FullDisk || fault == WriterFault::ReadOnly;
+        std::string printer = watched ? WatchedPrinter().string() : (directory / "lpt1.prn").string();
         return ProgramCall{"markolan", {(directory / "TEST.LAB").string(), "300"}, {{"YAL_LPT1", printer}}, "", directory};
     };
-    writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {
-        const char* said = fault == WriterFault::FullDisk ? "Laufzeitfehler" : "Die Labeldatei kann nicht neu geschrieben werden";
-        EXPECT_NE(outcome.text.find(said), std::string::npos) << outcome.text;
+    writer.failureReported = [](const WriterOutcome& outcome, WriterFault) {
+        EXPECT_NE(outcome.text.find("Die Labeldatei kann nicht neu geschrieben werden"), std::string::npos) << outcome.text;
     };
-    writer.afterFailure = [](const fs::path&, WriterFault fault) {
-        if (fault == WriterFault::ReadOnly && fs::exists(WatchedPrinter())) {
+    writer.afterFailure = [](const fs::path&, WriterFault) {
+        if (fs::exists(WatchedPrinter())) {
             EXPECT_EQ(yal::testing::ReadHostFile(WatchedPrinter()), "") << "printed before the refusal";
         }
     };

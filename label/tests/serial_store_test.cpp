@@ -15,17 +15,22 @@ using testing::WriteHostFile;
 const std::string kOld = "LETZTE SERIENNUMMER ________:100\r\nLABELTEXT:\r\n~SER_NR~\r\n";
 const std::string kNew = "LETZTE SERIENNUMMER ________:105\r\nLABELTEXT:\r\n~SER_NR~\r\n";
 
-bool Stored(const SerialStoreOutcome& outcome) {
-    return !outcome.writeProtected && outcome.labelFile.ok() && outcome.backup.ok();
+bool Stored(const SerialStoreOutcome& outcome) { return outcome.labelFile.ok() && outcome.backup.ok(); }
+
+// Both steps of an update at once, a failure to prepare counted as the label file's.
+SerialStoreOutcome StoreSerialNumber(std::string_view labelFileName, std::int32_t serial) {
+    auto store = SerialStore::Prepare(labelFileName, serial);
+    if (!store) return {store.error(), {}};
+    return (*store)->Commit(serial);
 }
 
-class SerialStore : public ::testing::Test {
+class SerialNumberUpdate : public ::testing::Test {
 protected:
     testing::TemporaryDirectory directory_;
     testing::WorkingDirectory inside_{directory_.path()};
 };
 
-TEST_F(SerialStore, OldFileBecomesTheBackupAndAnOlderBackupGoes) {
+TEST_F(SerialNumberUpdate, OldFileBecomesTheBackupAndAnOlderBackupGoes) {
     WriteHostFile(directory_ / "SERIE.LAB", kOld);
     WriteHostFile(directory_ / "LABELDAT.ALT", "older");
     ASSERT_TRUE(Stored(StoreSerialNumber("SERIE.LAB", 105)));
@@ -35,7 +40,7 @@ TEST_F(SerialStore, OldFileBecomesTheBackupAndAnOlderBackupGoes) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 2);
 }
 
-TEST_F(SerialStore, LabelFileOnAnotherFileSystemIsBackedUpByCopying) {
+TEST_F(SerialNumberUpdate, LabelFileOnAnotherFileSystemIsBackedUpByCopying) {
     std::string pattern = "/dev/shm/yal-label-XXXXXX";
     if (!::mkdtemp(pattern.data())) GTEST_SKIP() << "no /dev/shm to put a label file on another file system";
     std::filesystem::path other = pattern;
@@ -56,7 +61,7 @@ TEST_F(SerialStore, LabelFileOnAnotherFileSystemIsBackedUpByCopying) {
 }
 
 // The backup must hold the old text, not a second way to the file that now has the new one.
-TEST_F(SerialStore, SymbolicLinkToTheLabelFileGetsABackupOfTheOldText) {
+TEST_F(SerialNumberUpdate, SymbolicLinkToTheLabelFileGetsABackupOfTheOldText) {
     std::filesystem::create_directory(directory_ / "ablage");
     WriteHostFile(directory_ / "ablage" / "SERIE.LAB", kOld);
     std::filesystem::create_symlink("ablage/SERIE.LAB", directory_ / "SERIE.LAB");
@@ -67,13 +72,13 @@ TEST_F(SerialStore, SymbolicLinkToTheLabelFileGetsABackupOfTheOldText) {
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
 }
 
-TEST_F(SerialStore, LabelFileNamedLikeTheBackupIsNotLost) {
+TEST_F(SerialNumberUpdate, LabelFileNamedLikeTheBackupIsNotLost) {
     WriteHostFile(directory_ / "LABELDAT.ALT", kOld);
     ASSERT_TRUE(Stored(StoreSerialNumber("labeldat.alt", 105)));
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kNew);
 }
 
-TEST_F(SerialStore, MissingLabelFileIsAnError) {
+TEST_F(SerialNumberUpdate, MissingLabelFileIsAnError) {
     SerialStoreOutcome stored = StoreSerialNumber("FEHLT.LAB", 1);
     ASSERT_FALSE(stored.labelFile.ok());
     EXPECT_EQ(stored.labelFile.error().code, 2);
@@ -81,7 +86,7 @@ TEST_F(SerialStore, MissingLabelFileIsAnError) {
 }
 
 // A backup that could not be made once ended the run as if the number had not been stored.
-TEST_F(SerialStore, ABackupThatCannotBeMadeDoesNotKeepTheNumberFromBeingStored) {
+TEST_F(SerialNumberUpdate, ABackupThatCannotBeMadeDoesNotKeepTheNumberFromBeingStored) {
     WriteHostFile(directory_ / "SERIE.LAB", kOld);
     std::filesystem::create_directory(directory_ / "LABELDAT.ALT");
     SerialStoreOutcome stored = StoreSerialNumber("SERIE.LAB", 105);
@@ -92,7 +97,7 @@ TEST_F(SerialStore, ABackupThatCannotBeMadeDoesNotKeepTheNumberFromBeingStored) 
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 2);
 }
 
-TEST_F(SerialStore, ALinkPlantedAsTheBackupIsReplacedNotFollowed) {
+TEST_F(SerialNumberUpdate, ALinkPlantedAsTheBackupIsReplacedNotFollowed) {
     WriteHostFile(directory_ / "SERIE.LAB", kOld);
     WriteHostFile(directory_ / "VICTIM", "precious");
     std::filesystem::create_symlink(directory_ / "VICTIM", directory_ / "LABELDAT.ALT");
@@ -102,13 +107,25 @@ TEST_F(SerialStore, ALinkPlantedAsTheBackupIsReplacedNotFollowed) {
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
 }
 
+// A run the import ended early used fewer numbers than it planned: the last one it used counts.
+TEST_F(SerialNumberUpdate, ARunThatUsedFewerNumbersStoresTheLastItUsed) {
+    WriteHostFile(directory_ / "SERIE.LAB", kOld);
+    auto store = SerialStore::Prepare("SERIE.LAB", 110);
+    ASSERT_TRUE(store.ok());
+    EXPECT_EQ(ReadHostFile(directory_ / "SERIE.LAB"), kOld);
+    ASSERT_TRUE(Stored((*store)->Commit(105)));
+    EXPECT_EQ(ReadHostFile(directory_ / "SERIE.LAB"), kNew);
+    EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), kOld);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_.path()), {}), 2);
+}
+
 // Renaming the new file over a write-protected one once changed it anyway.
-TEST_F(SerialStore, AWriteProtectedLabelFileAndItsBackupStayAsTheyAre) {
+TEST_F(SerialNumberUpdate, AWriteProtectedLabelFileAndItsBackupStayAsTheyAre) {
     WriteHostFile(directory_ / "SERIE.LAB", kOld);
     WriteHostFile(directory_ / "LABELDAT.ALT", "older");
     std::filesystem::permissions(directory_ / "SERIE.LAB", std::filesystem::perms::owner_read);
     SerialStoreOutcome stored = StoreSerialNumber("SERIE.LAB", 105);
-    EXPECT_TRUE(stored.writeProtected);
+    EXPECT_EQ(stored.labelFile.error().code, 5);
     EXPECT_EQ(ReadHostFile(directory_ / "SERIE.LAB"), kOld);
     EXPECT_EQ(ReadHostFile(directory_ / "LABELDAT.ALT"), "older");
 }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kScheduler = "/usr/sbin/cupsd";
 constexpr const char* kSchedulerPrograms = "/usr/lib/cups";
+constexpr const char* kGenericPdfDriver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 constexpr auto kStartTime = std::chrono::seconds(15);
 constexpr auto kPrintTime = std::chrono::seconds(20);
 constexpr auto kStopTime = std::chrono::seconds(5);
@@ -37,9 +38,8 @@ constexpr const char* kPaperOutBackend =
     "echo 'STATE: +media-empty-error' >&2\n"
     "exit 4\n";
 
-std::string SchedulerConfiguration(const std::string& socket) {
-    return "Listen " + socket +
-           "\n"
+std::string SchedulerConfiguration(const std::string& socket, const std::string& network) {
+    return "Listen " + socket + "\n" + (network.empty() ? "" : "Listen " + network + "\nServerAlias *\n") +
            "LogLevel warn\n"
            "Browsing No\n"
            "WebInterface No\n"
@@ -75,7 +75,7 @@ bool WaitFor(std::chrono::seconds patience, auto condition) {
 
 }  // namespace
 
-std::unique_ptr<CupsScheduler> CupsScheduler::Start(std::string& whyNot) {
+std::unique_ptr<CupsScheduler> CupsScheduler::Start(std::string& whyNot, const std::string& network) {
     if (::geteuid() != 0) {
         whyNot = "a CUPS scheduler of the test's own needs root";
         return nullptr;
@@ -90,11 +90,11 @@ std::unique_ptr<CupsScheduler> CupsScheduler::Start(std::string& whyNot) {
         return nullptr;
     }
     std::unique_ptr<CupsScheduler> scheduler(new CupsScheduler);
-    if (!scheduler->Launch(whyNot)) return nullptr;
+    if (!scheduler->Launch(whyNot, network)) return nullptr;
     return scheduler;
 }
 
-bool CupsScheduler::Launch(std::string& whyNot) {
+bool CupsScheduler::Launch(std::string& whyNot, const std::string& network) {
     const fs::path& root = directory_.path();
     socket_ = (root / "cups.sock").string();
     // The scheduler's children run as lp and must reach the spool below this directory.
@@ -108,7 +108,7 @@ bool CupsScheduler::Launch(std::string& whyNot) {
     // Owned by root and closed to others: the scheduler runs them as root, so they can write anywhere.
     fs::permissions(root / "lib/backend/yaltestfile", fs::perms::owner_all);
     fs::permissions(root / "lib/backend/yaltestpaperout", fs::perms::owner_all);
-    WriteHostFile(root / "cupsd.conf", SchedulerConfiguration(socket_));
+    WriteHostFile(root / "cupsd.conf", SchedulerConfiguration(socket_, network));
     WriteHostFile(root / "cups-files.conf", FilesConfiguration(root));
     if (RunShell("chown -R lp:lp '" + root.string() + "/spool' '" + root.string() + "/cache' '" + root.string() + "/state' '" +
                  root.string() + "/log'") != 0) {
@@ -160,6 +160,10 @@ CupsScheduler::~CupsScheduler() {
 
 bool CupsScheduler::AddFileQueue(const std::string& queue, const fs::path& file) {
     return Command("lpadmin -p " + queue + " -E -v 'yaltestfile:" + file.string() + "' -m raw") == 0;
+}
+
+bool CupsScheduler::AddPdfFileQueue(const std::string& queue, const fs::path& file) {
+    return Command("lpadmin -p " + queue + " -E -v 'yaltestfile:" + file.string() + "' -P " + kGenericPdfDriver) == 0;
 }
 
 bool CupsScheduler::AddPaperOutQueue(const std::string& queue) {

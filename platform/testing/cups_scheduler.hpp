@@ -17,7 +17,9 @@ class CupsScheduler {
 public:
     // Nothing, with the reason in whyNot, where cupsd cannot run here (not root, cups not
     // installed, a scheduler that does not come up).
-    static std::unique_ptr<CupsScheduler> Start(std::string& whyNot);
+    // network, when given ("127.0.0.5:16631"), is an address it also listens on, as a print
+    // server for other PCs does.
+    static std::unique_ptr<CupsScheduler> Start(std::string& whyNot, const std::string& network = "");
     // Stops the scheduler, also when the test failed.
     ~CupsScheduler();
     CupsScheduler(const CupsScheduler&) = delete;
@@ -29,6 +31,9 @@ public:
     void ServeThisProcess();
     // A raw queue whose printer appends every job to the file; enabled and accepting.
     bool AddFileQueue(const std::string& queue, const std::filesystem::path& file);
+    // A normal queue for a PDF printer (cups-filters' generic PDF driver, its documents
+    // converted by the scheduler's filters) whose printer appends every job to the file.
+    bool AddPdfFileQueue(const std::string& queue, const std::filesystem::path& file);
     // A raw queue whose printer has no paper: the first job stops the queue with the
     // reason media-empty-error.
     bool AddPaperOutQueue(const std::string& queue);
@@ -45,7 +50,7 @@ public:
 
 private:
     CupsScheduler() = default;
-    bool Launch(std::string& whyNot);
+    bool Launch(std::string& whyNot, const std::string& network);
 
     TemporaryDirectory directory_;
     std::string socket_;

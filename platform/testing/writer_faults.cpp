@@ -101,6 +101,12 @@ int RunProgramDisturbedAfter(const ProgramCall& call, std::chrono::microseconds 
     return DisturbAndWait(StartProgram(call), delay, disturb);
 }
 
+int RunProgramSignalledWhen(const ProgramCall& call, int signal, const std::function<bool()>& ready) {
+    pid_t child = StartProgram(call);
+    for (int i = 0; i < 1000 && !ready(); ++i) SleepFor(std::chrono::milliseconds(10));
+    return DisturbAndWait(child, std::chrono::microseconds(0), [&] { ::kill(child, signal); });
+}
+
 RunEnd RunKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay) {
     return KillAfter(StartChild(work), delay);
 }

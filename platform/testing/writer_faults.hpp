@@ -29,6 +29,11 @@ RunEnd RunProgramKilledAfter(const ProgramCall& call, std::chrono::microseconds 
 int RunProgramDisturbedAfter(const ProgramCall& call, std::chrono::microseconds delay,
                              const std::function<void()>& disturb);
 
+// Starts a built program the same way and sends it the signal as soon as ready() holds
+// (asked every 10 ms, for at most ten seconds; then the signal goes all the same); its exit
+// code, or 128 + the signal that ended it.
+int RunProgramSignalledWhen(const ProgramCall& call, int signal, const std::function<bool()>& ready);
+
 // Runs work in a child process of the test and kills that the same way.
 RunEnd RunKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay);
 // Runs work in a child process, calls disturb after delay and waits for the child's end:

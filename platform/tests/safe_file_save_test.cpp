@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/dos_path.hpp"
+#include "platform/prepared_replacement.hpp"
 #include "platform/testing/permission_bits.hpp"
 #include "platform/testing/program_run.hpp"
 
@@ -96,11 +97,11 @@ TEST_F(SafeFileSave, ANewFileGetsThePermissionsOfAPlainCreation) {
 TEST_F(SafeFileSave, AWriteProtectedFileIsLeftAsItIs) {
     testing::WriteHostFile(directory_ / "RO.LAB", "old");
     fs::permissions(directory_ / "RO.LAB", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    for (std::optional<SaveFailure> failure : {CheckSaveIsPossible(Dos("RO.LAB")), SaveFileSafely(Dos("RO.LAB"), "new")}) {
-        ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->step, SaveStep::Create);
-        EXPECT_EQ(failure->error.code, 5);
-    }
+    std::optional<SaveFailure> failure = SaveFileSafely(Dos("RO.LAB"), "new");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, SaveStep::Create);
+    EXPECT_EQ(failure->error.code, 5);
+    EXPECT_EQ(PreparedReplacement::Prepare(Dos("RO.LAB"), "new").error().code, 5);
     EXPECT_EQ(testing::ReadHostFile(directory_ / "RO.LAB"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
 }
@@ -122,11 +123,23 @@ TEST_F(SafeFileSave, WhatIsNoRegularFileIsNeverReplaced) {
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 3);
 }
 
-TEST_F(SafeFileSave, TheCheckLeavesNothingBehind) {
+// The new file is complete on the disk before the work it records is done, and only its
+// commit changes the name; one never committed leaves nothing behind.
+TEST_F(SafeFileSave, APreparedReplacementChangesTheNameOnlyWhenCommitted) {
     testing::WriteHostFile(directory_ / "OK.LAB", "old");
-    EXPECT_FALSE(CheckSaveIsPossible(Dos("OK.LAB")));
-    EXPECT_FALSE(CheckSaveIsPossible(Dos("NEW.LAB")));
-    EXPECT_TRUE(CheckSaveIsPossible(Dos("none") + "\\X.LAB"));
+    fs::permissions(directory_ / "OK.LAB", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    {
+        auto dropped = PreparedReplacement::Prepare(Dos("OK.LAB"), "dropped");
+        ASSERT_TRUE(dropped.ok());
+    }
+    auto prepared = PreparedReplacement::Prepare(Dos("OK.LAB"), "new");
+    ASSERT_TRUE(prepared.ok());
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "OK.LAB"), "old");
+    ASSERT_TRUE((*prepared)->Commit().ok());
+    EXPECT_EQ(testing::ReadHostFile(directory_ / "OK.LAB"), "new");
+    EXPECT_EQ(fs::status(directory_ / "OK.LAB").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(PreparedReplacement::Prepare(Dos("none") + "\\X.LAB", "x").ok());
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_.path()), fs::directory_iterator()), 1);
 }
 

@@ -42,7 +42,7 @@ std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data)
                               {data.fileName, data.lineText}, mfWarning | mfOKButton);
         case Code::FileChanged:
             return MessageBox(Cp437("\x03%s\r\r\x03" "Die Datei wurde inzwischen geändert.\r\x03Trotzdem speichern ?"),
-                              {data.fileName}, mfWarning | mfYesButton | mfNoButton);
+                              {data.fileName}, mfWarning | mfYesButton | mfNoButton | mfDefaultNo);
     }
     return cmCancel;
 }

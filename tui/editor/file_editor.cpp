@@ -62,6 +62,7 @@ void FileEditor::TellOutsideCodePage437() {
 bool FileEditor::TakeFileBytes(const std::string& bytes) {
     FileText text = TextFromFileBytes(bytes);
     if (!SetText(text.cp437)) return false;
+    asRead_ = std::move(text.cp437);
     form_ = text.form;
     byteOrderMark_ = text.byteOrderMark;
     firstLineOutsideCp437_ = text.firstLineOutsideCp437;
@@ -126,8 +127,9 @@ bool FileEditor::SaveFile() {
         EditorDialog(EditorDialogCode::NotRegularFile, fileName);
         return false;
     }
-    if (ChangedOnDisk() && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
-    return WriteFile();
+    bool changed = ChangedOnDisk();
+    if (changed && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
+    return WriteFile(changed);
 }
 
 namespace {
@@ -140,9 +142,21 @@ std::string BackupName(const std::string& fileName) {
 
 }  // namespace
 
-bool FileEditor::WriteFile() {
+std::string FileEditor::TextOverChangedFile(const std::string&, const std::string&, std::string text) { return text; }
+
+bool FileEditor::WriteFile(bool overChangedFile) {
     std::string backup = (EditorShared().flags & efBackupFiles) ? BackupName(fileName) : std::string();
-    if (std::optional<platform::SaveFailure> failure = platform::SaveFileSafely(fileName, FileBytes(), backup)) {
+    std::string text = Text();
+    bool adjusted = false;
+    if (overChangedFile) {
+        if (Result<std::string> onDisk = platform::ReadFileBytes(fileName, TextBuffer::MaxTextLength); onDisk.ok()) {
+            std::string written = TextOverChangedFile(asRead_, TextFromFileBytes(*onDisk).cp437, text);
+            adjusted = written != text;
+            text = std::move(written);
+        }
+    }
+    if (std::optional<platform::SaveFailure> failure =
+            platform::SaveFileSafely(fileName, FileBytesFromText(text, form_, byteOrderMark_), backup)) {
         if (failure->error.code == platform::kLockViolation) {
             EditorDialog(EditorDialogCode::FileLocked, fileName);
             return false;
@@ -155,6 +169,11 @@ bool FileEditor::WriteFile() {
     modified = false;
     diskNewer = false;
     TakeDiskStamp();
+    asRead_ = std::move(text);
+    if (adjusted) {
+        (void)Reload();
+        SavedAdjusted();
+    }
     return true;
 }
 

@@ -57,15 +57,25 @@ public:
     // Called when fileName changed, so that the window can show its new title.
     std::function<void()> onFileNameChanged;
 
+protected:
+    // What a save writes over a file that another program changed since this editor read
+    // it, once the user said to save all the same: the text as it is, or adjusted to what
+    // the file now holds (asRead is the file's text as this editor last read or wrote it,
+    // onDisk its text now). The window shows what was written afterwards.
+    virtual std::string TextOverChangedFile(const std::string& asRead, const std::string& onDisk, std::string text);
+    // Called after a save that wrote an adjusted text, to tell the user.
+    virtual void SavedAdjusted() {}
+
 private:
     bool LoadFile();
     // Takes the bytes read from the file as the text; false when they do not fit.
     bool TakeFileBytes(const std::string& bytes);
     void TellOutsideCodePage437();
-    bool WriteFile();
+    bool WriteFile(bool overChangedFile);
     void TakeDiskStamp();
 
     bool valid_ = true;
+    std::string asRead_;  // the file's text as this editor last read or wrote it
     FileTextForm form_ = FileTextForm::Cp437;
     bool byteOrderMark_ = false;
     int firstLineOutsideCp437_ = 0;

@@ -140,6 +140,21 @@ Result<PreviewRequest> ParseCommandLine(const std::vector<std::string>& argument
             auto dpi = ParseWhole(*text);
             if (!dpi || *dpi < 10 || *dpi > 2400) return UsageError("--dpi nimmt eine ganze Zahl von 10 bis 2400, nicht \"" + *text + "\".");
             request.dotsPerInch = *dpi;
+        } else if (argument == "--graustufen") {
+            request.drawing.greyPictures = true;
+        } else if (argument == "--blatt") {
+            auto text = value();
+            if (!text) return missing();
+            request.drawing.sheetSize = SheetSizeNamed(*text);
+            if (!request.drawing.sheetSize)
+                return UsageError("--blatt nimmt A3, A4, A5, Letter oder Legal, nicht \"" + *text + "\".");
+        } else if (argument == "--png-seiten") {
+            auto text = value();
+            if (!text) return missing();
+            auto limit = ParseWhole(*text);
+            if (!limit || *limit < 1 || *limit > 100000)
+                return UsageError("--png-seiten nimmt eine Anzahl von 1 bis 100000, nicht \"" + *text + "\".");
+            request.pictureLimit = static_cast<std::size_t>(*limit);
         } else if (argument.size() > 1 && argument[0] == '-') {
             return UsageError("Unbekannte Option " + argument + ".");
         } else if (Status taken = takeInput(argument == "-" ? "" : argument); !taken) {
@@ -175,6 +190,9 @@ const char* HelpText() {
            "  --papierbreite MM    Papierbreite (Vorgabe 241,3 mm, mit --breit 377,8 mm)\n"
            "  --punktgroesse MM    Durchmesser eines Nadelpunkts (Vorgabe 0,34 mm bei 9, 0,20 mm bei 24 Nadeln)\n"
            "  --dpi N              Auflösung der PNG-Bilder (Vorgabe 216)\n"
+           "  --png-seiten N       höchstens N PNG-Bilder (Vorgabe 500)\n"
+           "  --graustufen         PNG-Bilder in 256 Graustufen statt schwarz-weiß\n"
+           "  --blatt A4           jede Seite auf einem Blatt A3, A4, A5, Letter oder Legal, in echter Größe\n"
            "  --hilfe              diese Hilfe\n"
            "\n"
            "Als Druckerport: YAL_LPT1='|punktor --pdf lauf.pdf' macht aus einem Serienlauf eine Vorschau.\n"

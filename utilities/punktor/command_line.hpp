@@ -20,6 +20,8 @@ struct PreviewRequest {
     std::optional<std::string> png;
     bool text = false;
     double dotsPerInch = 216;
+    // At most this many PNG pictures: a stream of form feeds must not fill a disk.
+    std::size_t pictureLimit = 500;
     PrinterSettings printer;
     DrawingOptions drawing;  // the paper width follows the carriage unless given
 };

@@ -20,11 +20,15 @@ bool Interpreter::Escape() {
     if (!cursor_.TakeByte(command)) return false;
     bool known = true;
     bool complete = SimpleEscape(command, known);
-    if (!known) {
-        known = true;
-        complete = SkippedEscape(command, known);
-    }
+    if (known) return complete;
+    known = true;
+    complete = ImageEscape(command, known);
+    if (known) return complete;
+    known = true;
+    const std::size_t start = cursor_.Position() - 2;
+    complete = SkippedEscape(command, known);
     if (!known) Unknown(2);
+    else paper_.report.passedOverBytes += cursor_.Position() - start;
     return complete;
 }
 
@@ -65,10 +69,11 @@ bool Interpreter::SimpleEscape(std::uint8_t command, bool& known) {
             state_.doubleWidth = Switch(n, state_.doubleWidth);
             return true;
         case '!':
-            // The master select: elite, (proportional), condensed, bold, double strike,
+            // The master select: elite, proportional, condensed, bold, double strike,
             // double width, italic, underline, bit by bit.
             if (!parameter()) return false;
             state_.pitch = (n & 1) ? Pitch::Elite : Pitch::Pica;
+            state_.proportional = n & 2;
             state_.condensed = n & 4;
             state_.doubleWidth = n & 32;
             state_.style = static_cast<std::uint8_t>((n & 8 ? kBold : 0) | (n & 16 ? kDoubleStrike : 0) |
@@ -109,24 +114,40 @@ bool Interpreter::SimpleEscape(std::uint8_t command, bool& known) {
         case '$': {
             int columns = 0;
             if (!cursor_.TakeWord(columns)) return false;
-            MoveTo(state_.leftMargin + columns * InchFraction(1, 60));
+            MoveTo(state_.leftMargin + columns * (state_.unit ? state_.unit : InchFraction(1, 60)));
             return true;
         }
         case '\\': {
             int step = 0;
             if (!cursor_.TakeWord(step)) return false;
             PaperLength unit = pins == PinCount::TwentyFour && state_.letterQuality ? InchFraction(1, 180) : InchFraction(1, 120);
-            MoveTo(x_ + static_cast<std::int16_t>(step) * unit);
+            MoveTo(x_ + static_cast<std::int16_t>(step) * (state_.unit ? state_.unit : unit));
             return true;
         }
         case '%':
             if (!parameter()) return false;
             state_.userDefinedSet = Switch(n, state_.userDefinedSet);
             return true;
+        case 'p':
+            if (!parameter()) return false;
+            state_.proportional = Switch(n, state_.proportional);
+            return true;
+        case 'w':
+            if (!parameter()) return false;
+            state_.doubleHeight = Switch(n, state_.doubleHeight);
+            return true;
+        case 'S':
+            // 0 raises the following characters, 1 lowers them; any other value changes nothing.
+            if (!parameter()) return false;
+            if (n == 0 || n == '0') state_.script = kSuperscript;
+            if (n == 1 || n == '1') state_.script = kSubscript;
+            return true;
+        case 'T': state_.script = 0; return true;
         case 'R':
             if (!parameter()) return false;
             state_.nationalSet = NationalSetOf(n).value_or(state_.nationalSet);
             return true;
+        case '(': return ExtendedCommand();
         case ':': return CopyRomCharacters();
         case '&': return DefineCharacters();
         default: break;

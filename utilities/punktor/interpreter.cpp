@@ -6,33 +6,97 @@ namespace yal::punktor {
 namespace {
 
 constexpr std::uint8_t kEscape = 0x1B;
+// Downloaded characters are kept until this many have gathered; then those that neither the
+// download areas nor the page under the head still name are let go.
+constexpr std::size_t kDownloadsHeld = 4096;
+
+// Keeps every page.
+class KeepingSink : public PageSink {
+public:
+    explicit KeepingSink(PrintedPaper& paper) : paper_(paper) {}
+    bool PageDone(const Page& page, const std::vector<DownloadedCharacter>&) override {
+        paper_.pages.push_back(page);
+        return true;
+    }
+
+private:
+    PrintedPaper& paper_;
+};
 
 }  // namespace
 
-PrintedPaper InterpretEscp(std::string_view stream, const PrinterSettings& settings) {
-    return Interpreter(stream, settings).Run();
+ReadReport InterpretEscp(ByteSource& stream, const PrinterSettings& settings, PageSink& sink) {
+    return Interpreter(stream, settings, sink, true).Run();
 }
 
-Interpreter::Interpreter(std::string_view stream, const PrinterSettings& settings)
-    : cursor_(stream), settings_(settings), state_(InitialState(settings.carriageWidth)), pageLength_(settings.pageLength) {
+PrintedPaper InterpretEscp(std::string_view stream, const PrinterSettings& settings) {
+    StringSource source(stream);
+    PrintedPaper paper;
+    KeepingSink sink(paper);
+    Interpreter interpreter(source, settings, sink, false);
+    paper.report = interpreter.Run();
+    paper.pins = settings.pins;
+    paper.downloads = interpreter.Downloads();
+    return paper;
+}
+
+Interpreter::Interpreter(ByteSource& stream, const PrinterSettings& settings, PageSink& sink, bool forgetDownloads)
+    : cursor_(stream), settings_(settings), sink_(sink), forgetDownloads_(forgetDownloads), state_(InitialState(settings.carriageWidth)),
+      pageLength_(settings.pageLength) {
     paper_.pins = settings.pins;
     for (auto& set : downloadSets_) set.fill(kBuiltInCharacter);
     paper_.pages.push_back(Page{pageLength_, 0, {}, {}});
 }
 
-PrintedPaper Interpreter::Run() && {
-    while (!cursor_.AtEnd()) {
+ReadReport Interpreter::Run() {
+    while (!stopped_ && !cursor_.AtEnd()) {
         std::size_t start = cursor_.Position();
         if (!Step()) {
-            paper_.report.cutBytes = cursor_.Position() - start + cursor_.Remaining();
+            paper_.report.cutBytes = cursor_.Position() - start + cursor_.SkipRest();
             break;
         }
         if (pageLimitReached_) {
-            paper_.report.bytesAfterPageLimit = cursor_.Remaining();
+            paper_.report.bytesAfterPageLimit = cursor_.SkipRest();
             break;
         }
+        if (paper_.pages.size() > 1) HandOnFinishedPages();
     }
-    return std::move(paper_);
+    HandOnFinishedPages();
+    if (!stopped_) stopped_ = !sink_.PageDone(paper_.pages.back(), paper_.downloads);
+    return paper_.report;
+}
+
+// Every page but the one under the head goes to the sink.
+void Interpreter::HandOnFinishedPages() {
+    const std::size_t finished = paper_.pages.size() - 1;
+    for (std::size_t page = 0; page < finished && !stopped_; ++page) stopped_ = !sink_.PageDone(paper_.pages[page], paper_.downloads);
+    paper_.pages.erase(paper_.pages.begin(), paper_.pages.begin() + static_cast<std::ptrdiff_t>(finished));
+    if (forgetDownloads_ && paper_.downloads.size() > kDownloadsHeld) ForgetUnusedDownloads();
+}
+
+void Interpreter::ForgetUnusedDownloads() {
+    std::vector<std::int32_t> renumbered(paper_.downloads.size(), kBuiltInCharacter);
+    auto keep = [&](std::int32_t& download) {
+        if (download == kBuiltInCharacter) return;
+        std::int32_t& number = renumbered[static_cast<std::size_t>(download)];
+        if (number == kBuiltInCharacter) number = 0;  // marked; numbered below
+    };
+    for (auto& set : downloadSets_)
+        for (std::int32_t& download : set) keep(download);
+    for (PrintedCharacter& character : paper_.pages.back().characters) keep(character.download);
+    std::vector<DownloadedCharacter> kept;
+    for (std::size_t old = 0; old < renumbered.size(); ++old) {
+        if (renumbered[old] == kBuiltInCharacter) continue;
+        renumbered[old] = static_cast<std::int32_t>(kept.size());
+        kept.push_back(std::move(paper_.downloads[old]));
+    }
+    auto renumber = [&](std::int32_t& download) {
+        if (download != kBuiltInCharacter) download = renumbered[static_cast<std::size_t>(download)];
+    };
+    for (auto& set : downloadSets_)
+        for (std::int32_t& download : set) renumber(download);
+    for (PrintedCharacter& character : paper_.pages.back().characters) renumber(character.download);
+    paper_.downloads = std::move(kept);
 }
 
 bool Interpreter::Step() {
@@ -73,7 +137,7 @@ void Interpreter::PrintCharacter(std::uint8_t code) {
     // A user-defined set without the built-in characters copied in prints nothing where no
     // character was downloaded.
     bool blank = state_.userDefinedSet && download == kBuiltInCharacter && !romCopied_[DownloadSet()];
-    PaperLength width = download == kBuiltInCharacter ? CellWidth(state_)
+    PaperLength width = download == kBuiltInCharacter ? CharacterWidth(state_, code)
                                                       : DownloadedWidth(paper_.downloads[static_cast<std::size_t>(download)]);
     width += ExtraSpace(state_, settings_.pins);
     // A character that would pass the right margin goes to the start of the next line.
@@ -83,8 +147,7 @@ void Interpreter::PrintCharacter(std::uint8_t code) {
     }
     bool underline = state_.style & kUnderline;
     if (!blank && (code != ' ' || underline || download != kBuiltInCharacter)) {
-        std::uint8_t style = state_.style | (state_.letterQuality ? kLetterQuality : 0);
-        paper_.pages.back().characters.push_back(PrintedCharacter{x_, y_, width, code, style, download, state_.nationalSet});
+        paper_.pages.back().characters.push_back(PrintedCharacter{x_, y_, width, code, PrintedStyle(state_), download, state_.nationalSet});
     }
     x_ += width;
 }

@@ -2,10 +2,11 @@
 
 namespace yal::punktor {
 
+bool HasInk(const Page& page) { return !page.characters.empty() || !page.images.empty(); }
+
 std::size_t PagesToShow(const PrintedPaper& paper) {
     std::size_t count = paper.pages.size();
-    const Page& last = paper.pages.back();
-    if (count > 1 && last.characters.empty() && last.images.empty() && last.reached == 0) --count;
+    while (count > 1 && !HasInk(paper.pages[count - 1])) --count;
     return count;
 }
 

@@ -17,6 +17,9 @@ enum StyleBit : std::uint8_t {
     kItalic = 4,
     kUnderline = 8,
     kLetterQuality = 16,
+    kDoubleHeight = 32,
+    kSuperscript = 64,
+    kSubscript = 128,
 };
 
 inline constexpr std::int32_t kBuiltInCharacter = -1;
@@ -78,6 +81,8 @@ struct ReadReport {
     std::size_t bytesAfterPageLimit = 0;
     std::size_t droppedColumns = 0;
     std::size_t droppedAdjacentDots = 0;
+    // Known commands the preview has nothing to draw for; no fault of the stream.
+    std::size_t passedOverBytes = 0;
     bool Clean() const {
         return unknownBytes == 0 && cutBytes == 0 && bytesAfterPageLimit == 0 && droppedColumns == 0 && droppedAdjacentDots == 0;
     }
@@ -91,7 +96,10 @@ struct PrintedPaper {
     ReadReport report;
 };
 
-// The pages worth showing: all but the empty page a last form feed begins.
+// Whether anything was printed on the page.
+bool HasInk(const Page& page);
+// The pages worth showing: all up to the last one with ink (the empty pages a run's last
+// feeds eject are left out), and at least the first.
 std::size_t PagesToShow(const PrintedPaper& paper);
 
 // The height of the head's reach below a print position: the span of its pins.

@@ -59,11 +59,12 @@ void Interpreter::AdvancePaper(PaperLength distance) {
 
 void Interpreter::StartPage(PaperLength length) {
     paper_.pages.back().reached = paper_.pages.back().length;
-    if (paper_.pages.size() >= settings_.pageLimit) {
+    if (pagesBegun_ >= settings_.pageLimit) {
         pageLimitReached_ = true;
         return;
     }
     paper_.pages.push_back(Page{length, 0, {}, {}});
+    ++pagesBegun_;
 }
 
 bool Interpreter::SetPageLength() {
@@ -78,17 +79,21 @@ bool Interpreter::SetPageLength() {
         if (inches >= 1 && inches <= 22) length = inches * kUnitsPerInch;
     }
     // Out of range, or lines of no height: the printer keeps its form length.
-    if (length <= 0) return true;
+    if (length > 0) SetFormLength(length);
+    return true;
+}
+
+void Interpreter::SetFormLength(PaperLength length) {
     pageLength_ = length;
     // The head's position becomes the top of form: the page so far ends here, and what was
     // printed on the head's line stands at the top of the next.
     if (y_ == 0) {
         paper_.pages.back().length = length;
-        return true;
+        return;
     }
-    if (paper_.pages.size() >= settings_.pageLimit) {
+    if (pagesBegun_ >= settings_.pageLimit) {
         pageLimitReached_ = true;
-        return true;
+        return;
     }
     PaperLength cut = y_;
     paper_.pages.back().length = cut;
@@ -97,7 +102,6 @@ bool Interpreter::SetPageLength() {
     Page& before = paper_.pages[paper_.pages.size() - 2];
     MoveFromTheCut(before.characters, paper_.pages.back().characters, cut);
     MoveFromTheCut(before.images, paper_.pages.back().images, cut);
-    return true;
 }
 
 bool Interpreter::SetVerticalTabs() {

@@ -1,5 +1,7 @@
 #include "utilities/punktor/printer_state.hpp"
 
+#include "utilities/punktor/proportional_widths.hpp"
+
 namespace yal::punktor {
 
 PrinterState InitialState(PaperLength carriageWidth) {
@@ -33,6 +35,19 @@ PaperLength CellWidth(const PrinterState& state) {
     if (state.condensed && state.pitch == Pitch::Pica) width = InchFraction(7, 120);
     if (state.condensed && state.pitch == Pitch::Elite) width = InchFraction(1, 20);
     return DoubleWide(state) ? 2 * width : width;
+}
+
+PaperLength CharacterWidth(const PrinterState& state, std::uint8_t code) {
+    if (!state.proportional) return CellWidth(state);
+    PaperLength width = ProportionalWidth(code);
+    // Condensed narrows a letter as it narrows pica to 17.14 characters per inch.
+    if (state.condensed) width = width * 7 / 12;
+    return DoubleWide(state) ? 2 * width : width;
+}
+
+std::uint8_t PrintedStyle(const PrinterState& state) {
+    return static_cast<std::uint8_t>(state.style | (state.letterQuality ? kLetterQuality : 0) | (state.doubleHeight ? kDoubleHeight : 0) |
+                                     state.script);
 }
 
 PaperLength ExtraSpace(const PrinterState& state, PinCount pins) {

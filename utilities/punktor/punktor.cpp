@@ -3,14 +3,15 @@
 #include "common/program_options.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_path_files.hpp"
-#include "utilities/punktor/cairo_output.hpp"
 #include "utilities/punktor/command_line.hpp"
-#include "utilities/punktor/text_view.hpp"
+#include "utilities/punktor/escp_interpreter.hpp"
+#include "utilities/punktor/preview_outputs.hpp"
 
 namespace yal::punktor {
 namespace {
 
 constexpr int kFailure = 1;
+constexpr int kNothingToShow = 3;
 
 int Fail(std::FILE* errors, const std::string& cp437Message) {
     std::fprintf(errors, "punktor: %s\n", Cp437ToUtf8(cp437Message).c_str());
@@ -37,37 +38,31 @@ void ReportUnread(std::FILE* errors, const ReadReport& report, std::size_t pageL
                      pageLimit);
 }
 
-Result<std::string> ReadInput(const std::string& input) {
-    return input.empty() ? platform::ReadStandardInput() : platform::ReadHostPath(input);
+// A stream with commands in it but nothing the preview can draw: a blank picture would
+// pass for a printout.
+bool OnlyPassedOver(const ReadReport& report, const PreviewOutputs& outputs) {
+    return report.passedOverBytes + report.unknownBytes + report.cutBytes > 0 && !outputs.AnyInk();
 }
 
-Status WriteFile(const std::string& name, const std::string& bytes) {
-    Status written = platform::ReplaceHostPath(name, bytes);
-    if (!written) return Error{Utf8ToCp437(name) + ": " + written.error().message, written.error().code};
-    return {};
-}
+// The input, piece by piece; a read that fails ends it and is kept.
+class InputSource : public ByteSource {
+public:
+    explicit InputSource(platform::HostInput& input) : input_(input) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        if (!failure_.ok()) return 0;
+        auto got = input_.Read(buffer, size);
+        if (got) return *got;
+        failure_ = got.error();
+        return 0;
+    }
+    const Status& Failure() const { return failure_; }
 
-Status WritePictures(const std::string& name, const std::vector<std::string>& pictures) {
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        Status written = WriteFile(pictures.size() == 1 ? name : NumberedName(name, i + 1), pictures[i]);
-        if (!written) return written;
-    }
-    return {};
-}
+private:
+    platform::HostInput& input_;
+    Status failure_;
+};
 
-Status WriteOutputs(const PreviewRequest& request, const PrintedPaper& paper) {
-    if (request.pdf) {
-        auto pdf = RenderPdf(paper, request.drawing);
-        if (!pdf) return pdf.error();
-        YAL_TRY(WriteFile(*request.pdf, *pdf));
-    }
-    if (request.png) {
-        auto pictures = RenderPngs(paper, request.drawing, request.dotsPerInch);
-        if (!pictures) return pictures.error();
-        YAL_TRY(WritePictures(*request.png, *pictures));
-    }
-    return {};
-}
+std::string InputName(const std::string& input) { return Utf8ToCp437(input.empty() ? "Standardeingabe" : input); }
 
 }  // namespace
 
@@ -92,13 +87,25 @@ int RunPunktor(const std::vector<std::string>& arguments, std::FILE* out, std::F
         std::fprintf(out, "punktor (YAL) %s\n", std::string(SuiteVersion()).c_str());
         return 0;
     }
-    auto stream = ReadInput(request->input);
-    if (!stream) return Fail(errors, Utf8ToCp437(request->input.empty() ? "Standardeingabe" : request->input) + ": " +
-                                         stream.error().message);
-    PrintedPaper paper = InterpretEscp(*stream, request->printer);
-    if (Status written = WriteOutputs(*request, paper); !written) return Fail(errors, written.error().message);
-    if (request->text || (!request->pdf && !request->png)) std::fputs(TextView(paper).c_str(), out);
-    ReportUnread(errors, paper.report, request->printer.pageLimit);
+    auto input = platform::HostInput::Open(request->input);
+    if (!input) return Fail(errors, InputName(request->input) + ": " + input.error().message);
+    InputSource source(**input);
+    PreviewOutputs outputs(*request, out);
+    const ReadReport report = InterpretEscp(source, request->printer, outputs);
+    if (!source.Failure()) return Fail(errors, InputName(request->input) + ": " + source.Failure().error().message);
+    if (OnlyPassedOver(report, outputs)) {
+        ReportUnread(errors, report, request->printer.pageLimit);
+        std::fprintf(errors, "punktor: Der Datenstrom enthält nichts, was die Vorschau zeigen kann (%s); keine Vorschau geschrieben\n",
+                     Counted(report.passedOverBytes + report.unknownBytes + report.cutBytes, "übergangen").c_str());
+        return kNothingToShow;
+    }
+    if (Status finished = outputs.Finish(); !finished) return Fail(errors, finished.error().message);
+    ReportUnread(errors, report, request->printer.pageLimit);
+    if (outputs.PicturesLeftOut() > 0) {
+        std::fprintf(errors, "punktor: nur die ersten %zu Seiten als PNG-Bilder geschrieben, %zu weitere nicht (--png-seiten N erlaubt mehr)\n",
+                     request->pictureLimit, outputs.PicturesLeftOut());
+        return kFailure;
+    }
     return 0;
 }
 

@@ -12,15 +12,9 @@ constexpr std::size_t kGlyphBatch = 4096;
 void SetInk(cairo_t* cairo) { cairo_set_source_rgb(cairo, kInk[0], kInk[1], kInk[2]); }
 
 void DrawLabelOutlines(cairo_t* cairo, const Sheet& sheet, const LabelOutline& labels) {
-    if (labels.width <= 0 || labels.height <= 0) return;
-    for (PaperLength top = labels.top; top + labels.height <= sheet.height; top += labels.height)
-        for (int column = 0; labels.across == 0 || column < labels.across; ++column) {
-            PaperLength left = labels.left + column * labels.width;
-            if (left + labels.width > sheet.width) break;
-            cairo_rectangle(cairo, left, top, labels.width, labels.height);
-        }
+    for (const LabelBox& box : LabelBoxes(sheet, labels)) cairo_rectangle(cairo, box.left, box.top, labels.width, labels.height);
     cairo_set_source_rgb(cairo, 0.25, 0.55, 0.9);
-    cairo_set_line_width(cairo, InchFraction(1, 144));
+    cairo_set_line_width(cairo, kStockLineWidth);
     cairo_stroke(cairo);
 }
 
@@ -31,13 +25,32 @@ void DrawPerforations(cairo_t* cairo, const Sheet& sheet) {
         cairo_line_to(cairo, sheet.width, sheet.pages[i].top);
     }
     cairo_set_source_rgb(cairo, 0.8, 0.8, 0.8);
-    cairo_set_line_width(cairo, InchFraction(1, 144));
+    cairo_set_line_width(cairo, kStockLineWidth);
     cairo_set_dash(cairo, &dash, 1, 0);
     cairo_stroke(cairo);
     cairo_set_dash(cairo, nullptr, 0, 0);
 }
 
-// Consecutive characters of one face and width go to cairo in one call.
+// How tall a character stands against a capital of the head, and how far down from the top
+// pin its baseline lies in capitals: double height doubles it downwards; a superscript is
+// two thirds as tall at the top of the line, a subscript at its foot.
+struct Heights {
+    double scale = 1;
+    double baseline = 1;
+};
+
+Heights HeightsOf(std::uint8_t style) {
+    Heights heights;
+    if (style & (kSuperscript | kSubscript)) heights.scale = 2.0 / 3;
+    heights.baseline = style & kSubscript ? 4.0 / 3 : heights.scale;
+    if (style & kDoubleHeight) {
+        heights.scale *= 2;
+        heights.baseline *= 2;
+    }
+    return heights;
+}
+
+// Consecutive characters of one face, width and height go to cairo in one call.
 class GlyphRun {
 public:
     GlyphRun(cairo_t* cairo, const BuiltInFont& font, PinCount pins) : cairo_(cairo), font_(font), pins_(pins) {}
@@ -45,12 +58,14 @@ public:
 
     void Add(const PrintedCharacter& character, PaperLength pageTop) {
         int face = BuiltInFont::FaceOf(character.style);
-        if (face != face_ || character.width != width_ || glyphs_.size() >= kGlyphBatch) {
+        Heights heights = HeightsOf(character.style);
+        if (face != face_ || character.width != width_ || heights.scale != scale_ || glyphs_.size() >= kGlyphBatch) {
             Flush();
             face_ = face;
             width_ = character.width;
+            scale_ = heights.scale;
         }
-        double baseline = pageTop + character.y + BuiltInFont::CapitalHeight(pins_);
+        double baseline = pageTop + character.y + heights.baseline * BuiltInFont::CapitalHeight(pins_);
         unsigned long index = font_.GlyphIndex(face, character.code, character.nationalSet);
         glyphs_.push_back(cairo_glyph_t{index, static_cast<double>(character.x), baseline});
         // Double strike: the head passes a second time half a dot lower.
@@ -62,6 +77,7 @@ private:
     void Flush() {
         if (glyphs_.empty()) return;
         cairo_matrix_t matrix = font_.Matrix(face_, width_, pins_);
+        cairo_matrix_scale(&matrix, 1, scale_);
         cairo_set_font_face(cairo_, font_.Face(face_));
         cairo_set_font_matrix(cairo_, &matrix);
         cairo_show_glyphs(cairo_, glyphs_.data(), static_cast<int>(glyphs_.size()));
@@ -73,6 +89,7 @@ private:
     PinCount pins_;
     int face_ = 0;
     PaperLength width_ = 0;
+    double scale_ = 1;
     std::vector<cairo_glyph_t> glyphs_;
 };
 
@@ -150,11 +167,15 @@ void SetUnhintedText(cairo_t* cairo) {
 
 void DrawSheet(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options,
                const BuiltInFont& font) {
-    SetUnhintedText(cairo);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
     if (options.labels) DrawLabelOutlines(cairo, sheet, *options.labels);
     if (options.mode == SheetMode::Continuous) DrawPerforations(cairo, sheet);
+    DrawInk(cairo, paper, sheet, options, font);
+}
+
+void DrawInk(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options, const BuiltInFont& font) {
+    SetUnhintedText(cairo);
     const double dotRadius = DotDiameter(paper.pins, options) / 2;
     for (const PlacedPage& placed : sheet.pages) DrawPage(cairo, paper, paper.pages[placed.page], placed.top, font, dotRadius);
 }

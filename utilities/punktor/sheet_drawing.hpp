@@ -12,5 +12,7 @@ namespace yal::punktor {
 // characters and, dot by dot, the downloaded ones.
 void DrawSheet(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options,
                const BuiltInFont& font);
+// Only the print of the sheet, in the ink colour at full alpha: for a coverage mask.
+void DrawInk(cairo_t* cairo, const PrintedPaper& paper, const Sheet& sheet, const DrawingOptions& options, const BuiltInFont& font);
 
 }  // namespace yal::punktor

@@ -117,7 +117,12 @@ std::string AreasText(const std::vector<GraphicArea>& areas) {
     return text + sizes;
 }
 
-void AppendPage(std::string& out, const Page& page, std::size_t number) {
+}  // namespace
+
+void AppendPageText(std::string& out, const Page& page, std::size_t number, TextViewNotes& notes) {
+    for (const PrintedCharacter& character : page.characters)
+        if (character.download != kBuiltInCharacter) notes.downloadedCodes.insert(character.code);
+    notes.graphics = notes.graphics || !page.images.empty();
     out += "Seite " + std::to_string(number) + " (" + MillimetreText(page.length, 0) + ")\n";
     std::vector<const PrintedCharacter*> characters;
     for (const PrintedCharacter& character : page.characters) characters.push_back(&character);
@@ -148,26 +153,23 @@ void AppendPage(std::string& out, const Page& page, std::size_t number) {
     for (const auto& [y, text] : lines) out += MillimetreText(y, 8) + " |" + text + "\n";
 }
 
-}  // namespace
+std::string NotesText(const TextViewNotes& notes) {
+    std::string text;
+    if (!notes.downloadedCodes.empty()) {
+        text += std::string(kDownloadMark) + " = geladenes Zeichen, Code";
+        for (int code : notes.downloadedCodes) text += " " + std::to_string(code);
+        text += "\n";
+    }
+    if (notes.graphics) text += std::string(kGraphicMark) + " = Grafik (Bitbild, etwa ein Code)\n";
+    return text;
+}
 
 std::string TextView(const PrintedPaper& paper) {
     std::string out;
-    std::set<int> downloadedCodes;
-    bool graphics = false;
-    for (std::size_t page = 0; page < PagesToShow(paper); ++page) {
-        const Page& current = paper.pages[page];
-        AppendPage(out, current, page + 1);
-        graphics = graphics || !current.images.empty();
-        for (const PrintedCharacter& character : current.characters)
-            if (character.download != kBuiltInCharacter) downloadedCodes.insert(character.code);
-    }
-    if (!downloadedCodes.empty()) {
-        out += std::string(kDownloadMark) + " = geladenes Zeichen, Code";
-        for (int code : downloadedCodes) out += " " + std::to_string(code);
-        out += "\n";
-    }
-    if (graphics) out += std::string(kGraphicMark) + " = Grafik (Bitbild, etwa ein Code)\n";
-    return out;
+    TextViewNotes notes;
+    const std::size_t pages = PagesToShow(paper);
+    for (std::size_t page = 0; page < pages; ++page) AppendPageText(out, paper.pages[page], page + 1, notes);
+    return out + NotesText(notes);
 }
 
 }  // namespace yal::punktor

@@ -57,7 +57,9 @@ std::uint16_t RunWithHelpContext(YalApplication& application, std::uint16_t cont
 }
 
 std::uint16_t ShowMessage(const EditorMessage& message) {
-    std::uint16_t answer = tui::MessageBox(message.text, BoxKind(message.kind) | BoxButtons(message.answers));
+    std::uint16_t options = BoxKind(message.kind) | BoxButtons(message.answers);
+    if (message.defaultNo) options |= tui::mfDefaultNo;
+    std::uint16_t answer = tui::MessageBox(message.text, options);
     return message.answers == EditorMessage::Answers::Ok ? cmOK : answer;
 }
 

@@ -41,7 +41,7 @@ std::optional<EditorMessage> EditorMessageFor(tui::EditorDialogCode code, const 
             return EditorMessage{EditorMessage::Kind::Warning,
                                  Centred(fileName) + "\r\r" + Centred(Cp437("Die Datei wurde inzwischen geändert.")) +
                                      "\r" + Centred("Trotzdem speichern ?"),
-                                 EditorMessage::Answers::YesNo};
+                                 EditorMessage::Answers::YesNo, true};
         case Code::FileLocked:
             return Error(Centred(fileName) + "\r\r" + Centred("wird gerade gedruckt: nicht gespeichert.") + "\r" +
                          Centred("Nach dem Druck noch einmal speichern."));

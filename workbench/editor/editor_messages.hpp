@@ -17,6 +17,7 @@ struct EditorMessage {
     Kind kind = Kind::Information;
     std::string text;
     Answers answers = Answers::Ok;
+    bool defaultNo = false;  // Nein, not Ja, is taken by Enter
 };
 
 // The box for a message code (0-5, 8, 14 and 15); none for the codes that open dialogs.

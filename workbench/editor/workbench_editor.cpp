@@ -1,6 +1,9 @@
 #include "workbench/editor/workbench_editor.hpp"
 
+#include "label/stored_serial_kept.hpp"
+#include "platform/cp437.hpp"
 #include "tui/editor/editor_commands.hpp"
+#include "workbench/shell/message_boxes.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -43,6 +46,16 @@ bool WorkbenchEditor::TogglePinAtCursor() {
     if (shown != kUnsetPin && shown != kSetPin) return false;
     const char toggled = static_cast<char>(shown == kUnsetPin ? kSetPin : kUnsetPin);
     return ReplaceRange(at, at + 1, std::string_view(&toggled, 1));
+}
+
+std::string WorkbenchEditor::TextOverChangedFile(const std::string& asRead, const std::string& onDisk, std::string text) {
+    if (std::optional<std::int32_t> kept = label::KeepStoredSerialNumber(asRead, onDisk, text)) keptSerial_ = *kept;
+    return text;
+}
+
+void WorkbenchEditor::SavedAdjusted() {
+    MessageBox("\x03" + Cp437("Die höhere Seriennummer ") + std::to_string(keptSerial_) + " der Datei bleibt.",
+               mfInformation | mfOKButton);
 }
 
 std::string WorkbenchEditor::TextToPrint() const { return hasSelection() ? SelectedText() : Text(); }

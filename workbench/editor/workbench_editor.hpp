@@ -26,10 +26,16 @@ public:
     // What raw printing sends: the marked bytes when a block is marked, else the whole text.
     std::string TextToPrint() const;
 
+protected:
+    // A label file keeps the higher serial number a serial print stored meanwhile.
+    std::string TextOverChangedFile(const std::string& asRead, const std::string& onDisk, std::string text) override;
+    void SavedAdjusted() override;
+
 private:
     bool TogglePinAtCursor();
 
     const bool& fontMode_;
+    std::int32_t keptSerial_ = 0;
 };
 
 }  // namespace yal::workbench

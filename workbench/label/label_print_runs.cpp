@@ -9,6 +9,7 @@
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/editor/unsaved_changes.hpp"
+#include "workbench/label/interrupted_run_box.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/shell/menu_path.hpp"
@@ -111,7 +112,8 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
     if (application.state().InputAccepted) {
         std::string parameterLine = LabelParameterLine(run, application.state().InputBuffer);
         std::string labelFile = LabelFileOf(application.state().InputBuffer);
-        if (OfferUnsavedChanges(application, labelFile) && PrinterIsSetUp() &&
+        if (OfferUnsavedChanges(application, labelFile) &&
+            (run != LabelRun::Serial || AskAboutInterruptedRun(labelFile)) && PrinterIsSetUp() &&
             RunAndReport(application, LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
             run == LabelRun::Serial)
             OpenEditor(application, labelFile, true);

@@ -1,6 +1,7 @@
 // Printer streams come from anything that prints: a damaged or foreign stream must give a
 // picture of what could be read and a count of what could not, never a crash or a hang.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,48 @@ void CheckPaper(const PrintedPaper& paper, std::size_t streamSize, const Printer
     }
 }
 
+// The stream as a pipe hands it over: a few bytes at a time.
+class Trickle : public ByteSource {
+public:
+    explicit Trickle(const std::string& bytes) : bytes_(bytes) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        std::size_t count = std::min({size, bytes_.size() - at_, 1 + reads_++ % 13});
+        bytes_.copy(buffer, count, at_);
+        at_ += count;
+        return count;
+    }
+
+private:
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+    std::size_t reads_ = 0;
+};
+
+// What each page holds, as the interpreter hands it on.
+class PageCounts : public PageSink {
+public:
+    bool PageDone(const Page& page, const std::vector<DownloadedCharacter>& downloads) override {
+        for (const PrintedCharacter& character : page.characters)
+            if (character.download >= static_cast<std::int32_t>(downloads.size())) yal::fuzz::Finding("download gone before its page");
+        counts.push_back(page.characters.size() * 1000 + page.images.size());
+        return true;
+    }
+    std::vector<std::size_t> counts;
+};
+
+// Read in pieces, the stream gives the pages and the report it gives read whole.
+void CheckPieces(const std::string& input, const PrinterSettings& settings, const PrintedPaper& whole) {
+    Trickle source(input);
+    PageCounts sink;
+    ReadReport report = InterpretEscp(source, settings, sink);
+    std::vector<std::size_t> counts;
+    for (const Page& page : whole.pages) counts.push_back(page.characters.size() * 1000 + page.images.size());
+    if (sink.counts != counts) yal::fuzz::Finding("pages differ when the stream comes in pieces");
+    if (report.unknownBytes != whole.report.unknownBytes || report.cutBytes != whole.report.cutBytes ||
+        report.bytesAfterPageLimit != whole.report.bytesAfterPageLimit || report.droppedColumns != whole.report.droppedColumns)
+        yal::fuzz::Finding("report differs when the stream comes in pieces");
+}
+
 void CheckStream(const std::string& input) {
     for (PinCount pins : {PinCount::Nine, PinCount::TwentyFour}) {
         PrinterSettings settings;
@@ -40,6 +83,7 @@ void CheckStream(const std::string& input) {
         settings.pageLimit = 50;
         PrintedPaper paper = InterpretEscp(input, settings);
         CheckPaper(paper, input.size(), settings);
+        CheckPieces(input, settings, paper);
         if (pins == PinCount::Nine) (void)TextView(paper);
     }
     // Drawing is cairo's work; a small picture now and then shows the model is drawable.
@@ -70,7 +114,7 @@ std::vector<std::string> Seeds() {
 std::vector<std::string> Tokens() {
     using namespace std::string_literals;
     std::vector<std::string> tokens;
-    for (char command : std::string("@xMPgEFGH45-W0123AJCDlQ%:&!$\\K*^(.B+ \x0f\x0e"))
+    for (char command : std::string("@xMPgEFGH45-W0123AJCDlQ%:&!$\\K*^(.B+ \x0f\x0eRpwSTYZ"))
         tokens.push_back("\x1b"s + command);
     for (const char* token : {"\r", "\n", "\t", "\x0c", "\x08", "\x0b", "\x0e", "\x0f", "\x12", "\x14", "\x7f", "\xff"}) tokens.emplace_back(token);
     tokens.push_back("\x00"s);

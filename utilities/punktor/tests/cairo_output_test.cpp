@@ -23,7 +23,7 @@ PrintedPaper Paper(std::vector<Page> pages) {
 
 // Paper two inches wide.
 DrawingOptions Narrow(SheetMode mode = SheetMode::PagePerFormFeed, std::optional<LabelOutline> labels = std::nullopt) {
-    return DrawingOptions{mode, labels, 2 * kInch, std::nullopt};
+    return DrawingOptions{mode, labels, 2 * kInch, std::nullopt, std::nullopt};
 }
 
 Picture OnlyPicture(const PrintedPaper& paper, const DrawingOptions& options, double dpi) {
@@ -51,6 +51,32 @@ TEST(CairoOutput, BuiltInCharactersFillTheirCellFromTheTopPin) {
     EXPECT_TRUE(picture.Dark(362, underline));
     EXPECT_TRUE(picture.Dark(428, underline));
     EXPECT_FALSE(picture.Dark(436, underline));
+}
+
+TEST(CairoOutput, DoubleHeightAndScriptsStandWhereThePinsPutThem) {
+    // An H one inch in and down at 360 dpi; a 9-pin capital is 35 pixels tall.
+    struct Case {
+        const char* what;
+        std::uint8_t style;
+        int top, bottom;  // the rows of ink, from the print position
+    } cases[] = {
+        {"normal", 0, 0, 35},
+        {"double height", kDoubleHeight, 0, 70},
+        {"superscript", kSuperscript, 0, 23},
+        {"subscript", kSubscript, 23, 47},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Paper({Page{3 * kInch, 0, {PrintedCharacter{kInch, kInch, kPica, 'H', c.style}}, {}}});
+        Picture picture = OnlyPicture(paper, Narrow(), 360);
+        int first = -1, last = -1;
+        for (int y = 330; y < 460; ++y)
+            if (picture.DarkInRow(y, 360, 396) > 0) {
+                if (first < 0) first = y - 360;
+                last = y - 360 + 1;
+            }
+        EXPECT_NEAR(first, c.top, 1) << c.what;
+        EXPECT_NEAR(last, c.bottom, 1) << c.what;
+    }
 }
 
 TEST(CairoOutput, ANationalSetDrawsItsOwnLetter) {
@@ -147,7 +173,7 @@ TEST(CairoOutput, AOneColumnLineIsOneWireWideAtEveryDensity) {
 
 TEST(CairoOutput, LabelOutlinesAndPerforationsOnALongSheet) {
     Page first{kInch, kInch, {PrintedCharacter{0, 0, kPica, 'A', 0}}, {}};
-    Page second{kInch, kInch / 2, {}, {}};
+    Page second{kInch, kInch / 2, {PrintedCharacter{0, kInch / 4, kPica, 'B', 0}}, {}};
     DrawingOptions options = Narrow(SheetMode::Continuous, LabelOutline{kInch / 2, kInch / 3, kInch / 10, 0});
     Picture picture = OnlyPicture(Paper({first, second}), options, 180);
     ASSERT_TRUE(picture.Valid());

@@ -73,6 +73,15 @@ TEST(EscpInterpreter, TheHeadGoesWhereFeedsTabsAndMarginsSendIt) {
         {"ESC @ back to pica", "\x1bM\x1b@AX", PinCount::Nine, {0, kInch / 10, 0}},
         {"right margin wraps", std::string(80, 'A') + "X", PinCount::Nine, {0, 0, kInch / 6}},
         {"ESC Q narrows the line", "\x1bQ\x05" "AAAAAX", PinCount::Nine, {0, 0, kInch / 6}},
+        {"proportional i", "\x1bp\x01iiX", PinCount::Nine, {0, 14 * kInch / 180, 0}},
+        {"proportional M", "\x1bp\x01MX", PinCount::Nine, {0, 27 * kInch / 180, 0}},
+        {"proportional through ESC !", "\x1b!\x02iX", PinCount::Nine, {0, 7 * kInch / 180, 0}},
+        {"proportional double width", "\x1bp\x01\x1bW\x01iX", PinCount::Nine, {0, 14 * kInch / 180, 0}},
+        {"ESC/P2 unit and relative feed", "\x1b(U\x01\x00\x0a\x1b(v\x02\x00\x24\x00X"s, PinCount::TwentyFour, {0, 0, kInch / 10}},
+        {"ESC/P2 absolute vertical position", "\x1b(U\x01\x00\x14\x1b(V\x02\x00\xb4\x00X"s, PinCount::TwentyFour, {0, 0, kInch}},
+        {"ESC $ in the unit of ESC ( U", "\x1b(U\x01\x00\x0a\x1b$\x68\x01X"s, PinCount::TwentyFour, {0, kInch, 0}},
+        {"ESC/P2 form length", "\x1b(U\x01\x00\x0a\x1b(C\x02\x00\x68\x01\x0cX"s, PinCount::TwentyFour, {1, 0, 0}},
+        {"proportional ends", "\x1bp\x01\x1bp\x00iX"s, PinCount::Nine, {0, kInch / 10, 0}},
     };
     for (const Case& c : cases) {
         PrintedPaper paper = Read(c.stream, c.pins);
@@ -143,6 +152,57 @@ TEST(EscpInterpreter, BitImagesKeepTheirDotsAndMoveTheHead) {
         EXPECT_EQ(WhereIsX(paper)->x, c.xAfter) << c.what;
         EXPECT_TRUE(paper.report.Clean()) << c.what;
     }
+}
+
+TEST(EscpInterpreter, DoubleHeightAndScriptsMarkTheCharacters) {
+    PrintedPaper paper = Read("\x1bw\x01" "A\x1bw\x00\x1bS\x00" "B\x1b!\x00" "C\x1bS\x01" "D\x1bTE\x1bS\x05" "F"s);
+    const auto& printed = paper.pages[0].characters;
+    ASSERT_EQ(printed.size(), 6u);
+    const std::uint8_t expected[] = {kDoubleHeight, kSuperscript, kSuperscript, kSubscript, 0, 0};
+    for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(printed[i].style, expected[i]) << printed[i].code;
+    EXPECT_EQ(printed[5].x, 5 * kInch / 10);  // the width of the cell stays
+    EXPECT_TRUE(paper.report.Clean());
+}
+
+TEST(EscpInterpreter, RasterGraphicsRowsBecomeDotColumns) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        std::string columns;
+        PaperLength pitch;
+    } cases[] = {
+        // Two rows of 16 dots at 180 per inch: ff 00 over 0f f0, each row a run of two bytes.
+        {"run-length literals", "\x1b.\x01\x14\x14\x02\x10\x00\x01\xff\x00\x01\x0f\xf0X"s,
+         "\x80\x80\x80\x80\xc0\xc0\xc0\xc0\x40\x40\x40\x40\x00\x00\x00\x00"s, kInch / 180},
+        // One row of 24 dots at 360 per inch: aa repeated three times.
+        {"a repeated byte", "\x1b.\x01\x0a\x0a\x01\x18\x00\xfe\xaaX"s, std::string(12, '\x80') + "", kInch / 360},
+        {"uncompressed", "\x1b.\x00\x14\x14\x01\x08\x00\x81X"s, "\x80\x00\x00\x00\x00\x00\x00\x80"s, kInch / 180},
+    };
+    for (const Case& c : cases) {
+        PrintedPaper paper = Read(c.stream, PinCount::TwentyFour);
+        ASSERT_EQ(paper.pages[0].images.size(), 1u) << c.what;
+        const PrintedImage& image = paper.pages[0].images[0];
+        std::string columns = image.data;
+        if (columns.size() == 24) {  // every other column of the repeated byte
+            std::string odd;
+            for (std::size_t i = 0; i < columns.size(); i += 2) odd += columns[i];
+            EXPECT_EQ(columns[1], '\0') << c.what;
+            columns = odd;
+        }
+        EXPECT_EQ(columns, c.columns) << c.what;
+        EXPECT_EQ(image.columnWidth, c.pitch) << c.what;
+        EXPECT_EQ(image.dotPitch, c.pitch) << c.what;
+        EXPECT_EQ(WhereIsX(paper)->x, static_cast<PaperLength>(image.data.size()) * c.pitch) << c.what;
+        EXPECT_TRUE(paper.report.Clean()) << c.what;
+    }
+    PrintedPaper cut = Read("X\x1b.\x01\x14\x14\x01\x10\x00\x01\xff"s, PinCount::TwentyFour);
+    EXPECT_EQ(cut.report.cutBytes, 10u);
+}
+
+TEST(EscpInterpreter, CommandsWithNothingToDrawAreCountedAsPassedOver) {
+    PrintedPaper paper = Read("\x1bt\x01\x1b(G\x01\x00\x01\x1b" "6A"s);
+    EXPECT_EQ(paper.report.passedOverBytes, 3u + 6u + 2u);
+    EXPECT_TRUE(paper.report.Clean());
 }
 
 // 8 dots a column at 60 per inch, columns of n bytes each.
@@ -239,6 +299,29 @@ TEST(EscpInterpreter, WhatCannotBeReadIsCountedAndTheRestStillPrints) {
         EXPECT_EQ(paper.report.cutBytes, c.cut) << c.what;
         EXPECT_EQ(WhereIsX(paper).has_value(), c.xPrinted) << c.what;
     }
+}
+
+// Pages handed on one by one: a character downloaded anew for every page keeps its own
+// dots on its page, also after the interpreter let the old definitions go.
+TEST(EscpInterpreter, PagesAreHandedOnWithTheDownloadsTheyName) {
+    class Checking : public PageSink {
+    public:
+        bool PageDone(const Page& page, const std::vector<DownloadedCharacter>& downloads) override {
+            if (page.characters.empty()) return true;  // the empty page after the last form feed
+            const PrintedCharacter& printed = page.characters.front();
+            EXPECT_EQ(downloads.at(static_cast<std::size_t>(printed.download)).columns.at(0), (pages % 256u) << 16) << pages;
+            ++pages;
+            return true;
+        }
+        std::size_t pages = 0;
+    } sink;
+    std::string stream = "\x1b:\x00\x00\x00\x1b%\x01"s;
+    for (int page = 0; page < 6000; ++page)
+        stream += "\x1b&\x00" "AA\x80"s + static_cast<char>(page % 256) + std::string(10, '\0') + "A\x0c";
+    StringSource source(stream);
+    ReadReport report = InterpretEscp(source, PrinterSettings{}, sink);
+    EXPECT_EQ(sink.pages, 6000u);
+    EXPECT_TRUE(report.Clean());
 }
 
 TEST(EscpInterpreter, PageLimitEndsTheReading) {

@@ -70,7 +70,7 @@ public:
     Picture Draw(bool pins24, double dotMillimetres, const std::string& extra = "") {
         std::string png = (directory_ / ("page" + extra + ".png")).string();
         auto drawn = RunProgram({"punktor",
-                                 {"--nadeln", pins24 ? "24" : "9", "--punktgroesse", std::to_string(dotMillimetres), "--endlos",
+                                 {"--nadeln", pins24 ? "24" : "9", "--punktgroesse", std::to_string(dotMillimetres), "--graustufen", "--endlos",
                                   "--dpi", std::to_string(kDpi), "--png", png, Printer().string()},
                                  {},
                                  "",

@@ -312,12 +312,13 @@ TEST_F(MarkolanPreview, PortMappedToThePreviewGivesAPdfInsteadOfPaper) {
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     std::string pdf = ReadHostFile(directory_ / "lauf.pdf");
     ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
-    // Four blocks with a page feed after every second, then the empty remainder block that
-    // follows full blocks: its feed and page feed eject a third, blank sheet, as on paper.
+    // Four blocks with a page feed after every second; the empty remainder block that
+    // follows full blocks ejects a third, blank sheet, which the preview leaves out as it
+    // leaves out every empty page at the end.
     std::size_t pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         if (pdf[at + 11] != 's') ++pages;
-    EXPECT_EQ(pages, 3u);
+    EXPECT_EQ(pages, 2u);
 }
 
 }  // namespace

@@ -28,13 +28,15 @@ TEST(NationalSets, EscRReplacesTheTwelveCharacters) {
         char set;
         const char* printed;
     } cases[] = {
-        {0, "#$@[\\]^`{|}~"}, {1, "#$à°ç§^`éùè¨"}, {2, "#$§ÄÖÜ^`äöüß"}, {3, "£$@[\\]^`{|}~"},  {4, "#$@ÆØÅ^`æøå~"},
-        {5, "#¤ÉÄÖÅÜéäöåü"}, {6, "#$@°\\é^ùàòèì"}, {7, "₧$@¡Ñ¿^`¨ñ}~"},  {9, "#¤ÉÆØÅÜéæøåü"}, {11, "#$á¡Ñ¿é`íñóú"},
-        {64, "#$§°'\"¶`©®†™"},
+        {0, "#$@[\\]^`{|}~"}, {1, "#$à°ç§^`éùè¨"},  {2, "#$§ÄÖÜ^`äöüß"},   {3, "£$@[\\]^`{|}~"},
+        {4, "#$@ÆØÅ^`æøå~"},  {5, "#¤ÉÄÖÅÜéäöåü"},  {6, "#$@°\\é^ùàòèì"},  {7, "₧$@¡Ñ¿^`¨ñ}~"},
+        {9, "#¤ÉÆØÅÜéæøåü"},  {11, "#$á¡Ñ¿é`íñóú"}, {64, "#$§°'\"¶`©®†™"},
     };
     for (const Case& c : cases) EXPECT_EQ(PrintedLine("\x1bR"s + c.set + twelve), c.printed) << int(c.set);
     // Other codes stay as they are; an unknown set keeps the one selected; ESC @ goes back.
-    EXPECT_EQ(PrintedLine("\x1bR\x02" "Ab1\x81"s), "Ab1ü");
+    EXPECT_EQ(PrintedLine("\x1bR\x02"
+                          "Ab1\x81"s),
+              "Ab1ü");
     EXPECT_EQ(PrintedLine("\x1bR\x02\x1bR\x63{"s), "ä");
     EXPECT_EQ(PrintedLine("\x1bR\x02\x1b@{"s), "{");
 }
@@ -43,7 +45,10 @@ TEST(NationalSets, TheShippedGermanDriversUmlautsPreviewAsUmlauts) {
     auto german = print::LoadDriver(std::string(YAL_BIN_DIR) + "/TREIBER/DEUTSCH.DRV");
     ASSERT_TRUE(german.ok());
     // "Müller Söhne, Straße 5 [Hof]" in code page 437.
-    std::string stream = print::PrintJobBytes("M\x81ller S\x94hne, Stra\xE1" "e 5 [Hof]\r\n", print::PageSettings{}, *german);
+    std::string stream = print::PrintJobBytes(
+        "M\x81ller S\x94hne, Stra\xE1"
+        "e 5 [Hof]\r\n",
+        print::PageSettings{}, *german);
     ASSERT_NE(stream.find("\x1bR\x02"), std::string::npos);
     EXPECT_EQ(PrintedLine(stream), "Müller Söhne, Straße 5 [Hof]");
 }

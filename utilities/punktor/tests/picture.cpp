@@ -62,6 +62,14 @@ double Picture::DarkShare(int left, int top, int right, int bottom) const {
     return all == 0 ? 0 : static_cast<double>(dark) / static_cast<double>(all);
 }
 
+std::vector<bool> Picture::DarkMask() const {
+    std::vector<bool> mask;
+    mask.reserve(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()));
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x) mask.push_back(Dark(x, y));
+    return mask;
+}
+
 int Picture::DarkInRow(int y, int left, int right) const {
     int dark = 0;
     for (int x = left; x < right; ++x) dark += Dark(x, y) ? 1 : 0;

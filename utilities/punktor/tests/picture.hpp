@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace yal::punktor::testing {
 
@@ -33,6 +34,8 @@ public:
     std::optional<PixelPoint> FirstInk(int left, int top, int right, int bottom) const;
     // The share of dark pixels in the rectangle [left, right) x [top, bottom).
     double DarkShare(int left, int top, int right, int bottom) const;
+    // Dark or not for every pixel, row by row.
+    std::vector<bool> DarkMask() const;
     // How many pixels of row y in [left, right) are dark.
     int DarkInRow(int y, int left, int right) const;
     // The rectangle [left, right) x [top, bottom) written as a PNG of its own.

@@ -53,6 +53,57 @@ TEST_F(PunktorProgram, SeveralPagesGiveNumberedPictures) {
     EXPECT_FALSE(std::filesystem::exists(directory_ / "lauf-4.png"));  // the form feed at the end ejects no fourth page
 }
 
+TEST_F(PunktorProgram, EmptyPagesAtTheEndAreNotWritten) {
+    WriteHostFile(directory_ / "run.prn", "A\x0c\x0c" "B\r\n\x0c\n\n\x0c\x0c\x0c");
+    auto outcome = Run({"--png", "lauf.png", "--seitenlaenge", "50,8", "run.prn"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+    // The blank second page between two printed ones stays; the four after the last do not.
+    for (const char* name : {"lauf-1.png", "lauf-2.png", "lauf-3.png"}) EXPECT_TRUE(std::filesystem::exists(directory_ / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "lauf-4.png"));
+}
+
+TEST_F(PunktorProgram, PicturesAreOneBitAndStopAtTheirLimit) {
+    std::string stream;
+    for (int page = 0; page < 12; ++page) stream += "Seite\x0c";
+    WriteHostFile(directory_ / "run.prn", stream);
+    auto outcome = Run({"--png", "lauf.png", "--png-seiten", "10", "--pdf", "lauf.pdf", "--seitenlaenge", "25,4", "run.prn"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.errors.find("nur die ersten 10 Seiten als PNG-Bilder geschrieben, 2 weitere nicht"), std::string::npos)
+        << outcome.errors;
+    EXPECT_TRUE(std::filesystem::exists(directory_ / "lauf-10.png"));
+    EXPECT_FALSE(std::filesystem::exists(directory_ / "lauf-11.png"));
+    std::string pdf = ReadHostFile(directory_ / "lauf.pdf");
+    EXPECT_NE(pdf.find("/Count 12"), std::string::npos);  // the PDF has every page
+    // 1-bit grey (IHDR bit depth 1, colour type 0); under label outlines 2 bits and a palette.
+    std::string picture = ReadHostFile(directory_ / "lauf-1.png");
+    EXPECT_EQ(picture.substr(24, 2), "\x01\x00"s);
+    ASSERT_EQ(Run({"--png", "etiketten.png", "--etikett", "70x20", "-"}, "Etikett").exitCode, 0);
+    picture = ReadHostFile(directory_ / "etiketten.png");
+    EXPECT_EQ(picture.substr(24, 2), "\x02\x03"s);
+    ASSERT_EQ(Run({"--png", "grau.png", "--graustufen", "-"}, "Etikett").exitCode, 0);
+    EXPECT_EQ(ReadHostFile(directory_ / "grau.png").substr(24, 2), "\x08\x00"s);  // 8-bit grey
+    ASSERT_EQ(Run({"--png-seiten", "0", "-"}, "A").exitCode, 2);
+}
+
+TEST_F(PunktorProgram, AStreamOnlyPassedOverIsNoPreview) {
+    struct Case {
+        const char* what;
+        std::string stream;
+        int exitCode;
+    } cases[] = {
+        {"settings only", "\x1b(U\x01\x00\x0a\x1bt\x01\x1bk\x00"s, 3},
+        {"unknown bytes only", "\x1b~\x01"s, 3},
+        {"feeds only: blank paper, as printed", "\r\n\x0c"s, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(directory_ / "lauf.pdf");
+        auto outcome = Run({"--pdf", "lauf.pdf", "-"}, c.stream);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.what;
+        EXPECT_EQ(std::filesystem::exists(directory_ / "lauf.pdf"), c.exitCode == 0) << c.what;
+        EXPECT_EQ(outcome.errors.find("nichts, was die Vorschau zeigen kann") != std::string::npos, c.exitCode != 0) << c.what;
+    }
+}
+
 TEST_F(PunktorProgram, WrongCallsAreRefusedAndWriteNothing) {
     WriteHostFile(directory_ / "run.prn", "A");
     struct Case {
@@ -81,11 +132,11 @@ TEST_F(PunktorProgram, WrongCallsAreRefusedAndWriteNothing) {
 
 TEST_F(PunktorProgram, AFailedPictureLeavesTheOldOneAsItWas) {
     WriteHostFile(directory_ / "lauf.png", "old picture");
-    WriteHostFile(directory_ / "run.prn", std::string(400, '\n'));  // 66 inches of continuous paper
+    WriteHostFile(directory_ / "run.prn", std::string(400, '\n') + "X");  // 66 inches of continuous paper
     auto outcome = Run({"--png", "lauf.png", "--endlos", "--dpi", "600", "run.prn"});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.errors.find("höchstens 32767 Pixel"), std::string::npos) << outcome.errors;
-    EXPECT_EQ(ReadHostFile(directory_ / "lauf.png"), "old picture");
+    EXPECT_TRUE(ReadHostFile(directory_ / "lauf.png") == "old picture");
 }
 
 TEST_F(PunktorProgram, HelpEndsWithSuccess) {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/testing/file_size_limit.hpp"
+#include "platform/testing/writer_faults.hpp"
 #include "tui/draw_buffer.hpp"
 #include "workbench/files/copy_file.hpp"
 #include "workbench/files/delete_file.hpp"
@@ -377,6 +381,33 @@ TEST_F(FileManagerTest, AFailedCopyKeepsTheOldTargetAndSaysSo) {
             EXPECT_EQ(entry.path().filename().string().find(".yal-"), std::string::npos);
     });
     Run();
+}
+
+// A copy onto a label file that a serial print in another program is printing from put a new
+// file under the name: the next run locked that one and printed the same numbers again.
+TEST_F(FileManagerTest, ACopyOntoALabelFileThatIsBeingPrintedIsRefused) {
+    WriteFile("NEU.LAB", "neu");
+    WriteFile("ZIEL.LAB", "wird gedruckt");
+    const fs::path released = home / "released";
+    int printer = yal::testing::RunDisturbedAfter(
+        [&] {
+            auto lock = platform::FileLock::Acquire(Dir() + "ZIEL.LAB", std::chrono::milliseconds(0));
+            for (int i = 0; lock.ok() && i < 400 && !fs::exists(released); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        },
+        std::chrono::milliseconds(300),
+        [&] {
+            StartConfigured();
+            CopyWithTarget(Dir() + "NEU.LAB", "ZIEL.LAB");
+            terminal.Key(key::Enter);  // the overwrite question
+            terminal.Then([this] {
+                EXPECT_TRUE(Shown("Die Zieldatei wird gerade gedruckt"));
+                EXPECT_EQ(ReadFile("ZIEL.LAB"), "wird gedruckt");
+            });
+            Run();
+            yal::testing::WriteHostFile(released, "");
+        });
+    EXPECT_EQ(printer, 0);
 }
 
 // A copy onto another user's link is refused, and the box says so, naming it.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/cp437.hpp"
 #include "platform/input_event.hpp"
+#include "platform/file_lock.hpp"
 #include "platform/testing/file_size_limit.hpp"
+#include "platform/testing/writer_faults.hpp"
 #include "workbench/label/label_presets.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
@@ -226,6 +230,35 @@ TEST_F(NewLabel, AFailedWriteKeepsTheOldFileAndTheWorkbenchWithItsTexts) {
     terminal.Then([this] { EXPECT_NE(FindText("Fehler beim Anlegen von").y, -1); });
     terminal.Key(key::Enter);
     Run();
+}
+
+// A new label file in place of one that another program is printing from would put a new
+// file under its name, which the next serial print would lock and count from anew.
+TEST_F(NewLabel, ALabelFileThatIsBeingPrintedIsNotReplaced) {
+    const std::string old = "ALTE DATEI\r\n";
+    WriteFile("ALT.LAB", old);
+    const fs::path released = home / "released";
+    int printer = yal::testing::RunDisturbedAfter(
+        [&] {
+            auto lock = platform::FileLock::Acquire(Dir() + "ALT.LAB", std::chrono::milliseconds(0));
+            for (int i = 0; lock.ok() && i < 400 && !fs::exists(released); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        },
+        std::chrono::milliseconds(300),
+        [&] {
+            StartConfigured();
+            CreateLabel("ALT.LAB");
+            terminal.Key(key::Enter);  // the overwrite question
+            terminal.Key(key::Enter);  // the presets
+            terminal.Then([this, old] {
+                EXPECT_NE(FindText("wird gerade gedruckt !").y, -1);
+                EXPECT_EQ(ReadFile("ALT.LAB"), old);
+            });
+            terminal.Key(key::Enter);
+            Run();
+            yal::testing::WriteHostFile(released, "");
+        });
+    EXPECT_EQ(printer, 0);
 }
 
 TEST_F(NewLabel, WildcardsDirectoriesAndPipesAreRefusedAndAnEmptyNameDoesNothing) {

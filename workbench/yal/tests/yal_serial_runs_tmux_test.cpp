@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <thread>
 
 #include "platform/testing/program_run.hpp"
+#include "platform/testing/writer_faults.hpp"
 #include "workbench/yal/tests/yal_session.hpp"
 
 namespace yal::workbench {
@@ -86,6 +88,36 @@ TEST_F(SerialRunsInTmux, ASaveDuringARunIsRefusedAndTheNextRunWaitsAndGoesOnFrom
     EXPECT_NE(yal::testing::ReadHostFile(home / "DEMO.LAB").find("LETZTE SERIENNUMMER ________:108\r\n"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(home / "DEMO.BAK"));  // the refused save made no backup either
+}
+
+// A run ended by a signal while its print command still had the job: the next serial print
+// from the LABEL menu asks in a box whether the labels were printed before it starts.
+TEST_F(SerialRunsInTmux, AfterAnInterruptedRunTheLabelMenuAsksAndJaGoesOnFromTheEndOfItsRange) {
+    int end = yal::testing::RunProgramSignalledWhen(SerialPrint("4"), SIGTERM, [&] { return TimesPrinted(Printed(), 104) > 0; });
+    ASSERT_EQ(end, 128 + SIGTERM);
+    ASSERT_TRUE(fs::exists(home / "DEMO.LAB.LAUF"));
+
+    YalSession session(home.path(), "DEMO.LAB", "-serial-box", "export YAL_LPT1='" + (home / "LPT1.PRN").string() + "';");
+    ASSERT_TRUE(session.WaitFor("LETZTE SERIENNUMMER ________:100")) << session.Screen();
+    session.Send("M-l");
+    ASSERT_TRUE(session.WaitFor("Seriendruck")) << session.Screen();
+    session.Send("s");
+    ASSERT_TRUE(session.WaitFor("SERIENDRUCK / Labeldatei und St")) << session.Screen();
+    session.Send("End");
+    session.Type(" 4");
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("Lauf 101-104 wurde unterbrochen.")) << session.Screen();
+    EXPECT_NE(session.Screen().find("Wurden diese Schilder gedruckt?"), std::string::npos) << session.Screen();
+    session.Send("Enter");  // Ja
+    ASSERT_TRUE(session.WaitFor("- EINRICHTEN -")) << session.Screen();
+    session.Send("Enter");
+    ASSERT_TRUE(session.WaitFor("F E R T I G  mit Seriendruck", true)) << session.Screen();
+
+    std::string printed = Printed();
+    for (int number = 101; number <= 108; ++number) EXPECT_EQ(TimesPrinted(printed, number), 1) << number << printed;
+    EXPECT_NE(yal::testing::ReadHostFile(home / "DEMO.LAB").find("LETZTE SERIENNUMMER ________:108\r\n"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(home / "DEMO.LAB.LAUF"));
 }
 
 }  // namespace
