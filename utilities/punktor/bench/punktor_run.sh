@@ -14,14 +14,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-# shellcheck source=../../../label/bench/label_headers.sh
-. "$top/label/bench/label_headers.sh"
-
-{
-  label_headers ""
-  printf 'LABELTEXT:\r\n'
-  printf 'Typenschild ~SACH_NUMMER~\r\nSerien-Nr. ~SER_NR~\r\nMusterfirma GmbH\r\n12345 Musterstadt\r\nDatum ~DATUM~\r\n'
-} > LAUF.LAB
+# shellcheck source=run_label.sh
+. "$top/utilities/punktor/bench/run_label.sh"
 
 YAL_LPT1="$work/lauf.prn" "$bin/markolan" LAUF.LAB 10000 </dev/null >/dev/null
 echo "stream of 10,000 labels: $(wc -c < lauf.prn) bytes"
