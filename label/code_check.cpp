@@ -44,14 +44,9 @@ std::optional<int> LowByte(std::string_view value) {
 // The tab stops as the printer keeps them, in dots of the grid: ascending, at most 32.
 std::vector<int> TabStopDots(std::string_view tabText, const DotGrid& grid) {
     std::vector<int> stops;
-    std::string_view rest = tabText;
-    while (!rest.empty() && stops.size() < static_cast<std::size_t>(kMaxTabStops)) {
-        std::size_t end = rest.find(';');
-        if (end == std::string_view::npos) break;
-        double millimetres = 0;
-        if (ParseDecimal(rest.substr(0, end), millimetres) != 0) break;
-        rest.remove_prefix(end + 1);
-        int dots = TabStopColumn(millimetres) * grid.columnsPerInch / kTabColumnsPerInch;
+    for (const TabItem& item : ReadTabItems(tabText)) {
+        if (item.code != 0) break;
+        int dots = item.column * grid.columnsPerInch / kTabColumnsPerInch;
         if (!stops.empty() && dots <= stops.back()) break;
         stops.push_back(dots);
     }

@@ -21,6 +21,23 @@ std::uint8_t TabStopColumn(double millimetres) {
     return static_cast<std::uint8_t>(low);
 }
 
+std::vector<TabItem> ReadTabItems(std::string_view tabText) {
+    std::vector<TabItem> items;
+    std::string_view rest = tabText;
+    while (!rest.empty() && items.size() < kMaxTabStops) {
+        std::size_t end = rest.find(';');
+        TabItem item;
+        item.text = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+        if (end != std::string_view::npos) rest.remove_prefix(end + 1);
+        double millimetres = 0;
+        item.code = ParseDecimal(item.text, millimetres);
+        if (item.code == 0) item.column = TabStopColumn(millimetres);
+        items.push_back(item);
+        if (item.code != 0) break;
+    }
+    return items;
+}
+
 Status PrinterControl::Open() {
     auto output = platform::CurrentMachine().printers->Open(port_);
     if (!output) return output.error();
@@ -59,17 +76,10 @@ Status PrinterControl::TabStops(std::string_view tabText) {
     }
     console_.Write("Konvertiere TABs... ");
     std::string stops;
-    std::string_view rest = tabText;
-    while (!rest.empty() && stops.size() < kMaxTabStops) {
-        // The item is the text before the next ";": a last number without one is empty.
-        std::size_t end = rest.find(';');
-        std::string_view item = end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
-        if (end != std::string_view::npos) rest.remove_prefix(end + 1);
-        double millimetres = 0;
-        int code = ParseDecimal(item, millimetres);
-        console_.Write(std::to_string(stops.size()) + "-" + std::string(item) + "-" + std::to_string(code) + ";");
-        if (code != 0) return ErrorStop(console_, "Fehler bei der Tabulatoreneingabe", exit_code::kBadLabelValue);
-        stops.push_back(static_cast<char>(TabStopColumn(millimetres)));
+    for (const TabItem& item : ReadTabItems(tabText)) {
+        console_.Write(std::to_string(stops.size()) + "-" + std::string(item.text) + "-" + std::to_string(item.code) + ";");
+        if (item.code != 0) return ErrorStop(console_, "Fehler bei der Tabulatoreneingabe", exit_code::kBadLabelValue);
+        stops.push_back(static_cast<char>(item.column));
     }
     console_.WriteLine();
     console_.WriteLine("OK");
