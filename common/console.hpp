@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 
 namespace yal {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "platform/byte_stream.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/byte_stream.hpp"
+#include "platform/files/host_file.hpp"
 
 namespace yal {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/hex_text.hpp"
-#include "platform/dos_find.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/machine.hpp"
 
 namespace yal {

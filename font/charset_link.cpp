@@ -4,9 +4,9 @@
 
 #include "common/hex_text.hpp"
 #include "common/text_lines.hpp"
-#include "platform/file_links.hpp"
-#include "platform/host_file.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/file_links.hpp"
+#include "platform/files/host_file.hpp"
+#include "platform/files/safe_file_save.hpp"
 
 namespace yal::font {
 namespace {

@@ -5,7 +5,7 @@
 #include "common/hex_text.hpp"
 #include "common/number_text.hpp"
 #include "common/text_lines.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/machine.hpp"
 
 namespace yal::font {

@@ -1,7 +1,7 @@
 #include "font/workshop_files.hpp"
 
 #include "font/mask_file.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 
 namespace yal::font {
 

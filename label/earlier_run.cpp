@@ -9,7 +9,7 @@
 #include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/files/file_lock.hpp"
 
 namespace yal::label {
 namespace {

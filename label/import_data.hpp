@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/mapped_file.hpp"
+#include "platform/files/mapped_file.hpp"
 
 namespace yal::label {
 

@@ -1,7 +1,7 @@
 #include "label/label_file.hpp"
 
 #include "common/text_lines.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 
 namespace yal::label {
 namespace {

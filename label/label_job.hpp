@@ -16,7 +16,7 @@
 #include "label/run_journal.hpp"
 #include "label/run_messages.hpp"
 #include "label/serial_store.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/files/file_lock.hpp"
 
 namespace yal::label {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/console.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/files/file_lock.hpp"
 
 namespace yal::label {
 

@@ -15,9 +15,9 @@
 #include "label/serial_run.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/machine.hpp"
-#include "platform/print_interruption.hpp"
+#include "platform/printer/print_interruption.hpp"
 
 namespace yal::label {
 namespace {

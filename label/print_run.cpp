@@ -11,10 +11,10 @@
 #include "label/printer_control.hpp"
 #include "label/run_messages.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
-#include "platform/mapped_file.hpp"
+#include "platform/files/host_file.hpp"
+#include "platform/files/mapped_file.hpp"
 #include "platform/machine.hpp"
-#include "platform/print_interruption.hpp"
+#include "platform/printer/print_interruption.hpp"
 
 namespace yal::label {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/cp437.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
-#include "platform/print_interruption.hpp"
+#include "platform/printer/print_interruption.hpp"
 
 namespace yal::label {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/console.hpp"
-#include "platform/printer_ports.hpp"
+#include "platform/printer/printer_ports.hpp"
 #include "platform/result.hpp"
 
 namespace yal::label {

@@ -3,9 +3,9 @@
 #include "common/number_text.hpp"
 #include "common/text_lines.hpp"
 #include "label/label_file.hpp"
-#include "platform/dos_find.hpp"
-#include "platform/host_file.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/host_file.hpp"
+#include "platform/files/safe_file_save.hpp"
 
 namespace yal::label {
 namespace {

@@ -9,8 +9,8 @@
 #include "label/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_links.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/file_links.hpp"
+#include "platform/files/host_file.hpp"
 
 namespace yal::label {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "label/label_file.hpp"
-#include "platform/file_links.hpp"
+#include "platform/files/file_links.hpp"
 #include "platform/host_error.hpp"
-#include "platform/host_file.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/host_file.hpp"
+#include "platform/files/safe_file_save.hpp"
 
 namespace yal::label {
 namespace {

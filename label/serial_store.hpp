@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prepared_replacement.hpp"
+#include "platform/files/prepared_replacement.hpp"
 #include "platform/result.hpp"
 
 namespace yal::label {

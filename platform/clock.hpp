@@ -30,11 +30,4 @@ std::unique_ptr<Clock> MakeHostClock();
 // 18.2065 a second), as the timer interrupt counted them.
 std::uint32_t TicksSinceMidnight(const DateTime& time);
 
-// The clock of the tests: stands still until moved.
-class FixedClock : public Clock {
-public:
-    DateTime Now() override { return now; }
-    DateTime now;
-};
-
 }  // namespace yal::platform

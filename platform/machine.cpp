@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/posix_terminal.hpp"
+#include "platform/terminal/posix_terminal.hpp"
 
 namespace yal::platform {
 namespace {

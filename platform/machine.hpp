@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/cell_screen.hpp"
+#include "platform/terminal/cell_screen.hpp"
 #include "platform/clock.hpp"
-#include "platform/disk_services.hpp"
-#include "platform/printer_ports.hpp"
+#include "platform/disk/disk_services.hpp"
+#include "platform/printer/printer_ports.hpp"
 #include "platform/speaker.hpp"
-#include "platform/terminal.hpp"
+#include "platform/terminal/terminal.hpp"
 
 namespace yal::platform {
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace yal::platform {
 
@@ -22,12 +21,5 @@ public:
 // Real tones on a Linux console where the program may sound them, else one terminal bell
 // per sequence (when there is a terminal to ring).
 std::unique_ptr<Speaker> MakeHostSpeaker();
-
-// The speaker of the tests: remembers every sequence.
-class RecordingSpeaker : public Speaker {
-public:
-    void Play(std::span<const Tone> tones) override { sequences.emplace_back(tones.begin(), tones.end()); }
-    std::vector<std::vector<Tone>> sequences;
-};
 
 }  // namespace yal::platform

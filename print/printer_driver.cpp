@@ -2,7 +2,7 @@
 
 #include "common/hex_text.hpp"
 #include "common/text_lines.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 
 namespace yal::print {
 namespace {

@@ -1,6 +1,6 @@
 #include "tui/button.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/group.hpp"
 #include "tui/view_host.hpp"
 

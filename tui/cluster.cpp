@@ -1,6 +1,6 @@
 #include "tui/cluster.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/group.hpp"
 
 namespace yal::tui {

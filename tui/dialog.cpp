@@ -1,6 +1,6 @@
 #include "tui/dialog.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 
 namespace yal::tui {
 

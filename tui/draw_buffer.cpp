@@ -1,6 +1,6 @@
 #include "tui/draw_buffer.hpp"
 
-#include "platform/key_decoder.hpp"
+#include "platform/terminal/key_decoder.hpp"
 
 namespace yal::tui {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cell_screen.hpp"
+#include "platform/terminal/cell_screen.hpp"
 
 namespace yal::tui {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/cp437.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "tui/button.hpp"
 #include "tui/draw_buffer.hpp"
 #include "tui/file_input_line.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_find.hpp"
+#include "platform/files/dos_find.hpp"
 
 namespace yal::tui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 
 namespace yal::tui {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/little_endian.hpp"
 
 namespace yal::tui {

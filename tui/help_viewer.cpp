@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/program.hpp"
 #include "tui/scroll_bar.hpp"
 

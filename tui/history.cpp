@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/input_line.hpp"
 #include "tui/scroll_bar.hpp"
 

@@ -1,6 +1,6 @@
 #include "tui/list_viewer.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/draw_buffer.hpp"
 #include "tui/group.hpp"
 #include "tui/scroll_bar.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/group.hpp"
 #include "tui/view_host.hpp"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cell_screen.hpp"
-#include "platform/terminal.hpp"
+#include "platform/terminal/cell_screen.hpp"
+#include "platform/terminal/terminal.hpp"
 #include "tui/command_set.hpp"
 #include "tui/group.hpp"
 #include "tui/view_host.hpp"

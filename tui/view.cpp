@@ -1,7 +1,7 @@
 #include "tui/view.hpp"
 
-#include "platform/cell_screen.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/cell_screen.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/group.hpp"
 #include "tui/view_host.hpp"
 

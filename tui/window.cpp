@@ -1,6 +1,6 @@
 #include "tui/window.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/frame.hpp"
 #include "tui/scroll_bar.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/video.hpp"
-#include "platform/headless_terminal.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/program_run.hpp"
 

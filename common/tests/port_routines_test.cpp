@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "common/video.hpp"
-#include "platform/fake_printer_ports.hpp"
+#include "platform/testing/fixed_clock.hpp"
+#include "platform/testing/recording_speaker.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/program_run.hpp"
 

@@ -11,10 +11,10 @@
 #include "dbase/table_header.hpp"
 #include "dbase/text_buffer.hpp"
 #include "dbase/tablexor/keyboard_watch.hpp"
-#include "platform/break_key.hpp"
+#include "platform/terminal/break_key.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_links.hpp"
-#include "platform/byte_stream.hpp"
+#include "platform/files/file_links.hpp"
+#include "platform/files/byte_stream.hpp"
 
 namespace yal::dbase {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/port_routines.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 
 namespace yal::clustrax {
 namespace {

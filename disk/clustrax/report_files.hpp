@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/byte_stream.hpp"
+#include "platform/files/byte_stream.hpp"
 #include "platform/result.hpp"
 
 namespace yal::clustrax {

@@ -7,7 +7,7 @@
 #include "disk/fat/allocation_table.hpp"
 #include "disk/fat/volume_parameters.hpp"
 #include "disk/fat/working_memory.hpp"
-#include "platform/disk_services.hpp"
+#include "platform/disk/disk_services.hpp"
 #include "platform/result.hpp"
 
 namespace yal::fat {

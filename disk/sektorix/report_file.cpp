@@ -1,7 +1,7 @@
 #include "disk/sektorix/report_file.hpp"
 
 #include "common/text_lines.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/safe_file_save.hpp"
 
 namespace yal::sektorix {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "disk/sektorix/work_file_header.hpp"
-#include "platform/disk_services.hpp"
+#include "platform/disk/disk_services.hpp"
 #include "platform/result.hpp"
 
 namespace yal::sektorix {

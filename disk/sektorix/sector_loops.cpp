@@ -11,9 +11,9 @@
 #include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/text_handoff.hpp"
 #include "disk/sektorix/work_file_lines.hpp"
-#include "platform/byte_stream.hpp"
+#include "platform/files/byte_stream.hpp"
 #include "platform/cp437.hpp"
-#include "platform/file_links.hpp"
+#include "platform/files/file_links.hpp"
 #include "platform/host_error.hpp"
 
 namespace yal::sektorix {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/console.hpp"
-#include "platform/disk_services.hpp"
+#include "platform/disk/disk_services.hpp"
 
 namespace yal::sektorix {
 

@@ -1,7 +1,7 @@
 #include "disk/sektorix/work_file_header.hpp"
 
 #include "disk/sektorix/line_scanner.hpp"
-#include "platform/byte_stream.hpp"
+#include "platform/files/byte_stream.hpp"
 
 namespace yal::sektorix {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_stream.hpp"
+#include "platform/files/byte_stream.hpp"
 
 namespace yal::sektorix {
 

@@ -4,7 +4,7 @@
 
 #include "common/text_lines.hpp"
 #include "font/download.hpp"
-#include "platform/fake_printer_ports.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/fuzz_driver.hpp"
 

@@ -6,7 +6,7 @@
 #include "font/download.hpp"
 #include "font/mask_conversion.hpp"
 #include "font/mask_file.hpp"
-#include "platform/fake_printer_ports.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/fuzz_driver.hpp"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "font/charset_link.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 #include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::font {

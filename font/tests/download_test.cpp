@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fake_printer_ports.hpp"
-#include "platform/host_file.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/program_run.hpp"
 

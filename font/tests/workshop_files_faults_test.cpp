@@ -12,7 +12,7 @@
 
 #include "font/mask_file.hpp"
 #include "font/workshop_files.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 #include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::font {

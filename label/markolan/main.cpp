@@ -2,7 +2,7 @@
 #include "common/program_options.hpp"
 #include "label/markolan.hpp"
 #include "platform/cp437.hpp"
-#include "platform/print_interruption.hpp"
+#include "platform/printer/print_interruption.hpp"
 
 namespace {
 

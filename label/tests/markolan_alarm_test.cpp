@@ -7,8 +7,10 @@
 #include "label/exit_codes.hpp"
 #include "label/markolan.hpp"
 #include "label/tests/markolan_fixture.hpp"
-#include "platform/fake_printer_ports.hpp"
-#include "platform/headless_terminal.hpp"
+#include "platform/testing/fixed_clock.hpp"
+#include "platform/testing/recording_speaker.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "platform/machine.hpp"
 #include "platform/speaker.hpp"
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/key_decoder.hpp"
+#include "platform/terminal/key_decoder.hpp"
 #include "platform/testing/fuzz_driver.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/printer_ports.hpp"
+#include "platform/printer/printer_ports.hpp"
 #include "platform/testing/cups_scheduler.hpp"
 #include "platform/testing/program_run.hpp"
 

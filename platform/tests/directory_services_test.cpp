@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/directory_services.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/file_copy.hpp"
+#include "platform/files/directory_services.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/file_copy.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/program_run.hpp"
 

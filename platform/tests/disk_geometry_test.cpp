@@ -1,4 +1,4 @@
-#include "platform/disk_geometry.hpp"
+#include "platform/disk/disk_geometry.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/disk_services.hpp"
+#include "platform/disk/disk_services.hpp"
 
 #include <gtest/gtest.h>
 

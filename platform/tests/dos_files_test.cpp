@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/dos_find.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;

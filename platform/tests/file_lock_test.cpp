@@ -1,4 +1,4 @@
-#include "platform/file_lock.hpp"
+#include "platform/files/file_lock.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/dos_path.hpp"
-#include "platform/file_copy.hpp"
-#include "platform/host_file.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/file_copy.hpp"
+#include "platform/files/host_file.hpp"
+#include "platform/files/safe_file_save.hpp"
 #include "platform/testing/program_run.hpp"
 #include "platform/testing/writer_faults.hpp"
 

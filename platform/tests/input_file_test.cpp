@@ -1,11 +1,11 @@
-#include "platform/input_file.hpp"
+#include "platform/files/input_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/byte_stream.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/byte_stream.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace yal::platform {

@@ -1,12 +1,12 @@
-#include "platform/mapped_file.hpp"
+#include "platform/files/mapped_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace yal::platform {

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/byte_stream.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/file_copy.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/byte_stream.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/file_copy.hpp"
+#include "platform/files/safe_file_save.hpp"
 #include "platform/testing/program_run.hpp"
 #include "platform/testing/writer_faults.hpp"
 

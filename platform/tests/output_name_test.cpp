@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/output_name.hpp"
+#include "platform/files/output_name.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/posix_terminal.hpp"
+#include "platform/terminal/posix_terminal.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

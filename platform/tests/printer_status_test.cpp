@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/printer_ports.hpp"
+#include "platform/printer/printer_ports.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace yal::platform {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "platform/parameter_text.hpp"
-#include "platform/process.hpp"
-#include "platform/processes.hpp"
-#include "platform/program_search.hpp"
+#include "platform/process/parameter_text.hpp"
+#include "platform/process/process.hpp"
+#include "platform/process/processes.hpp"
+#include "platform/process/program_search.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_home.hpp"
-#include "platform/seeded_files.hpp"
+#include "platform/files/program_home.hpp"
+#include "platform/files/seeded_files.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.hpp"
-#include "platform/not_ready_reason.hpp"
-#include "platform/queue_status.hpp"
+#include "platform/printer/not_ready_reason.hpp"
+#include "platform/printer/queue_status.hpp"
 
 namespace yal::platform {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/byte_stream.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/byte_stream.hpp"
+#include "platform/files/dos_path.hpp"
 #include "platform/testing/program_run.hpp"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "platform/safe_file_save.hpp"
+#include "platform/files/safe_file_save.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "platform/dos_path.hpp"
-#include "platform/prepared_replacement.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/prepared_replacement.hpp"
 #include "platform/testing/permission_bits.hpp"
 #include "platform/testing/program_run.hpp"
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/headless_terminal.hpp"
-#include "platform/input_event.hpp"
-#include "platform/terminal_renderer.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/terminal/input_event.hpp"
+#include "platform/terminal/terminal_renderer.hpp"
 #include "tui/demo/demo_app.hpp"
 
 namespace {

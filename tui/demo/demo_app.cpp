@@ -1,7 +1,7 @@
 #include "tui/demo/demo_app.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/button.hpp"
 #include "tui/cluster.hpp"
 #include "tui/desktop.hpp"

@@ -1,4 +1,4 @@
-#include "platform/posix_terminal.hpp"
+#include "platform/terminal/posix_terminal.hpp"
 #include "tui/demo/demo_app.hpp"
 
 int main() {

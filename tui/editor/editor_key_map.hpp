@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 
 namespace yal::tui {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_stamp.hpp"
+#include "platform/files/file_stamp.hpp"
 #include "tui/editor/file_text.hpp"
 #include "tui/editor/text_editor.hpp"
 

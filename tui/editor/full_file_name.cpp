@@ -1,6 +1,6 @@
 #include "tui/editor/full_file_name.hpp"
 
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 #include "tui/file_names.hpp"
 
 namespace yal::tui {

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "platform/headless_terminal.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/demo/demo_app.hpp"
 #include "tui/tests/screen_text.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "platform/headless_terminal.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/testing/program_run.hpp"
 #include "tui/draw_buffer.hpp"
 #include "tui/file_dialog.hpp"

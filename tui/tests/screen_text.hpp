@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/cp437.hpp"
-#include "platform/headless_terminal.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 
 namespace yal::tui::testing {
 

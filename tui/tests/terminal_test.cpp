@@ -1,5 +1,5 @@
 #include "platform/cp437.hpp"
-#include "platform/terminal_renderer.hpp"
+#include "platform/terminal/terminal_renderer.hpp"
 #include "tui/button.hpp"
 #include "tui/desktop.hpp"
 #include "tui/dialog.hpp"

@@ -1,7 +1,7 @@
 #include "utilities/punktor/preview_outputs.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/host_path_files.hpp"
+#include "platform/files/host_path_files.hpp"
 #include "utilities/punktor/punktor.hpp"
 #include "utilities/punktor/text_view.hpp"
 

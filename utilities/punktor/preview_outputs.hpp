@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/byte_stream.hpp"
+#include "platform/files/byte_stream.hpp"
 #include "platform/result.hpp"
 #include "utilities/punktor/builtin_font.hpp"
 #include "utilities/punktor/cairo_output.hpp"

@@ -2,7 +2,7 @@
 
 #include "common/program_options.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_path_files.hpp"
+#include "platform/files/host_path_files.hpp"
 #include "utilities/punktor/command_line.hpp"
 #include "utilities/punktor/escp_interpreter.hpp"
 #include "utilities/punktor/preview_outputs.hpp"

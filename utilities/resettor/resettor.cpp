@@ -3,7 +3,7 @@
 #include "common/own_output.hpp"
 #include "common/port_routines.hpp"
 #include "platform/cp437.hpp"
-#include "platform/printer_ports.hpp"
+#include "platform/printer/printer_ports.hpp"
 
 namespace yal::resettor {
 namespace {

@@ -2,7 +2,8 @@
 #include <sys/stat.h>
 
 #include "common/console.hpp"
-#include "platform/fake_printer_ports.hpp"
+#include "platform/testing/recording_speaker.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
 #include "platform/machine.hpp"
 #include "platform/speaker.hpp"
 #include "platform/testing/program_run.hpp"

@@ -6,10 +6,11 @@
 #include <random>
 #include <string>
 
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/clock.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/headless_terminal.hpp"
-#include "platform/process.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/process/process.hpp"
 #include "workbench/files/workbench_file_dialog.hpp"
 #include "workbench/shell/yal_application.hpp"
 

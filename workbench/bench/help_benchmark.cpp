@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/headless_terminal.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "tui/help_file.hpp"
 #include "tui/help_viewer.hpp"
 #include "tui/program.hpp"

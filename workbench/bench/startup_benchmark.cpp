@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/clock.hpp"
-#include "platform/headless_terminal.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "workbench/shell/startup.hpp"
 #include "workbench/shell/yal_application.hpp"
 #include "workbench/yal/workbench_parts.hpp"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "platform/process.hpp"
+#include "platform/process/process.hpp"
 #include "platform/testing/program_run.hpp"
 #include "workbench/tree/tree_scan.hpp"
 

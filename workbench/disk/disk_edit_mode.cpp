@@ -6,7 +6,7 @@
 
 #include "common/hex_text.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "tui/desktop.hpp"
 #include "tui/editor/full_file_name.hpp"
 #include "workbench/disk/sektorix_call.hpp"

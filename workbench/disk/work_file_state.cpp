@@ -4,10 +4,10 @@
 
 #include "disk/sektorix/sector_access.hpp"
 #include "disk/sektorix/work_file_header.hpp"
-#include "platform/byte_stream.hpp"
+#include "platform/files/byte_stream.hpp"
 #include "platform/cp437.hpp"
-#include "platform/dos_find.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/machine.hpp"
 
 namespace yal::workbench {

@@ -4,7 +4,7 @@
 
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "tui/desktop.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/full_file_name.hpp"

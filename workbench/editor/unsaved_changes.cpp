@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_links.hpp"
+#include "platform/files/file_links.hpp"
 #include "tui/desktop.hpp"
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/editor/full_file_name.hpp"

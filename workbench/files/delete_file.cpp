@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
-#include "platform/directory_services.hpp"
-#include "platform/dos_find.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/directory_services.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/files/working_window.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"

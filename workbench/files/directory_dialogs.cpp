@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/cp437.hpp"
-#include "platform/directory_services.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/directory_services.hpp"
+#include "platform/files/host_file.hpp"
 #include "tui/button.hpp"
 #include "tui/dialog.hpp"
 #include "tui/input_line.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/dos_path.hpp"
-#include "platform/input_event.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/draw_buffer.hpp"
 #include "tui/group.hpp"
 #include "workbench/files/file_manager_commands.hpp"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
-#include "platform/dos_find.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/host_file.hpp"
 #include "tui/desktop.hpp"
 #include "tui/view.hpp"
 #include "workbench/files/copy_file.hpp"

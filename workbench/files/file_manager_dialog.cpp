@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/directory_services.hpp"
+#include "platform/files/directory_services.hpp"
 #include "tui/button.hpp"
 #include "tui/file_names.hpp"
 #include "tui/scroll_bar.hpp"

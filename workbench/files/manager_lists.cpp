@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/directory_services.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/directory_services.hpp"
+#include "platform/files/dos_path.hpp"
 #include "tui/file_listing.hpp"
 #include "tui/group.hpp"
 #include "tui/message_box.hpp"

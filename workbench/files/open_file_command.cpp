@@ -1,8 +1,8 @@
 #include "workbench/files/open_file_command.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/dos_find.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_find.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/files/choose_file.hpp"
 #include "workbench/files/file_hand_over.hpp"

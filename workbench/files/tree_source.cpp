@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/cp437.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"
 #include "workbench/tree/tree_cache.hpp"

@@ -7,7 +7,7 @@
 #include "font/mask_file.hpp"
 #include "font/workshop_files.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/font/font_notices.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/wait_window.hpp"

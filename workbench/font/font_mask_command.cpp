@@ -6,7 +6,7 @@
 #include "font/mask_file.hpp"
 #include "font/workshop_files.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/font/font_char_dialog.hpp"
 #include "workbench/font/font_notices.hpp"

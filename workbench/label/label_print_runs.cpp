@@ -5,7 +5,7 @@
 
 #include "label/exit_codes.hpp"
 #include "platform/cp437.hpp"
-#include "platform/parameter_text.hpp"
+#include "platform/process/parameter_text.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/editor/unsaved_changes.hpp"

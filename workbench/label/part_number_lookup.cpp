@@ -1,6 +1,6 @@
 #include "workbench/label/part_number_lookup.hpp"
 
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/editor/open_editor.hpp"
 #include "workbench/shell/message_boxes.hpp"
 #include "workbench/shell/workbench_state.hpp"

@@ -1,7 +1,7 @@
 #include "workbench/macros/macro_file.hpp"
 
 #include "common/text_lines.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 
 namespace yal::workbench {
 namespace {

@@ -1,6 +1,6 @@
 #include "workbench/print/escape_watch.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/program.hpp"
 
 namespace yal::workbench {

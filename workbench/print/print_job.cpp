@@ -6,8 +6,8 @@
 
 #include "common/hex_text.hpp"
 #include "common/port_routines.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/machine.hpp"
 #include "platform/memory_info.hpp"
 #include "print/driver_copy.hpp"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/shell/workbench_state.hpp"
 
 namespace yal::workbench {

@@ -1,7 +1,7 @@
 #include "workbench/shell/command_line.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 
 namespace yal::workbench {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/cp437.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 #include "tui/message_box.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/program_start.hpp"

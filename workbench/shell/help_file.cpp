@@ -1,7 +1,7 @@
 #include "workbench/shell/help_file.hpp"
 
-#include "platform/host_file.hpp"
-#include "platform/program_home.hpp"
+#include "platform/files/host_file.hpp"
+#include "platform/files/program_home.hpp"
 #include "workbench/shell/program_dir.hpp"
 
 namespace yal::workbench {

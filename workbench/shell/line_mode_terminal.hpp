@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/terminal.hpp"
+#include "platform/terminal/terminal.hpp"
 
 namespace yal::workbench {
 

@@ -1,6 +1,6 @@
 #include "workbench/shell/menu_path.hpp"
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/menu_view.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/option_toggles.hpp"

@@ -1,7 +1,7 @@
 #include "workbench/shell/menu_table.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/workbench_keys.hpp"
 

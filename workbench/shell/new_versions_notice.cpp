@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/seeded_files.hpp"
+#include "platform/files/seeded_files.hpp"
 #include "workbench/shell/message_boxes.hpp"
 
 namespace yal::workbench {

@@ -1,8 +1,8 @@
 #include "workbench/shell/program_dir.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/program_home.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/program_home.hpp"
 
 namespace yal::workbench {
 

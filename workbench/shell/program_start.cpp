@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "common/number_text.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/parameter_text.hpp"
-#include "platform/program_search.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/process/parameter_text.hpp"
+#include "platform/process/program_search.hpp"
 
 namespace yal::workbench {
 

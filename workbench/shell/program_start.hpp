@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/process.hpp"
+#include "platform/process/process.hpp"
 
 namespace yal::workbench {
 

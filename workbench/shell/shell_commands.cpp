@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "workbench/shell/about_box.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/menu_path.hpp"

@@ -1,7 +1,7 @@
 #include "workbench/shell/startup.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/end_request.hpp"
+#include "platform/terminal/end_request.hpp"
 #include "workbench/shell/about_box.hpp"
 #include "workbench/shell/command_line.hpp"
 #include "workbench/shell/commands.hpp"

@@ -1,7 +1,7 @@
 #include "workbench/shell/step_aside.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/processes.hpp"
+#include "platform/process/processes.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {

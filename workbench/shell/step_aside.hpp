@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/process.hpp"
+#include "platform/process/process.hpp"
 #include "platform/result.hpp"
 
 namespace yal::workbench {

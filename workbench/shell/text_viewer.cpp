@@ -6,7 +6,7 @@
 
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/host_file.hpp"
 #include "tui/desktop.hpp"
 #include "tui/message_box.hpp"
 #include "tui/scroll_bar.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/clock.hpp"
-#include "platform/terminal.hpp"
+#include "platform/terminal/terminal.hpp"
 #include "tui/program.hpp"
 #include "workbench/shell/command_dispatch.hpp"
 #include "workbench/shell/line_mode_terminal.hpp"

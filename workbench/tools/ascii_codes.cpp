@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 
 namespace yal::workbench {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/dos_path.hpp"
-#include "platform/host_file.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/host_file.hpp"
 #include "platform/little_endian.hpp"
-#include "platform/safe_file_save.hpp"
+#include "platform/files/safe_file_save.hpp"
 
 namespace yal::workbench {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_set>
 
-#include "platform/dos_path.hpp"
-#include "platform/subdirectories.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/subdirectories.hpp"
 
 namespace yal::workbench {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "common/program_options.hpp"
 #include "platform/clock.hpp"
-#include "platform/end_request.hpp"
-#include "platform/posix_terminal.hpp"
+#include "platform/terminal/end_request.hpp"
+#include "platform/terminal/posix_terminal.hpp"
 #include "workbench/shell/program_dir.hpp"
 #include "workbench/shell/startup.hpp"
 #include "workbench/shell/yal_application.hpp"

@@ -9,9 +9,11 @@
 
 #include "common/console.hpp"
 #include "disk/clustrax/clustrax.hpp"
+#include "platform/testing/fixed_clock.hpp"
+#include "platform/testing/recording_speaker.hpp"
 #include "platform/clock.hpp"
-#include "platform/headless_terminal.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/machine.hpp"
 #include "platform/speaker.hpp"
 #include "platform/testing/program_run.hpp"

@@ -6,8 +6,10 @@
 
 #include "common/console.hpp"
 #include "disk/clustrax/clustrax.hpp"
+#include "platform/testing/fixed_clock.hpp"
+#include "platform/testing/recording_speaker.hpp"
 #include "platform/cp437.hpp"
-#include "platform/headless_terminal.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/program_run.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/disk_services.hpp"
+#include "platform/disk/disk_services.hpp"
 
 namespace yal::fat::testing {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/disk_services.hpp"
+#include "platform/disk/disk_services.hpp"
 
 namespace yal::sektorix::testing {
 

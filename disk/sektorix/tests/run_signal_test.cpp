@@ -3,6 +3,7 @@
 #include "common/console.hpp"
 #include "disk/sektorix/sektorix.hpp"
 #include "disk/sektorix/tests/fake_disks.hpp"
+#include "platform/testing/recording_speaker.hpp"
 #include "platform/machine.hpp"
 #include "platform/speaker.hpp"
 #include "platform/testing/program_run.hpp"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/headless_terminal.hpp"
-#include "platform/terminal_renderer.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/terminal/terminal_renderer.hpp"
 #include "tui/desktop.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_commands.hpp"

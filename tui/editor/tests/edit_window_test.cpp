@@ -6,8 +6,8 @@
 
 #include "editor_test_support.hpp"
 #include "platform/cp437.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/headless_terminal.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "platform/testing/program_run.hpp"
 #include "tui/desktop.hpp"
 #include "tui/editor/editor_commands.hpp"

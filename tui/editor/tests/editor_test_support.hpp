@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/editor/editor_dialog.hpp"
 #include "tui/editor/text_editor.hpp"
 

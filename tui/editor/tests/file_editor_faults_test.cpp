@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "editor_test_support.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 #include "platform/testing/writer_fault_contract.hpp"
 #include "tui/editor/editor_flags.hpp"
 #include "tui/editor/file_editor.hpp"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "editor_test_support.hpp"
-#include "platform/dos_path.hpp"
+#include "platform/files/dos_path.hpp"
 #include "platform/testing/program_run.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_flags.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.hpp"
-#include "platform/fake_processes.hpp"
-#include "platform/input_event.hpp"
+#include "platform/testing/fake_processes.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
 

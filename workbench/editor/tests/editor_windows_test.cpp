@@ -6,9 +6,9 @@
 
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/machine.hpp"
-#include "platform/printer_ports.hpp"
+#include "platform/printer/printer_ports.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "tui/editor/edit_window.hpp"
 #include "tui/editor/editor_dialog.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/editor/editor_flags.hpp"
 #include "tui/editor/text_editor.hpp"
 #include "workbench/shell/commands.hpp"

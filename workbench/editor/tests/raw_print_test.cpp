@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/fake_printer_ports.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/program_run.hpp"
 #include "workbench/editor/raw_print.hpp"

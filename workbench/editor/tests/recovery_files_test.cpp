@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "platform/dos_path.hpp"
-#include "platform/input_event.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/testing/writer_faults.hpp"
 #include "workbench/editor/recovery_files.hpp"
 #include "workbench/shell/commands.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
 
 namespace yal::workbench {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/draw_buffer.hpp"
 #include "workbench/files/file_hand_over.hpp"
 #include "workbench/files/workbench_file_dialog.hpp"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/terminal/input_event.hpp"
+#include "platform/files/file_lock.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/writer_faults.hpp"
 #include "tui/draw_buffer.hpp"

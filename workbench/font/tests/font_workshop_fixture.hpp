@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/desktop.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"

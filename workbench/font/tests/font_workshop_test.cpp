@@ -4,7 +4,7 @@
 
 #include "font/mask_file.hpp"
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/writer_faults.hpp"
 #include "tui/desktop.hpp"

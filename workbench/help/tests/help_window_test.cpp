@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
-#include "platform/key_decoder.hpp"
+#include "platform/terminal/input_event.hpp"
+#include "platform/terminal/key_decoder.hpp"
 #include "tui/draw_buffer.hpp"
 #include "tui/help_file.hpp"
 #include "workbench/shell/menu_table.hpp"

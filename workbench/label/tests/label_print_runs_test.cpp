@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "platform/cp437.hpp"
-#include "platform/fake_processes.hpp"
-#include "platform/input_event.hpp"
+#include "platform/testing/fake_processes.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/menu_view.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/menu_path.hpp"

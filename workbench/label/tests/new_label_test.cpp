@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
-#include "platform/file_lock.hpp"
+#include "platform/terminal/input_event.hpp"
+#include "platform/files/file_lock.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "platform/testing/writer_faults.hpp"
 #include "workbench/label/label_presets.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
 

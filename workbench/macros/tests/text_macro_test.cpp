@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/desktop.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/macros/get_macro.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless_terminal.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/headless_terminal.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/program.hpp"
 #include "workbench/print/escape_watch.hpp"
 

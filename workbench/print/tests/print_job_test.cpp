@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.hpp"
-#include "platform/fake_printer_ports.hpp"
-#include "platform/input_event.hpp"
+#include "platform/testing/fake_printer_ports.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/machine.hpp"
 #include "platform/testing/cups_scheduler.hpp"
 #include "platform/testing/program_run.hpp"

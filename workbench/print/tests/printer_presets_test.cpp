@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "platform/testing/file_size_limit.hpp"
 #include "tui/draw_buffer.hpp"
 #include "workbench/print/tests/print_workbench.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
-#include "platform/key_decoder.hpp"
+#include "platform/terminal/input_event.hpp"
+#include "platform/terminal/key_decoder.hpp"
 #include "tui/history.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/input_dialog.hpp"

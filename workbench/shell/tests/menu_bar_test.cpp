@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/draw_buffer.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"

@@ -1,7 +1,7 @@
 #include "workbench/shell/tests/scripted_terminal.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/key_decoder.hpp"
+#include "platform/terminal/key_decoder.hpp"
 
 namespace yal::workbench::testing {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/headless_terminal.hpp"
+#include "platform/terminal/headless_terminal.hpp"
 #include "tui/program.hpp"
 
 namespace yal::workbench::testing {

@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
-#include "platform/key_decoder.hpp"
-#include "platform/seeded_files.hpp"
+#include "platform/terminal/input_event.hpp"
+#include "platform/terminal/key_decoder.hpp"
+#include "platform/files/seeded_files.hpp"
 #include "tui/desktop.hpp"
 #include "tui/window.hpp"
 #include "workbench/shell/commands.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/clock.hpp"
 #include "platform/testing/program_run.hpp"
 #include "workbench/shell/tests/scripted_terminal.hpp"

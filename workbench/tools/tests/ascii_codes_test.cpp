@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/tools/ascii_codes.hpp"
 
 namespace yal::workbench {

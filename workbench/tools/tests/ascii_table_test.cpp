@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/desktop.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/tests/workbench_fixture.hpp"

@@ -5,8 +5,8 @@
 
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
-#include "platform/fake_processes.hpp"
-#include "platform/input_event.hpp"
+#include "platform/testing/fake_processes.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/external_programs.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/fake_processes.hpp"
-#include "platform/input_event.hpp"
+#include "platform/testing/fake_processes.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/editor/tests/configured_workbench.hpp"
 #include "workbench/shell/workbench_state.hpp"

@@ -5,7 +5,7 @@
 
 #include "common/text_lines.hpp"
 #include "platform/cp437.hpp"
-#include "platform/input_event.hpp"
+#include "platform/terminal/input_event.hpp"
 #include "tui/menu_view.hpp"
 #include "workbench/editor/editor_commands.hpp"
 #include "workbench/shell/commands.hpp"

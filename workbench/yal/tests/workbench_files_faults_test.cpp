@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "label/label_file.hpp"
-#include "platform/dos_path.hpp"
-#include "platform/file_copy.hpp"
+#include "platform/files/dos_path.hpp"
+#include "platform/files/file_copy.hpp"
 #include "platform/testing/writer_fault_contract.hpp"
 #include "workbench/shell/config_file.hpp"
 #include "workbench/print/printer_presets_state.hpp"
