@@ -31,6 +31,9 @@ struct WorkbenchState {
     std::string LastDosCommand;  // offered again at the next prompt (up to 255 characters)
     std::string CopyTarget;      // the target last typed in the file manager's copy dialog
     std::string PendingInsertText;  // what the next cmInsertText inserts into the focused editor
+    // The most entries a file dialog lists; beyond it the dialog warns "Zu viele Dateien."
+    // and lists what it read. Tests lower it.
+    std::size_t FileDialogEntryLimit = 50000;
 
     // The configuration values for the run, under their names (ProgramDir apart).
     std::string PaletteNumber = "3";

@@ -26,7 +26,6 @@ class FileDialogTest : public testing::ConfiguredWorkbench {
 protected:
     ~FileDialogTest() override {
         FileActions() = {};
-        FileDialogEntryLimit = 50000;
     }
     // Text at a position inside the dialog.
     std::string At(int x, int y, int length) const { return Text(kTop + y, kLeft + x, length); }
@@ -299,8 +298,8 @@ TEST_F(FileDialogTest, NamesThatCannotBeAFileAreRefused) {
 
 TEST_F(FileDialogTest, AnEntryLimitReachedWarnsAndListsWhatWasRead) {
     for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT"}) WriteFile(name, "x");
-    FileDialogEntryLimit = 3;
     StartConfigured();
+    app->state().FileDialogEntryLimit = 3;
     Command(cmOpenFile);
     terminal.Then([this] {
         tui::Point first = FindText("Zu viele Dateien.");
