@@ -30,8 +30,8 @@ void ShowNoMacro(std::string_view macroFileName) {
 }
 
 // The text of the key's macro; the boxes of a missing or unreadable file on the way.
-std::string ReadMacro(std::string_view macroFileName, char key) {
-    std::string path = MacroFilePath(ProgramDir, macroFileName);
+std::string ReadMacro(const std::string& programDir, std::string_view macroFileName, char key) {
+    std::string path = MacroFilePath(programDir, macroFileName);
     MacroLookup lookup = LookUpMacro(path, key);
     switch (lookup.outcome) {
         case MacroLookup::Outcome::Found: return lookup.text;
@@ -48,7 +48,7 @@ bool GetMacro(YalApplication& application, std::string_view macroFileName) {
     std::uint16_t keyCode = WaitForMacroKey(application, ShownName(macroFileName));
     char key = static_cast<char>(keyCode & 0xFF);
     bool valid = IsMacroKey(static_cast<unsigned char>(key));
-    application.state().PendingInsertText = valid ? ReadMacro(macroFileName, key) : std::string();
+    application.state().PendingInsertText = valid ? ReadMacro(ProgramDir, macroFileName, key) : std::string();
     if (application.state().PendingInsertText.empty()) ShowNoMacro(macroFileName);
     return valid;
 }
