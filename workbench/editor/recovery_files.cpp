@@ -52,7 +52,7 @@ std::string KeepText(const tui::EditWindow& window, const std::string& programDi
 std::vector<std::string> KeepModifiedTexts(YalApplication& application) {
     std::vector<std::string> kept;
     if (application.desktop() == nullptr) return kept;
-    const std::string& programDir = ProgramDir;
+    const std::string& programDir = application.state().ProgramDir;
     application.desktop()->FirstThat([&kept, &programDir](tui::View* view) {
         auto* window = dynamic_cast<tui::EditWindow*>(view);
         if (window == nullptr || !window->editor().modified || window->editor().isClipboard()) return false;
@@ -83,7 +83,7 @@ std::string OfferText(const std::vector<std::string>& names) {
 int WriteRecoveryFiles(YalApplication& application) {
     std::vector<std::string> kept = KeepModifiedTexts(application);
     if (kept.empty()) return 0;
-    std::string listName = ListName(ProgramDir);
+    std::string listName = ListName(application.state().ProgramDir);
     std::string list;
     if (auto earlier = platform::ReadFileBytes(listName)) list = *earlier;
     std::vector<std::string> lines = SplitTextLines(list);
@@ -93,7 +93,7 @@ int WriteRecoveryFiles(YalApplication& application) {
 }
 
 void OfferRecoveryFiles(YalApplication& application) {
-    std::string listName = ListName(ProgramDir);
+    std::string listName = ListName(application.state().ProgramDir);
     if (!platform::IsExistingFile(listName)) return;
     std::vector<std::string> names;
     if (auto bytes = platform::ReadFileBytes(listName))

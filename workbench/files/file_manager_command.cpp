@@ -65,7 +65,8 @@ void FileManagerCommand(YalApplication& application) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
-    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager(ProgramDir), ProgramDir,
+    const std::string& programDir = application.state().ProgramDir;
+    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager(programDir), programDir,
                              application.desktop() != nullptr ? application.desktop()->size().x : 80);
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);

@@ -85,7 +85,8 @@ std::string SizeText(const tui::FileEntry& entry) {
 
 }  // namespace
 
-FileManagerDialog::FileManagerDialog(std::uint8_t options, DirectoryTree tree, std::string programDir, int desktopColumns)
+FileManagerDialog::FileManagerDialog(std::uint8_t options, DirectoryTree tree, std::string programDir,
+                                     int desktopColumns)
     : Dialog(tui::Rect(3, 0, 74 + ExtraWidth(desktopColumns), 21), "Verzeichnis- und Datei-Manager"),
       programDir_(std::move(programDir)) {
     const int extra = ExtraWidth(desktopColumns);

@@ -48,7 +48,7 @@ bool GetMacro(YalApplication& application, std::string_view macroFileName) {
     std::uint16_t keyCode = WaitForMacroKey(application, ShownName(macroFileName));
     char key = static_cast<char>(keyCode & 0xFF);
     bool valid = IsMacroKey(static_cast<unsigned char>(key));
-    application.state().PendingInsertText = valid ? ReadMacro(ProgramDir, macroFileName, key) : std::string();
+    application.state().PendingInsertText = valid ? ReadMacro(application.state().ProgramDir, macroFileName, key) : std::string();
     if (application.state().PendingInsertText.empty()) ShowNoMacro(macroFileName);
     return valid;
 }

@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
 
-void LoadPresetsAtStartup(YalApplication&) {
-    SetPrinterPresetDefaults();
-    LoadPrinterPresets();
+void LoadPresetsAtStartup(YalApplication& application) {
+    SetPrinterPresetDefaults(application.state().ProgramDir);
+    LoadPrinterPresets(application.state().ProgramDir);
 }
 
 void EditPrinterPort(YalApplication& application) {
@@ -36,7 +36,7 @@ void InstallPrinterOutput(YalApplication& application) {
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, app.state().SelectedFile); });
     dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
-    dispatch.Register(cmLoadPrinterPresets, [](YalApplication&) { LoadPrinterPresets(); });
+    dispatch.Register(cmLoadPrinterPresets, [](YalApplication& app) { LoadPrinterPresets(app.state().ProgramDir); });
     dispatch.Register(cmPrinterPort, EditPrinterPort);
 }
 

@@ -19,6 +19,7 @@
 #include "workbench/print/print_job_window.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
@@ -29,10 +30,10 @@ bool IsPort(const std::string& destination) { return platform::PrinterNumber(des
 // A file destination is created anew when the copy starts (and by the reset before it), and
 // a port mapped to a file is added to: the text, its driver or the presets file would be
 // destroyed or spoilt.
-bool DestinationIsRefused(const std::string& destination, const std::string& fileName) {
+bool DestinationIsRefused(const std::string& destination, const std::string& fileName, const std::string& programDir) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, DriverPath) ||
-           printers.WritesInto(destination, PresetsFilePath());
+           printers.WritesInto(destination, PresetsFilePath(programDir));
 }
 
 // The text and its layout are held in memory together; a file they would not fit in is
@@ -106,7 +107,7 @@ void LayOutAndPrint(YalApplication& application, const std::string& fileName, co
 
 void PrintJob(YalApplication& application, const std::string& fileName, const std::string& destination) {
     if (!ConfirmPrinting(fileName)) return;
-    if (DestinationIsRefused(destination, fileName)) {
+    if (DestinationIsRefused(destination, fileName, application.state().ProgramDir)) {
         ShowDestinationRefused(destination);
         return;
     }
@@ -126,7 +127,7 @@ void PrintJob(YalApplication& application, const std::string& fileName, const st
 void PrintFileWithReset(YalApplication& application, const std::string& fileName) {
     const std::string port = UpperCase(Presets.PresetPort);
     if (PresetPageSettings().Has(print::option::ResetFirst)) {
-        if (DestinationIsRefused(port, fileName)) {
+        if (DestinationIsRefused(port, fileName, application.state().ProgramDir)) {
             ShowDestinationRefused(port);
             return;
         }

@@ -98,11 +98,12 @@ void PrinterPresetsDialog(YalApplication& application) {
     auto dialog = MakePresetsDialog(controls);
     if (application.ExecuteDialog(*dialog) == cmOK) {
         Presets = TypedPresets(controls);
-        if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets()) ShowAccessDenied();
+        if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets(application.state().ProgramDir))
+            ShowAccessDenied();
         Presets.PresetPort = UpperCase(Presets.PresetPort);
         application.state().PrinterPort = Presets.PresetPort;
     }
-    AdoptPrinterPresets(Presets);
+    AdoptPrinterPresets(Presets, application.state().ProgramDir);
     application.helpCtx = 0;
 }
 

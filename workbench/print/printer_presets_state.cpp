@@ -5,7 +5,6 @@
 
 #include "platform/files/dos_path.hpp"
 #include "platform/files/host_file.hpp"
-#include "workbench/shell/workbench_state.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -21,34 +20,36 @@ bool NameIsTaken(const std::string& dosName) {
 print::PrinterPresets Presets;
 std::string DriverPath;
 
-std::string PresetsFilePath() { return ProgramDir + std::string(print::kPresetsFileName); }
+std::string PresetsFilePath(const std::string& programDir) { return programDir + std::string(print::kPresetsFileName); }
 
 print::PageSettings PresetPageSettings() { return print::PageSettingsOf(Presets); }
 
-void SetPrinterPresetDefaults() { AdoptPrinterPresets(print::PrinterPresets{}); }
-
-void AdoptPrinterPresets(print::PrinterPresets presets) {
-    Presets = print::CutToFieldLengths(std::move(presets));
-    print::ApplyRangeRules(Presets);
-    DriverPath = ProgramDir + "TREIBER\\" + Presets.DriverName;
+void SetPrinterPresetDefaults(const std::string& programDir) {
+    AdoptPrinterPresets(print::PrinterPresets{}, programDir);
 }
 
-void LoadPrinterPresets() {
-    std::string path = PresetsFilePath();
+void AdoptPrinterPresets(print::PrinterPresets presets, const std::string& programDir) {
+    Presets = print::CutToFieldLengths(std::move(presets));
+    print::ApplyRangeRules(Presets);
+    DriverPath = programDir + "TREIBER\\" + Presets.DriverName;
+}
+
+void LoadPrinterPresets(const std::string& programDir) {
+    std::string path = PresetsFilePath(programDir);
     // A missing file is made from the presets in memory; where it cannot be, the workbench
     // runs on them without a word, as it does without its configuration file.
     if (!NameIsTaken(path)) {
-        (void)SavePrinterPresets();
+        (void)SavePrinterPresets(programDir);
         return;
     }
     if (!platform::IsExistingFile(path)) return;
     auto bytes = platform::ReadFileBytes(path);
     if (!bytes) return;
-    if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(*presets);
+    if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(*presets, programDir);
 }
 
-Status SavePrinterPresets() {
-    return platform::ReplaceFileSafely(PresetsFilePath(), print::FormatPrinterPresets(Presets));
+Status SavePrinterPresets(const std::string& programDir) {
+    return platform::ReplaceFileSafely(PresetsFilePath(programDir), print::FormatPrinterPresets(Presets));
 }
 
 }  // namespace yal::workbench

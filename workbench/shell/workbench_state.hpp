@@ -35,9 +35,12 @@ struct WorkbenchState {
     // and lists what it read. Tests lower it.
     std::size_t FileDialogEntryLimit = 50000;
 
-    // The configuration values for the run, under their names (ProgramDir apart).
+    // The configuration values for the run, under their names. ProgramDir is found at
+    // start-up and may be moved by the configuration; everything the workbench keeps of
+    // its own (configuration, presets, macros, work files, tree cache) lives there.
     std::string PaletteNumber = "3";
     std::string TitleSwitch = "titel";
+    std::string ProgramDir;  // DOS form, ends with a backslash
     std::string MacroFileName;
     std::string LabelProgram;
     std::string FileMask;
@@ -51,8 +54,5 @@ struct WorkbenchState {
     // Sets InputBuffer, cut at its size, for actions that fill it themselves.
     void SetInputBuffer(std::string_view text);
 };
-
-// The state the whole workbench still shares for the run as variables of its own.
-extern std::string ProgramDir;    // DOS form, ends with a backslash
 
 }  // namespace yal::workbench
