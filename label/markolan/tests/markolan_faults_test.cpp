@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::label::testing {

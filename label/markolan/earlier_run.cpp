@@ -1,4 +1,4 @@
-#include "label/earlier_run.hpp"
+#include "label/markolan/earlier_run.hpp"
 
 #include <chrono>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "common/hex_text.hpp"
 #include "label/exit_codes.hpp"
 #include "label/run_journal.hpp"
-#include "label/run_messages.hpp"
+#include "label/markolan/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files/file_lock.hpp"
 

@@ -1,4 +1,4 @@
-#include "label/code_check.hpp"
+#include "label/markolan/code_check.hpp"
 
 #include <algorithm>
 #include <map>
@@ -8,9 +8,9 @@
 
 #include "common/number_text.hpp"
 #include "label/exit_codes.hpp"
-#include "label/print_run.hpp"
-#include "label/printer_control.hpp"
-#include "label/run_messages.hpp"
+#include "label/markolan/print_run.hpp"
+#include "label/markolan/printer_control.hpp"
+#include "label/markolan/run_messages.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::label {

@@ -1,4 +1,4 @@
-#include "label/command_line.hpp"
+#include "label/markolan/command_line.hpp"
 
 #include "common/number_text.hpp"
 

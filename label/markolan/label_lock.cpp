@@ -1,4 +1,4 @@
-#include "label/label_lock.hpp"
+#include "label/markolan/label_lock.hpp"
 
 #include <cstdlib>
 

@@ -1,12 +1,12 @@
-#include "label/serial_run.hpp"
+#include "label/markolan/serial_run.hpp"
 
 #include <string>
 
 #include "common/number_text.hpp"
-#include "label/earlier_run.hpp"
+#include "label/markolan/earlier_run.hpp"
 #include "label/exit_codes.hpp"
 #include "label/run_journal.hpp"
-#include "label/run_messages.hpp"
+#include "label/markolan/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files/file_links.hpp"

@@ -5,7 +5,7 @@
 # drawn by punktor at 300 dpi and decoded by zbarimg, each to its own serial number.
 # markolan_codes.sh [build-dir]
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
+top=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 markolan=$build/bin/markolan
 punktor=$build/bin/punktor
@@ -16,7 +16,7 @@ command -v zbarimg >/dev/null || { echo "zbarimg is not installed (zbar-tools)" 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-# shellcheck source=label_headers.sh
+# shellcheck source=../../bench/label_headers.sh
 . "$top/label/bench/label_headers.sh"
 
 label_file() {  # label_file NAME CODELINE

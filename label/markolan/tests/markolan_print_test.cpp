@@ -1,5 +1,5 @@
 #include "label/exit_codes.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/disk_syncs.hpp"
 
 namespace yal::label::testing {

@@ -8,7 +8,7 @@
 # without the mapped import's file pages), sampled from /proc. About 1.2 GB in a temporary
 # directory. markolan_run.sh [build-dir]
 set -euo pipefail
-top=$(cd "$(dirname "$0")/../.." && pwd)
+top=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
 markolan=$build/bin/markolan
 command -v hyperfine >/dev/null || { echo "hyperfine is not installed" >&2; exit 1; }
@@ -17,7 +17,7 @@ command -v hyperfine >/dev/null || { echo "hyperfine is not installed" >&2; exit
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-# shellcheck source=label_headers.sh
+# shellcheck source=../../bench/label_headers.sh
 . "$top/label/bench/label_headers.sh"
 
 label_file() {  # label_file NAME IMPORTFILE

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "label/label_job.hpp"
+#include "label/markolan/label_job.hpp"
 #include "platform/result.hpp"
 
 namespace yal::label {

@@ -1,10 +1,10 @@
-#include "label/printer_control.hpp"
+#include "label/markolan/printer_control.hpp"
 
 #include <cmath>
 
 #include "common/number_text.hpp"
 #include "label/exit_codes.hpp"
-#include "label/run_messages.hpp"
+#include "label/markolan/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "label/exit_codes.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/tmux_session.hpp"
 #include "platform/testing/writer_faults.hpp"
 

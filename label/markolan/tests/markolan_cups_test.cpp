@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "label/exit_codes.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/cups_scheduler.hpp"
 #include "platform/testing/writer_faults.hpp"
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/console.hpp"
-#include "label/command_line.hpp"
+#include "label/markolan/command_line.hpp"
 #include "label/import_data.hpp"
 #include "label/label_codes.hpp"
 #include "label/label_expansion.hpp"
 #include "label/label_file.hpp"
 #include "label/run_journal.hpp"
-#include "label/run_messages.hpp"
+#include "label/markolan/run_messages.hpp"
 #include "label/serial_store.hpp"
 #include "platform/files/file_lock.hpp"
 

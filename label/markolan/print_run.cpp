@@ -1,4 +1,4 @@
-#include "label/print_run.hpp"
+#include "label/markolan/print_run.hpp"
 
 #include <limits>
 #include <string>
@@ -6,10 +6,10 @@
 
 #include "common/number_text.hpp"
 #include "common/port_routines.hpp"
-#include "label/code_check.hpp"
+#include "label/markolan/code_check.hpp"
 #include "label/exit_codes.hpp"
-#include "label/printer_control.hpp"
-#include "label/run_messages.hpp"
+#include "label/markolan/printer_control.hpp"
+#include "label/markolan/run_messages.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files/host_file.hpp"
 #include "platform/files/mapped_file.hpp"

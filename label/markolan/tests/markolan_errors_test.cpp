@@ -2,7 +2,7 @@
 #include <sys/sysmacros.h>
 
 #include "label/exit_codes.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 
 namespace yal::label::testing {
 namespace {

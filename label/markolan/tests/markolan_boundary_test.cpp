@@ -10,7 +10,7 @@
 
 #include "label/exit_codes.hpp"
 #include "label/import_data.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/files/dos_path.hpp"
 #include "platform/files/file_lock.hpp"
 #include "platform/testing/terminal_run.hpp"

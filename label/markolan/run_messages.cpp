@@ -1,4 +1,4 @@
-#include "label/run_messages.hpp"
+#include "label/markolan/run_messages.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "label/help_screen.hpp"
+#include "label/markolan/help_screen.hpp"
 
 #include "common/port_routines.hpp"
 #include "platform/cp437.hpp"

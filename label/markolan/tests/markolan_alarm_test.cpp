@@ -5,8 +5,8 @@
 
 #include "common/console.hpp"
 #include "label/exit_codes.hpp"
-#include "label/markolan.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/markolan.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/fixed_clock.hpp"
 #include "platform/testing/recording_speaker.hpp"
 #include "platform/testing/fake_printer_ports.hpp"
