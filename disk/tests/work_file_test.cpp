@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "disk/sektorix/hex_block_format.hpp"
-#include "disk/sektorix/hex_block_reader.hpp"
-#include "disk/sektorix/line_scanner.hpp"
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/hex_block_format.hpp"
+#include "disk/hex_block_reader.hpp"
+#include "disk/line_scanner.hpp"
+#include "disk/work_file_header.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::sektorix {

@@ -4,7 +4,7 @@
 # sectors, and a call that does nothing (the help text) of each. The largest resident
 # memory of each comes from /usr/bin/time -v. Needs hyperfine and xxd; the image and dumps
 # go to a temporary directory (about 600 MB).
-# Usage: disk/bench/sektorix_vs_xxd.sh [build directory]
+# Usage: disk/sektorix/bench/sektorix_vs_xxd.sh [build directory]
 set -eu
 build=${1:-build}
 sektorix=$(cd "$build/bin" && pwd)/sektorix

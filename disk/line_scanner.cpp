@@ -1,4 +1,4 @@
-#include "disk/sektorix/line_scanner.hpp"
+#include "disk/line_scanner.hpp"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "disk/sektorix/hex_block_reader.hpp"
+#include "disk/hex_block_reader.hpp"
 
 #include <array>
 
-#include "disk/sektorix/hex_block_format.hpp"
-#include "disk/sektorix/line_scanner.hpp"
-#include "disk/sektorix/messages.hpp"
+#include "disk/hex_block_format.hpp"
+#include "disk/line_scanner.hpp"
+#include "disk/messages.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::sektorix {

@@ -1,6 +1,6 @@
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/work_file_header.hpp"
 
-#include "disk/sektorix/line_scanner.hpp"
+#include "disk/line_scanner.hpp"
 #include "platform/files/byte_stream.hpp"
 
 namespace yal::sektorix {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/work_file_header.hpp"
 #include "platform/disk/disk_services.hpp"
 #include "platform/result.hpp"
 

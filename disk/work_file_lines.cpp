@@ -1,4 +1,4 @@
-#include "disk/sektorix/work_file_lines.hpp"
+#include "disk/work_file_lines.hpp"
 
 #include <algorithm>
 #include <cstring>

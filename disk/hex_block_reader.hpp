@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "disk/sektorix/work_file_lines.hpp"
+#include "disk/work_file_lines.hpp"
 #include "platform/result.hpp"
 
 namespace yal::sektorix {

@@ -1,6 +1,6 @@
-#include "disk/sektorix/sector_access.hpp"
+#include "disk/sector_access.hpp"
 
-#include "disk/sektorix/messages.hpp"
+#include "disk/messages.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::sektorix {

@@ -1,4 +1,4 @@
-#include "disk/sektorix/hex_block_format.hpp"
+#include "disk/hex_block_format.hpp"
 
 #include <array>
 #include <charconv>
