@@ -6,7 +6,7 @@
 # call that does nothing (the help text) of each program. The largest resident memory of
 # each run comes from /usr/bin/time -v. About 1.2 GB in the work directory.
 #
-# Usage: dbase/bench/compare_with_dbview_pgdbf.sh [build directory] [work directory]
+# Usage: dbase/tablexor/bench/compare_with_dbview_pgdbf.sh [build directory] [work directory]
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "dbase/tests/expected_import_text.hpp"
+#include "dbase/tablexor/tests/expected_import_text.hpp"
 #include "dbase/tests/table_builder.hpp"
 #include "platform/testing/disk_syncs.hpp"
 #include "platform/testing/file_size_limit.hpp"
@@ -262,7 +262,7 @@ TEST_F(Tablexor, FullDiskIsAWriteFailure) {
 TEST_F(Tablexor, PagesThroughTheTableOnARealTerminal) {
     if (!yal::testing::ToolAvailable("tmux")) GTEST_SKIP() << "tmux is not installed";
     Put("KUNDEN.DBF", ThreeAddresses());
-    std::string script = std::string(YAL_SOURCE_DIR) + "/dbase/tests/fixtures/tmux_paging.sh";
+    std::string script = std::string(YAL_SOURCE_DIR) + "/dbase/tablexor/tests/fixtures/tmux_paging.sh";
     EXPECT_EQ(yal::testing::RunShell("'" + script + "' '" + yal::testing::BuiltProgram("tablexor") + "' '" +
                                      directory_.path().string() + "' KUNDEN.DBF"),
               0);

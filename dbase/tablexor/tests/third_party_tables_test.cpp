@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "dbase/tests/expected_import_text.hpp"
+#include "dbase/tablexor/tests/expected_import_text.hpp"
 #include "platform/testing/program_run.hpp"
 
 // Tables written by tools that are not ours: shapelib (its dbfcreate and dbfadd programs,
@@ -51,7 +51,7 @@ TEST_F(ThirdPartyTable, DbfcreateAndDbfaddWithCharacterAndNumericFields) {
 
 TEST_F(ThirdPartyTable, ShapelibWithDateLogicalLongCharacterAndDeletedRow) {
     if (!ToolAvailable("python3")) GTEST_SKIP() << "python3 is not installed";
-    std::string script = std::string(YAL_SOURCE_DIR) + "/dbase/tests/fixtures/shapelib_table.py";
+    std::string script = std::string(YAL_SOURCE_DIR) + "/dbase/tablexor/tests/fixtures/shapelib_table.py";
     if (Shell("python3 '" + script + "' KUNDEN.DBF") != 0) GTEST_SKIP() << "shapelib's library (libshp) is not installed";
     auto outcome = Convert("KUNDEN.DBF");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
@@ -91,7 +91,7 @@ TEST_F(ThirdPartyTable, Ogr2ogrFromCsvInCodePage437WithARowDeletedByOgrinfo) {
 class RealTable : public ThirdPartyTable {
 protected:
     void CopyFixture(const std::string& name) {
-        std::filesystem::copy_file(std::string(YAL_SOURCE_DIR) + "/dbase/tests/fixtures/third_party/" + name,
+        std::filesystem::copy_file(std::string(YAL_SOURCE_DIR) + "/dbase/tablexor/tests/fixtures/third_party/" + name,
                                    directory_ / name);
     }
     // A Python that has dbfread, the reader the expected text comes from; empty if none.
@@ -125,7 +125,7 @@ TEST_F(RealTable, VisualFoxProTablesReadAsDbfreadReadsThem) {
         EXPECT_NE(text.find(std::string(c.lastDataSet, std::strlen(c.lastDataSet) + 3)), std::string::npos) << c.table;
         EXPECT_EQ(text.find("\r\n\r: "), std::string::npos) << c.table << ": a field named by the terminator";
         if (python.empty()) continue;
-        ASSERT_EQ(Shell(python + " '" + YAL_SOURCE_DIR + "/dbase/tests/fixtures/dbfread_text.py' " + c.table + " " +
+        ASSERT_EQ(Shell(python + " '" + YAL_SOURCE_DIR + "/dbase/tablexor/tests/fixtures/dbfread_text.py' " + c.table + " " +
                         c.table + " " + c.text + " > expected.txt"),
                   0);
         EXPECT_EQ(text, Read("expected.txt")) << c.table;
