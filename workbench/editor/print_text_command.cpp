@@ -58,12 +58,13 @@ void PrintEditorText(YalApplication& application, WorkbenchEditWindow& window) {
         failure = SendRaw(destination, editor.TextToPrint(), [&] { notice = std::make_unique<PrintingNotice>(); });
     }
     if (failure == RawPrintFailure::Create) {
-        tui::EditorDialog(tui::EditorDialogCode::CreateError, destination);
+        tui::EditorDialog(&application, tui::EditorDialogCode::CreateError, destination);
         return;
     }
     if (editor.hasSelection()) editor.ClearSelection();
     window.editorView()->Update();
-    if (failure == RawPrintFailure::Write) tui::EditorDialog(tui::EditorDialogCode::WriteError, destination);
+    if (failure == RawPrintFailure::Write)
+        tui::EditorDialog(&application, tui::EditorDialogCode::WriteError, destination);
     if (editor.isClipboard()) window.Hide();
 }
 
