@@ -10,6 +10,7 @@
 #include "tui/file_names.hpp"
 #include "tui/scroll_bar.hpp"
 #include "tui/static_text.hpp"
+#include "tui/view_host.hpp"
 #include "workbench/files/directory_dialogs.hpp"
 #include "workbench/files/directory_tree_view.hpp"
 #include "workbench/files/file_manager_commands.hpp"
@@ -141,22 +142,26 @@ void FileManagerDialog::EndForFile(std::uint16_t command) {
 
 void FileManagerDialog::ChangeDirectory() {
     if (!platform::ChangeDirectory(currentPath_)) {
-        MessageBox("\x03Verzeichnis ist nicht vorhanden", mfError | mfOKButton);
+        if (tui::ViewHost* program = host())
+            MessageBox(*program, "\x03Verzeichnis ist nicht vorhanden", mfError | mfOKButton);
         return;
     }
     EndModal(cmManagerDone);
 }
 
 void FileManagerDialog::ChangeDirectories(std::uint16_t command) {
+    tui::ViewHost* program = host();
+    if (program == nullptr) return;
     if (command == cmMakeDir)
-        MakeDirectoryDialog(currentPath_);
+        MakeDirectoryDialog(*program, currentPath_);
     else
-        RemoveDirectoryDialog(currentPath_);
+        RemoveDirectoryDialog(*program, currentPath_);
     Message(this, tui::evBroadcast, cmRebuildTree, nullptr);
 }
 
 void FileManagerDialog::RenameSelected() {
-    if (!RenameDialog(currentPath_, selectedName_)) return;
+    tui::ViewHost* program = host();
+    if (program == nullptr || !RenameDialog(*program, currentPath_, selectedName_)) return;
     // The list shows the directory as it is now.
     std::string path = currentPath_;
     Message(this, tui::evBroadcast, cmShowFiles, &path);
@@ -180,7 +185,9 @@ void FileManagerDialog::HandleEvent(tui::Event& event) {
             case cmPrintButton: EndForFile(cmPrintSelected); break;
             case cmRenameFile: RenameSelected(); break;
             case cmEditFile: EndModal(cmOK); break;
-            case cmManagerHelp: ShowManagerHelp(); break;
+            case cmManagerHelp:
+                if (tui::ViewHost* program = host()) ShowManagerHelp(*program);
+                break;
             default: Dialog::HandleEvent(event); return;
         }
         ClearEvent(event);
