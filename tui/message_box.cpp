@@ -6,7 +6,6 @@
 #include "tui/button.hpp"
 #include "tui/desktop.hpp"
 #include "tui/dialog.hpp"
-#include "tui/program.hpp"
 #include "tui/static_text.hpp"
 #include "tui/view_host.hpp"
 
@@ -97,16 +96,6 @@ std::uint16_t MessageBox(ViewHost& host, std::string_view text, std::uint16_t op
 std::uint16_t MessageBox(ViewHost& host, std::string_view format, const std::vector<MessageArg>& args,
                          std::uint16_t options) {
     return MessageBox(host, FormatMessage(format, args), options);
-}
-
-std::uint16_t MessageBox(std::string_view text, std::uint16_t options) {
-    Program* program = Program::Instance();
-    if (program == nullptr) return cmCancel;
-    return MessageBox(*program, text, options);
-}
-
-std::uint16_t MessageBox(std::string_view format, const std::vector<MessageArg>& args, std::uint16_t options) {
-    return MessageBox(FormatMessage(format, args), options);
 }
 
 }  // namespace yal::tui

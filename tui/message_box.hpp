@@ -41,7 +41,4 @@ std::uint16_t MessageBox(ViewHost& host, std::string_view format, const std::vec
 // The same in given bounds on the desktop.
 std::uint16_t MessageBoxRect(ViewHost& host, const Rect& bounds, std::string_view text, std::uint16_t options);
 
-std::uint16_t MessageBox(std::string_view text, std::uint16_t options);
-std::uint16_t MessageBox(std::string_view format, const std::vector<MessageArg>& args, std::uint16_t options);
-
 }  // namespace yal::tui

@@ -46,15 +46,16 @@ private:
 }  // namespace
 
 void PrintEditorText(YalApplication& application, WorkbenchEditWindow& window) {
-    if (tui::MessageBox(application, "\x03" "Aktive Datei / markierten Block  drucken ?", tui::mfConfirmation | tui::mfOKCancel) !=
-        tui::cmOK)
+    if (tui::MessageBox(application, "\x03" "Aktive Datei / markierten Block  drucken ?",
+                        tui::mfConfirmation | tui::mfOKCancel) != tui::cmOK)
         return;
     WorkbenchEditor& editor = window.workbenchEditor();
     std::string destination = ConfiguredPrinterPort(StartingProgramDir(), application.state().PrinterPort);
     RawPrintFailure failure;
     {
         std::unique_ptr<PrintingNotice> notice;
-        failure = SendRaw(destination, editor.TextToPrint(), [&] { notice = std::make_unique<PrintingNotice>(application); });
+        failure = SendRaw(destination, editor.TextToPrint(),
+                          [&] { notice = std::make_unique<PrintingNotice>(application); });
     }
     if (failure == RawPrintFailure::Create) {
         tui::EditorDialog(&application, tui::EditorDialogCode::CreateError, destination);

@@ -49,7 +49,8 @@ std::optional<std::string> AskName(tui::ViewHost& host, const NameDialog& reques
 
 std::optional<std::string> AskDirectory(tui::ViewHost& host, std::uint16_t helpContext, std::string title,
                                         const std::string& currentPath) {
-    return AskName(host, {helpContext, std::move(title), "~V~erzeichnis", tui::Rect(2, 2, 16, 3), tui::Rect(3, 3, 57, 4), currentPath});
+    return AskName(host, {helpContext, std::move(title), "~V~erzeichnis", tui::Rect(2, 2, 16, 3), tui::Rect(3, 3, 57, 4),
+                          currentPath});
 }
 
 void Inform(tui::ViewHost& host, std::string_view utf8Lines) {

@@ -65,7 +65,7 @@ void FileManagerCommand(YalApplication& application) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
-    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager(),
+    FileManagerDialog dialog(application, fmAllButtons, LoadTreeForManager(application),
                              application.desktop() != nullptr ? application.desktop()->size().x : 80);
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);

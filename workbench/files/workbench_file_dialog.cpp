@@ -52,11 +52,11 @@ int DesktopColumns(const tui::ViewHost& host) { return host.desktop() != nullptr
 
 }  // namespace
 
-std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(const tui::ViewHost& host, std::string_view mask,
+std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
                                                          std::string_view title, std::uint16_t options,
                                                          std::uint16_t historyId) {
-    return std::make_unique<tui::FileDialog>(WorkbenchFileDialogLayout(DesktopColumns(host)), mask, std::string(title), "~N~ame", options,
-                                             historyId);
+    return std::make_unique<tui::FileDialog>(host, WorkbenchFileDialogLayout(DesktopColumns(host)), mask,
+                                             std::string(title), "~N~ame", options, historyId);
 }
 
 }  // namespace yal::workbench

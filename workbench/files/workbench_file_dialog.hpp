@@ -26,7 +26,7 @@ extern std::size_t FileDialogEntryLimit;
 tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns = 80);
 
 // Laid out for the desktop of the program it is to run in.
-std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(const tui::ViewHost& host, std::string_view mask,
+std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
                                                          std::string_view title, std::uint16_t options,
                                                          std::uint16_t historyId);
 
