@@ -27,7 +27,6 @@ class Program : public Group, public ViewHost {
 public:
     explicit Program(platform::Terminal& terminal);
     ~Program() override;
-    static Program* Instance();
 
     // Builds status line, menu bar and desktop through the Init operations (once).
     void Init();
