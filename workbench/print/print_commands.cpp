@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
 
-void LoadPresetsAtStartup(YalApplication&) {
-    SetPrinterPresetDefaults();
-    LoadPrinterPresets();
+void LoadPresetsAtStartup(PrinterPresetsState& presets) {
+    SetPrinterPresetDefaults(presets);
+    LoadPrinterPresets(presets);
 }
 
-void EditPrinterPort(YalApplication& application) {
+void EditPrinterPort(YalApplication& application, const PrinterPresetsState& presets) {
     application.helpCtx = kPrinterPortHelp;
     // The print jobs' port stands preset: after a cancel the printer port is that port.
-    application.state().SetInputBuffer(Presets.PresetPort);
+    application.state().SetInputBuffer(presets.Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
     application.state().PrinterPort = application.state().InputBuffer;
     if (application.state().PrinterPort.empty()) application.state().PrinterPort = "PRN";
@@ -32,12 +32,14 @@ void EditPrinterPort(YalApplication& application) {
 }  // namespace
 
 void InstallPrinterOutput(YalApplication& application) {
-    application.startupHooks().loadPrinterPresets = LoadPresetsAtStartup;
+    PrinterPresetsState& presets = application.AddPartState<PrinterPresetsState>();
+    application.startupHooks().loadPrinterPresets = [&presets](YalApplication&) { LoadPresetsAtStartup(presets); };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, app.state().SelectedFile); });
-    dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
-    dispatch.Register(cmLoadPrinterPresets, [](YalApplication&) { LoadPrinterPresets(); });
-    dispatch.Register(cmPrinterPort, EditPrinterPort);
+    dispatch.Register(cmPrintSelected,
+                      [&presets](YalApplication& app) { PrintFileWithReset(app, presets, app.state().SelectedFile); });
+    dispatch.Register(cmPrinterPresets, [&presets](YalApplication& app) { PrinterPresetsDialog(app, presets); });
+    dispatch.Register(cmLoadPrinterPresets, [&presets](YalApplication&) { LoadPrinterPresets(presets); });
+    dispatch.Register(cmPrinterPort, [&presets](YalApplication& app) { EditPrinterPort(app, presets); });
 }
 
 }  // namespace yal::workbench

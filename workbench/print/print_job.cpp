@@ -29,9 +29,10 @@ bool IsPort(const std::string& destination) { return platform::PrinterNumber(des
 // A file destination is created anew when the copy starts (and by the reset before it), and
 // a port mapped to a file is added to: the text, its driver or the presets file would be
 // destroyed or spoilt.
-bool DestinationIsRefused(const std::string& destination, const std::string& fileName) {
+bool DestinationIsRefused(const PrinterPresetsState& presets, const std::string& destination,
+                          const std::string& fileName) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
-    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, DriverPath) ||
+    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, presets.DriverPath) ||
            printers.WritesInto(destination, PresetsFilePath());
 }
 
@@ -63,8 +64,9 @@ bool ConfirmPrinting(const std::string& fileName) {
 }
 
 // The copy pass: the driver, the destination created, every line through the driver.
-void CopyToDestination(const print::PrintLayout& layout, const std::string& destination, EscapeWatch& escape) {
-    auto driver = print::LoadDriver(DriverPath);
+void CopyToDestination(const PrinterPresetsState& presets, const print::PrintLayout& layout,
+                       const std::string& destination, EscapeWatch& escape) {
+    auto driver = print::LoadDriver(presets.DriverPath);
     if (!driver) {
         ShowDriverNotLoaded();
         return;
@@ -90,23 +92,24 @@ void CopyToDestination(const print::PrintLayout& layout, const std::string& dest
         ShowPrintFailed(destination, finished.error());
 }
 
-void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text,
-                    const std::string& destination) {
+void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& presets, const std::string& fileName,
+                    const std::string& text, const std::string& destination) {
     PrintJobWindow window(&application, fileName);
     EscapeWatch escape(&application);
-    print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
+    print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(presets), [&escape] { return escape.Pressed(); });
     if (IsPort(destination) && !PrinterReady(destination)) {
         ShowPortNotReady(destination, PrinterNotReadyReason(destination));
         return;
     }
-    CopyToDestination(layout, destination, escape);
+    CopyToDestination(presets, layout, destination, escape);
 }
 
 }  // namespace
 
-void PrintJob(YalApplication& application, const std::string& fileName, const std::string& destination) {
+void PrintJob(YalApplication& application, const PrinterPresetsState& presets, const std::string& fileName,
+              const std::string& destination) {
     if (!ConfirmPrinting(fileName)) return;
-    if (DestinationIsRefused(destination, fileName)) {
+    if (DestinationIsRefused(presets, destination, fileName)) {
         ShowDestinationRefused(destination);
         return;
     }
@@ -117,16 +120,16 @@ void PrintJob(YalApplication& application, const std::string& fileName, const st
             case TextRead::TooLarge: application.OutOfMemory(); return;
             case TextRead::Read: break;
         }
-        LayOutAndPrint(application, fileName, text, destination);
+        LayOutAndPrint(application, presets, fileName, text, destination);
     } catch (const std::bad_alloc&) {
         application.OutOfMemory();
     }
 }
 
-void PrintFileWithReset(YalApplication& application, const std::string& fileName) {
-    const std::string port = UpperCase(Presets.PresetPort);
-    if (PresetPageSettings().Has(print::option::ResetFirst)) {
-        if (DestinationIsRefused(port, fileName)) {
+void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& presets, const std::string& fileName) {
+    const std::string port = UpperCase(presets.Presets.PresetPort);
+    if (PresetPageSettings(presets).Has(print::option::ResetFirst)) {
+        if (DestinationIsRefused(presets, port, fileName)) {
             ShowDestinationRefused(port);
             return;
         }
@@ -141,7 +144,7 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
             return;
         }
     }
-    PrintJob(application, fileName, port);
+    PrintJob(application, presets, fileName, port);
     // A print the user did not go on with still sends its reset, as a job of its own.
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     if (!printers.HasOpenJobs()) return;
