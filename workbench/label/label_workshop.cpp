@@ -10,15 +10,16 @@
 namespace yal::workbench {
 
 void InstallLabelWorkshop(YalApplication& application) {
+    LabelPresetsState& state = application.AddPartState<LabelPresetsState>();
     StartupHooks& hooks = application.startupHooks();
     // The presets get their defaults with the other defaults of start-up, after the
     // settings the configuration left empty.
-    hooks.setDefaults = [settings = hooks.setDefaults](YalApplication& app) {
+    hooks.setDefaults = [settings = hooks.setDefaults, &state](YalApplication& app) {
         if (settings) settings(app);
-        SetLabelDefaults();
+        SetLabelDefaults(state.LabelPresets);
     };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmNewLabel, CreateNewLabel);
+    dispatch.Register(cmNewLabel, [&state](YalApplication& app) { CreateNewLabel(app, state.LabelPresets); });
     dispatch.Register(cmSerialPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Serial); });
     dispatch.Register(cmReprint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Reprint); });
     dispatch.Register(cmTestPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Test); });

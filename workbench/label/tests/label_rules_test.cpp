@@ -9,8 +9,9 @@ namespace yal::workbench {
 namespace {
 
 TEST(LabelPresets, EveryPresetFillsItsOwnHeaderAndTheDefaultsFitTheirLengths) {
-    SetLabelDefaults();
-    std::array<std::string, label::kHeaderCount> headers = LabelFileHeaders(LabelPresets);
+    LabelPresetValues presets;
+    SetLabelDefaults(presets);
+    std::array<std::string, label::kHeaderCount> headers = LabelFileHeaders(presets);
     for (std::size_t i = 0; i < kLabelPresetCount; ++i) {
         const LabelPresetField& field = kLabelPresetFields[i];
         EXPECT_LE(field.defaultValue.size(), static_cast<std::size_t>(field.maxLength)) << i;
