@@ -13,9 +13,9 @@ namespace yal::workbench {
 
 void InstallFontWorkshop(YalApplication& application) {
     // The character asked for last is offered again until the workbench ends.
-    FontChar = FontCharRequest{};
+    FontCharState& state = application.AddPartState<FontCharState>();
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmFontMask, CreateFontMask);
+    dispatch.Register(cmFontMask, [&state](YalApplication& app) { CreateFontMask(app, state.FontChar); });
     dispatch.Register(cmFontConvert, ConvertFontMask);
     dispatch.Register(cmFontSend, SendFontCharacter);
     dispatch.Register(cmPrinterInit, InitialiseFontPrinter);
