@@ -43,7 +43,7 @@ bool WriteMaskUnlessKept(const std::string& name, bool pins24, char styleLetter,
     return true;
 }
 
-void CreateMask(YalApplication& application, FontCharRequest& request) {
+void CreateMask(YalApplication& application, FontCharRequest& request, EditorState& editorState) {
     if (!RunFontCharDialog(application, request, "Eingabe") || request.CharCode.empty()) return;
     const std::string& code = request.CharCode;
     if (!HasNotation(code) || !FitsFileName(code)) {
@@ -63,14 +63,14 @@ void CreateMask(YalApplication& application, FontCharRequest& request) {
         return;
     }
     std::string name = font::MaskFileName(request.StyleLetter + code);
-    if (WriteMaskUnlessKept(name, pins24, styleLetter, code)) OpenEditor(application, name, true);
+    if (WriteMaskUnlessKept(name, pins24, styleLetter, code)) OpenEditor(application, editorState, name, true);
 }
 
 }  // namespace
 
-void CreateFontMask(YalApplication& application, FontCharRequest& request) {
+void CreateFontMask(YalApplication& application, FontCharRequest& request, EditorState& editorState) {
     application.helpCtx = kFontMaskHelpContext;
-    CreateMask(application, request);
+    CreateMask(application, request, editorState);
     application.helpCtx = 0;
 }
 

@@ -11,11 +11,12 @@
 
 namespace yal::workbench {
 
-void InstallFontWorkshop(YalApplication& application) {
+void InstallFontWorkshop(YalApplication& application, EditorState& editorState) {
     // The character asked for last is offered again until the workbench ends.
     FontCharState& state = application.AddPartState<FontCharState>();
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmFontMask, [&state](YalApplication& app) { CreateFontMask(app, state.FontChar); });
+    dispatch.Register(cmFontMask,
+                      [&state, &editorState](YalApplication& app) { CreateFontMask(app, state.FontChar, editorState); });
     dispatch.Register(cmFontConvert, ConvertFontMask);
     dispatch.Register(cmFontSend, SendFontCharacter);
     dispatch.Register(cmPrinterInit, InitialiseFontPrinter);

@@ -9,7 +9,7 @@
 
 namespace yal::workbench {
 
-void InstallLabelWorkshop(YalApplication& application) {
+void InstallLabelWorkshop(YalApplication& application, EditorState& editorState) {
     LabelPresetsState& state = application.AddPartState<LabelPresetsState>();
     StartupHooks& hooks = application.startupHooks();
     // The presets get their defaults with the other defaults of start-up, after the
@@ -19,12 +19,16 @@ void InstallLabelWorkshop(YalApplication& application) {
         SetLabelDefaults(state.LabelPresets);
     };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmNewLabel, [&state](YalApplication& app) { CreateNewLabel(app, state.LabelPresets); });
-    dispatch.Register(cmSerialPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Serial); });
-    dispatch.Register(cmReprint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Reprint); });
-    dispatch.Register(cmTestPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Test); });
+    dispatch.Register(cmNewLabel,
+                      [&state, &editorState](YalApplication& app) { CreateNewLabel(app, state.LabelPresets, editorState); });
+    dispatch.Register(cmSerialPrint,
+                      [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Serial); });
+    dispatch.Register(cmReprint,
+                      [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Reprint); });
+    dispatch.Register(cmTestPrint,
+                      [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Test); });
     dispatch.Register(cmDbaseConvert, ConvertDbaseTable);
-    dispatch.Register(cmPartNumber, LookUpPartNumber);
+    dispatch.Register(cmPartNumber, [&editorState](YalApplication& app) { LookUpPartNumber(app, editorState); });
 }
 
 }  // namespace yal::workbench

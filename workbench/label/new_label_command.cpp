@@ -34,7 +34,8 @@ bool MayReplace(const std::string& name) {
 
 void ShowCreateFailure(const std::string& name) { ShowNotice("Fehler beim Anlegen von\r\r\x03" + name); }
 
-void CreateLabelFile(YalApplication& application, LabelPresetValues& presets, const std::string& name) {
+void CreateLabelFile(YalApplication& application, LabelPresetValues& presets, EditorState& editorState,
+                     const std::string& name) {
     if (!IsLabelFileName(name)) {
         ShowCreateFailure(name);
         return;
@@ -50,19 +51,19 @@ void CreateLabelFile(YalApplication& application, LabelPresetValues& presets, co
             ShowCreateFailure(name);
         return;
     }
-    OpenEditor(application, name, true);
+    OpenEditor(application, editorState, name, true);
 }
 
 }  // namespace
 
-void CreateNewLabel(YalApplication& application, LabelPresetValues& presets) {
+void CreateNewLabel(YalApplication& application, LabelPresetValues& presets, EditorState& editorState) {
     application.state().InputBuffer.clear();
     application.helpCtx = kNewLabelHelp;
     application.InputDialog("Namen der neuen Label/Serienbriefdatei eingeben...");
     application.helpCtx = 0;
     std::string name = application.state().InputBuffer;
     application.state().InputBuffer.clear();
-    if (application.state().InputAccepted && !name.empty()) CreateLabelFile(application, presets, name);
+    if (application.state().InputAccepted && !name.empty()) CreateLabelFile(application, presets, editorState, name);
 }
 
 }  // namespace yal::workbench

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "workbench/editor/editor_state.hpp"
+#include "workbench/editor/desktop_table.hpp"
 #include "workbench/label/label_presets.hpp"
 #include "workbench/label/label_print_runs.hpp"
 #include "workbench/label/part_number_lookup.hpp"
@@ -44,13 +44,12 @@ TEST(LabelParameterLine, TheSwitchIsAppendedWholeAndTheLabelFileIsTheFirstArgume
 }
 
 TEST(DefaultLabelParameter, TheNewestDesktopEntryQuotedWhenItHoldsABlank) {
-    EditorDesktop = DesktopTable{};
-    EXPECT_EQ(DefaultLabelParameter(), "");
-    EditorDesktop.EnterWindow("C:\\LABELS\\A.LAB");
-    EXPECT_EQ(DefaultLabelParameter(), "C:\\LABELS\\A.LAB");
-    EditorDesktop.EnterWindow("C:\\MEINE LABEL\\B.LAB");
-    EXPECT_EQ(DefaultLabelParameter(), "\"C:\\MEINE LABEL\\B.LAB\"");
-    EditorDesktop = DesktopTable{};
+    DesktopTable editorDesktop;
+    EXPECT_EQ(DefaultLabelParameter(editorDesktop), "");
+    editorDesktop.EnterWindow("C:\\LABELS\\A.LAB");
+    EXPECT_EQ(DefaultLabelParameter(editorDesktop), "C:\\LABELS\\A.LAB");
+    editorDesktop.EnterWindow("C:\\MEINE LABEL\\B.LAB");
+    EXPECT_EQ(DefaultLabelParameter(editorDesktop), "\"C:\\MEINE LABEL\\B.LAB\"");
 }
 
 TEST(FindLabelForPartNumber, ExactLinesAnywhereTheFirstMatchWins) {
