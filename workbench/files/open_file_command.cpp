@@ -63,7 +63,8 @@ void OpenFileCommand(YalApplication& application, EditorState& editorState) {
 }
 
 void InstallFileDialogCommands(YalApplication& application, EditorState& editorState) {
-    application.dispatch().Register(cmOpenFile, [&editorState](YalApplication& app) { OpenFileCommand(app, editorState); });
+    application.dispatch().Register(cmOpenFile,
+                                    [&editorState](YalApplication& app) { OpenFileCommand(app, editorState); });
     application.partHooks().chooseFileName = ChooseFileName;
 }
 

@@ -13,10 +13,11 @@ namespace yal::workbench {
 
 void InstallFontWorkshop(YalApplication& application, EditorState& editorState) {
     // The character asked for last is offered again until the workbench ends.
-    FontCharState& state = application.AddPartState<FontCharState>();
+    FontCharState& fontState = application.AddPartState<FontCharState>();
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmFontMask,
-                      [&state, &editorState](YalApplication& app) { CreateFontMask(app, state.FontChar, editorState); });
+    dispatch.Register(cmFontMask, [&fontState, &editorState](YalApplication& app) {
+        CreateFontMask(app, fontState.FontChar, editorState);
+    });
     dispatch.Register(cmFontConvert, ConvertFontMask);
     dispatch.Register(cmFontSend, SendFontCharacter);
     dispatch.Register(cmPrinterInit, InitialiseFontPrinter);

@@ -10,17 +10,18 @@
 namespace yal::workbench {
 
 void InstallLabelWorkshop(YalApplication& application, EditorState& editorState) {
-    LabelPresetsState& state = application.AddPartState<LabelPresetsState>();
+    LabelPresetsState& presetsState = application.AddPartState<LabelPresetsState>();
     StartupHooks& hooks = application.startupHooks();
     // The presets get their defaults with the other defaults of start-up, after the
     // settings the configuration left empty.
-    hooks.setDefaults = [settings = hooks.setDefaults, &state](YalApplication& app) {
+    hooks.setDefaults = [settings = hooks.setDefaults, &presetsState](YalApplication& app) {
         if (settings) settings(app);
-        SetLabelDefaults(state.LabelPresets);
+        SetLabelDefaults(presetsState.LabelPresets);
     };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmNewLabel,
-                      [&state, &editorState](YalApplication& app) { CreateNewLabel(app, state.LabelPresets, editorState); });
+    dispatch.Register(cmNewLabel, [&presetsState, &editorState](YalApplication& app) {
+        CreateNewLabel(app, presetsState.LabelPresets, editorState);
+    });
     dispatch.Register(cmSerialPrint,
                       [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Serial); });
     dispatch.Register(cmReprint,

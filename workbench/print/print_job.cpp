@@ -96,7 +96,8 @@ void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& pres
                     const std::string& text, const std::string& destination) {
     PrintJobWindow window(&application, fileName);
     EscapeWatch escape(&application);
-    print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(presets), [&escape] { return escape.Pressed(); });
+    print::PrintLayout layout =
+        print::LayOutText(text, PresetPageSettings(presets), [&escape] { return escape.Pressed(); });
     if (IsPort(destination) && !PrinterReady(destination)) {
         ShowPortNotReady(destination, PrinterNotReadyReason(destination));
         return;

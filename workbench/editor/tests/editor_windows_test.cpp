@@ -293,7 +293,8 @@ TEST_F(EditorWindows, TheClipboardWindowIsOnlyHidden) {
 TEST_F(EditorWindows, TheHundredthWindowGetsNoDesktopEntry) {
     StartConfigured();
     terminal.Then([this] {
-        for (int number = 2; number <= 98; ++number) ASSERT_NE(OpenEditor(*app, EditorWindowsState(), "", false), nullptr);
+        for (int number = 2; number <= 98; ++number)
+            ASSERT_NE(OpenEditor(*app, EditorWindowsState(), "", false), nullptr);
         OpenEditor(*app, EditorWindowsState(), "N99.TXT", true);
         WorkbenchEditWindow* hundredth = OpenEditor(*app, EditorWindowsState(), "N100.TXT", true);
         OpenEditor(*app, EditorWindowsState(), "N101.TXT", true);
