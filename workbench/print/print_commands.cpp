@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
 
-void LoadPresetsAtStartup(PrinterPresetsState& presets) {
-    SetPrinterPresetDefaults(presets);
-    LoadPrinterPresets(presets);
+void LoadPresetsAtStartup(PrinterPresetsState& presetsState) {
+    SetPrinterPresetDefaults(presetsState);
+    LoadPrinterPresets(presetsState);
 }
 
-void EditPrinterPort(YalApplication& application, const PrinterPresetsState& presets) {
+void EditPrinterPort(YalApplication& application, const PrinterPresetsState& presetsState) {
     application.helpCtx = kPrinterPortHelp;
     // The print jobs' port stands preset: after a cancel the printer port is that port.
-    application.state().SetInputBuffer(presets.Presets.PresetPort);
+    application.state().SetInputBuffer(presetsState.Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
     application.state().PrinterPort = application.state().InputBuffer;
     if (application.state().PrinterPort.empty()) application.state().PrinterPort = "PRN";
@@ -32,14 +32,18 @@ void EditPrinterPort(YalApplication& application, const PrinterPresetsState& pre
 }  // namespace
 
 void InstallPrinterOutput(YalApplication& application) {
-    PrinterPresetsState& presets = application.AddPartState<PrinterPresetsState>();
-    application.startupHooks().loadPrinterPresets = [&presets](YalApplication&) { LoadPresetsAtStartup(presets); };
+    PrinterPresetsState& presetsState = application.AddPartState<PrinterPresetsState>();
+    application.startupHooks().loadPrinterPresets = [&presetsState](YalApplication&) {
+        LoadPresetsAtStartup(presetsState);
+    };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmPrintSelected,
-                      [&presets](YalApplication& app) { PrintFileWithReset(app, presets, app.state().SelectedFile); });
-    dispatch.Register(cmPrinterPresets, [&presets](YalApplication& app) { PrinterPresetsDialog(app, presets); });
-    dispatch.Register(cmLoadPrinterPresets, [&presets](YalApplication&) { LoadPrinterPresets(presets); });
-    dispatch.Register(cmPrinterPort, [&presets](YalApplication& app) { EditPrinterPort(app, presets); });
+    dispatch.Register(cmPrintSelected, [&presetsState](YalApplication& app) {
+        PrintFileWithReset(app, presetsState, app.state().SelectedFile);
+    });
+    dispatch.Register(cmPrinterPresets,
+                      [&presetsState](YalApplication& app) { PrinterPresetsDialog(app, presetsState); });
+    dispatch.Register(cmLoadPrinterPresets, [&presetsState](YalApplication&) { LoadPrinterPresets(presetsState); });
+    dispatch.Register(cmPrinterPort, [&presetsState](YalApplication& app) { EditPrinterPort(app, presetsState); });
 }
 
 }  // namespace yal::workbench

@@ -29,10 +29,10 @@ bool IsPort(const std::string& destination) { return platform::PrinterNumber(des
 // A file destination is created anew when the copy starts (and by the reset before it), and
 // a port mapped to a file is added to: the text, its driver or the presets file would be
 // destroyed or spoilt.
-bool DestinationIsRefused(const PrinterPresetsState& presets, const std::string& destination,
+bool DestinationIsRefused(const PrinterPresetsState& presetsState, const std::string& destination,
                           const std::string& fileName) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
-    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, presets.DriverPath) ||
+    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, presetsState.DriverPath) ||
            printers.WritesInto(destination, PresetsFilePath());
 }
 
@@ -64,9 +64,9 @@ bool ConfirmPrinting(const std::string& fileName) {
 }
 
 // The copy pass: the driver, the destination created, every line through the driver.
-void CopyToDestination(const PrinterPresetsState& presets, const print::PrintLayout& layout,
+void CopyToDestination(const PrinterPresetsState& presetsState, const print::PrintLayout& layout,
                        const std::string& destination, EscapeWatch& escape) {
-    auto driver = print::LoadDriver(presets.DriverPath);
+    auto driver = print::LoadDriver(presetsState.DriverPath);
     if (!driver) {
         ShowDriverNotLoaded();
         return;
@@ -92,25 +92,25 @@ void CopyToDestination(const PrinterPresetsState& presets, const print::PrintLay
         ShowPrintFailed(destination, finished.error());
 }
 
-void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& presets, const std::string& fileName,
+void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
                     const std::string& text, const std::string& destination) {
     PrintJobWindow window(&application, fileName);
     EscapeWatch escape(&application);
     print::PrintLayout layout =
-        print::LayOutText(text, PresetPageSettings(presets), [&escape] { return escape.Pressed(); });
+        print::LayOutText(text, PresetPageSettings(presetsState), [&escape] { return escape.Pressed(); });
     if (IsPort(destination) && !PrinterReady(destination)) {
         ShowPortNotReady(destination, PrinterNotReadyReason(destination));
         return;
     }
-    CopyToDestination(presets, layout, destination, escape);
+    CopyToDestination(presetsState, layout, destination, escape);
 }
 
 }  // namespace
 
-void PrintJob(YalApplication& application, const PrinterPresetsState& presets, const std::string& fileName,
+void PrintJob(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
               const std::string& destination) {
     if (!ConfirmPrinting(fileName)) return;
-    if (DestinationIsRefused(presets, destination, fileName)) {
+    if (DestinationIsRefused(presetsState, destination, fileName)) {
         ShowDestinationRefused(destination);
         return;
     }
@@ -121,16 +121,17 @@ void PrintJob(YalApplication& application, const PrinterPresetsState& presets, c
             case TextRead::TooLarge: application.OutOfMemory(); return;
             case TextRead::Read: break;
         }
-        LayOutAndPrint(application, presets, fileName, text, destination);
+        LayOutAndPrint(application, presetsState, fileName, text, destination);
     } catch (const std::bad_alloc&) {
         application.OutOfMemory();
     }
 }
 
-void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& presets, const std::string& fileName) {
-    const std::string port = UpperCase(presets.Presets.PresetPort);
-    if (PresetPageSettings(presets).Has(print::option::ResetFirst)) {
-        if (DestinationIsRefused(presets, port, fileName)) {
+void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& presetsState,
+                        const std::string& fileName) {
+    const std::string port = UpperCase(presetsState.Presets.PresetPort);
+    if (PresetPageSettings(presetsState).Has(print::option::ResetFirst)) {
+        if (DestinationIsRefused(presetsState, port, fileName)) {
             ShowDestinationRefused(port);
             return;
         }
@@ -145,7 +146,7 @@ void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& 
             return;
         }
     }
-    PrintJob(application, presets, fileName, port);
+    PrintJob(application, presetsState, fileName, port);
     // A print the user did not go on with still sends its reset, as a job of its own.
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     if (!printers.HasOpenJobs()) return;

@@ -92,17 +92,18 @@ print::PrinterPresets TypedPresets(const print::PrinterPresets& presets, const P
 
 }  // namespace
 
-void PrinterPresetsDialog(YalApplication& application, PrinterPresetsState& state) {
+void PrinterPresetsDialog(YalApplication& application, PrinterPresetsState& presetsState) {
     application.helpCtx = kPresetsHelp;
+    print::PrinterPresets& presets = presetsState.Presets;
     PresetControls controls;
-    auto dialog = MakePresetsDialog(state.Presets, controls);
+    auto dialog = MakePresetsDialog(presets, controls);
     if (application.ExecuteDialog(*dialog) == cmOK) {
-        state.Presets = TypedPresets(state.Presets, controls);
-        if ((state.Presets.Options & print::option::SavePresets) && !SavePrinterPresets(state)) ShowAccessDenied();
-        state.Presets.PresetPort = UpperCase(state.Presets.PresetPort);
-        application.state().PrinterPort = state.Presets.PresetPort;
+        presets = TypedPresets(presets, controls);
+        if ((presets.Options & print::option::SavePresets) && !SavePrinterPresets(presetsState)) ShowAccessDenied();
+        presets.PresetPort = UpperCase(presets.PresetPort);
+        application.state().PrinterPort = presets.PresetPort;
     }
-    AdoptPrinterPresets(state, state.Presets);
+    AdoptPrinterPresets(presetsState, presets);
     application.helpCtx = 0;
 }
 

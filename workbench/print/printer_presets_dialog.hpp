@@ -9,6 +9,6 @@ struct PrinterPresetsState;
 // options. " Ok" takes the values (and saves them as typed when "Einstellung Speichern" is
 // ticked) and makes the port the printer port of the run; either button leaves the presets
 // within their ranges.
-void PrinterPresetsDialog(YalApplication& application, PrinterPresetsState& state);
+void PrinterPresetsDialog(YalApplication& application, PrinterPresetsState& presetsState);
 
 }  // namespace yal::workbench
