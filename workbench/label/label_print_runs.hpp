@@ -5,7 +5,7 @@
 
 namespace yal::workbench {
 
-class DesktopTable;
+struct DesktopTable;
 struct EditorState;
 class YalApplication;
 
