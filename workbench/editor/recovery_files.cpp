@@ -92,7 +92,7 @@ int WriteRecoveryFiles(YalApplication& application) {
     return static_cast<int>(kept.size());
 }
 
-void OfferRecoveryFiles(YalApplication& application) {
+void OfferRecoveryFiles(YalApplication& application, EditorState& editorState) {
     std::string listName = ListName(application.state().ProgramDir);
     if (!platform::IsExistingFile(listName)) return;
     std::vector<std::string> names;
@@ -101,8 +101,10 @@ void OfferRecoveryFiles(YalApplication& application) {
             if (!line.empty() && platform::IsExistingFile(line)) names.push_back(std::move(line));
     (void)platform::RemoveFile(listName);
     if (names.empty()) return;
-    if (tui::MessageBox(OfferText(names), tui::mfConfirmation | tui::mfYesButton | tui::mfNoButton) != cmYes) return;
-    for (const std::string& name : names) OpenEditor(application, name, true);
+    if (tui::MessageBox(application, OfferText(names), tui::mfConfirmation | tui::mfYesButton | tui::mfNoButton) !=
+        cmYes)
+        return;
+    for (const std::string& name : names) OpenEditor(application, editorState, name, true);
 }
 
 }  // namespace yal::workbench

@@ -16,16 +16,17 @@ std::string CacheName(const std::string& programDir) { return programDir + std::
 
 }  // namespace
 
-DirectoryTree LoadTreeForManager(const std::string& programDir) {
+DirectoryTree LoadTreeForManager(tui::ViewHost& host, const std::string& programDir) {
     if (std::optional<DirectoryTree> cached = LoadTreeCache(CacheName(programDir))) return std::move(*cached);
-    return BuildTree(platform::CurrentDrive(), programDir);
+    return BuildTree(host, platform::CurrentDrive(), programDir);
 }
 
-DirectoryTree BuildTree(char drive, const std::string& programDir) {
+DirectoryTree BuildTree(tui::ViewHost& host, char drive, const std::string& programDir) {
     DirectoryTree tree = ScanDrive(drive);
     (void)SaveTreeCache(CacheName(programDir), tree);
     if (tree.capped)
-        MessageBox(Cp437("\x03" "Der Verzeichnisbaum ist zu groß:\r\x03" "es werden höchstens 65535 Verzeichnisse\r\x03"
+        MessageBox(host,
+                   Cp437("\x03" "Der Verzeichnisbaum ist zu groß:\r\x03" "es werden höchstens 65535 Verzeichnisse\r\x03"
                          "in 255 Ebenen gezeigt."),
                    mfInformation | mfOKButton);
     return tree;

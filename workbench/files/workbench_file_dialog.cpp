@@ -4,7 +4,7 @@
 
 #include "platform/cp437.hpp"
 #include "tui/desktop.hpp"
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 #include "workbench/shell/commands.hpp"
 
 namespace yal::workbench {
@@ -45,19 +45,16 @@ tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns) {
 
 namespace {
 
-int DesktopColumns() {
-    tui::Program* program = tui::Program::Instance();
-    return program != nullptr && program->desktop() != nullptr ? program->desktop()->size().x : 80;
-}
+int DesktopColumns(const tui::ViewHost& host) { return host.desktop() != nullptr ? host.desktop()->size().x : 80; }
 
 }  // namespace
 
-std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(std::string_view mask, std::string_view title,
-                                                         std::uint16_t options, std::uint16_t historyId,
-                                                         std::size_t entryLimit) {
-    tui::FileDialogLayout layout = WorkbenchFileDialogLayout(DesktopColumns());
+std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
+                                                         std::string_view title, std::uint16_t options,
+                                                         std::uint16_t historyId, std::size_t entryLimit) {
+    tui::FileDialogLayout layout = WorkbenchFileDialogLayout(DesktopColumns(host));
     layout.entryLimit = entryLimit;
-    return std::make_unique<tui::FileDialog>(layout, mask, std::string(title), "~N~ame", options, historyId);
+    return std::make_unique<tui::FileDialog>(host, layout, mask, std::string(title), "~N~ame", options, historyId);
 }
 
 }  // namespace yal::workbench

@@ -8,6 +8,10 @@
 #include "tui/file_dialog.hpp"
 #include "workbench/shell/file_dialog_request.hpp"
 
+namespace yal::tui {
+class ViewHost;
+}
+
 namespace yal::workbench {
 
 // 71 × 21, centred: the four-column list with hidden and system files, subdirectories after
@@ -17,10 +21,10 @@ namespace yal::workbench {
 // much (up to 52 columns more, at 132), and so are its list columns.
 tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns = 80);
 
-// The dialog lists at most entryLimit entries; beyond them it warns "Zu viele Dateien."
-// and lists what it read.
-std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(std::string_view mask, std::string_view title,
-                                                         std::uint16_t options, std::uint16_t historyId,
-                                                         std::size_t entryLimit);
+// Laid out for the desktop of the program it is to run in; it lists at most entryLimit
+// entries, and beyond them warns "Zu viele Dateien." and lists what it read.
+std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
+                                                         std::string_view title, std::uint16_t options,
+                                                         std::uint16_t historyId, std::size_t entryLimit);
 
 }  // namespace yal::workbench

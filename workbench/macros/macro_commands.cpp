@@ -32,7 +32,7 @@ void InsertTextMacro(YalApplication& application) {
         TextViewer(application, MacroFilePath(state.ProgramDir, state.MacroFileName), true, state.ViewerTop);
 }
 
-void ChangeMacroFile(YalApplication& application) {
+void ChangeMacroFile(YalApplication& application, EditorState& editorState) {
     application.helpCtx = kMacroHelp;
     // Printing is off while the dialog is open; it comes back only where it was on, since
     // with no editor in front it would reach nobody (a newly opened editor turns it on).
@@ -41,7 +41,7 @@ void ChangeMacroFile(YalApplication& application) {
     if (std::optional<std::string> chosen = ChooseMacroFile(application)) {
         // Macro files are always read from the program directory; only the name is kept.
         application.state().MacroFileName = NameAndExtension(*chosen).substr(0, kMacroFileNameLength);
-        OpenEditor(application, *chosen, true);
+        OpenEditor(application, editorState, *chosen, true);
     }
     if (printing) application.EnableCommands({cmPrintText});
     application.helpCtx = 0;
@@ -49,9 +49,10 @@ void ChangeMacroFile(YalApplication& application) {
 
 }  // namespace
 
-void InstallMacros(YalApplication& application) {
+void InstallMacros(YalApplication& application, EditorState& editorState) {
     application.dispatch().Register(cmTextMacro, InsertTextMacro);
-    application.dispatch().Register(cmMacroFile, ChangeMacroFile);
+    application.dispatch().Register(cmMacroFile,
+                                    [&editorState](YalApplication& app) { ChangeMacroFile(app, editorState); });
 }
 
 }  // namespace yal::workbench

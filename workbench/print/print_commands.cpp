@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
 
-void LoadPresetsAtStartup(YalApplication& application) {
-    SetPrinterPresetDefaults(application.state().ProgramDir);
-    LoadPrinterPresets(application.state().ProgramDir);
+void LoadPresetsAtStartup(PrinterPresetsState& presetsState, const std::string& programDir) {
+    SetPrinterPresetDefaults(presetsState, programDir);
+    LoadPrinterPresets(presetsState, programDir);
 }
 
-void EditPrinterPort(YalApplication& application) {
+void EditPrinterPort(YalApplication& application, const PrinterPresetsState& presetsState) {
     application.helpCtx = kPrinterPortHelp;
     // The print jobs' port stands preset: after a cancel the printer port is that port.
-    application.state().SetInputBuffer(Presets.PresetPort);
+    application.state().SetInputBuffer(presetsState.Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
     application.state().PrinterPort = application.state().InputBuffer;
     if (application.state().PrinterPort.empty()) application.state().PrinterPort = "PRN";
@@ -32,12 +32,20 @@ void EditPrinterPort(YalApplication& application) {
 }  // namespace
 
 void InstallPrinterOutput(YalApplication& application) {
-    application.startupHooks().loadPrinterPresets = LoadPresetsAtStartup;
+    PrinterPresetsState& presetsState = application.AddPartState<PrinterPresetsState>();
+    application.startupHooks().loadPrinterPresets = [&presetsState](YalApplication& app) {
+        LoadPresetsAtStartup(presetsState, app.state().ProgramDir);
+    };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, app.state().SelectedFile); });
-    dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
-    dispatch.Register(cmLoadPrinterPresets, [](YalApplication& app) { LoadPrinterPresets(app.state().ProgramDir); });
-    dispatch.Register(cmPrinterPort, EditPrinterPort);
+    dispatch.Register(cmPrintSelected, [&presetsState](YalApplication& app) {
+        PrintFileWithReset(app, presetsState, app.state().SelectedFile);
+    });
+    dispatch.Register(cmPrinterPresets,
+                      [&presetsState](YalApplication& app) { PrinterPresetsDialog(app, presetsState); });
+    dispatch.Register(cmLoadPrinterPresets, [&presetsState](YalApplication& app) {
+        LoadPrinterPresets(presetsState, app.state().ProgramDir);
+    });
+    dispatch.Register(cmPrinterPort, [&presetsState](YalApplication& app) { EditPrinterPort(app, presetsState); });
 }
 
 }  // namespace yal::workbench

@@ -17,39 +17,38 @@ bool NameIsTaken(const std::string& dosName) {
 
 }  // namespace
 
-print::PrinterPresets Presets;
-std::string DriverPath;
-
 std::string PresetsFilePath(const std::string& programDir) { return programDir + std::string(print::kPresetsFileName); }
 
-print::PageSettings PresetPageSettings() { return print::PageSettingsOf(Presets); }
-
-void SetPrinterPresetDefaults(const std::string& programDir) {
-    AdoptPrinterPresets(print::PrinterPresets{}, programDir);
+print::PageSettings PresetPageSettings(const PrinterPresetsState& state) {
+    return print::PageSettingsOf(state.Presets);
 }
 
-void AdoptPrinterPresets(print::PrinterPresets presets, const std::string& programDir) {
-    Presets = print::CutToFieldLengths(std::move(presets));
-    print::ApplyRangeRules(Presets);
-    DriverPath = programDir + "TREIBER\\" + Presets.DriverName;
+void SetPrinterPresetDefaults(PrinterPresetsState& state, const std::string& programDir) {
+    AdoptPrinterPresets(state, print::PrinterPresets{}, programDir);
 }
 
-void LoadPrinterPresets(const std::string& programDir) {
+void AdoptPrinterPresets(PrinterPresetsState& state, print::PrinterPresets presets, const std::string& programDir) {
+    state.Presets = print::CutToFieldLengths(std::move(presets));
+    print::ApplyRangeRules(state.Presets);
+    state.DriverPath = programDir + "TREIBER\\" + state.Presets.DriverName;
+}
+
+void LoadPrinterPresets(PrinterPresetsState& state, const std::string& programDir) {
     std::string path = PresetsFilePath(programDir);
     // A missing file is made from the presets in memory; where it cannot be, the workbench
     // runs on them without a word, as it does without its configuration file.
     if (!NameIsTaken(path)) {
-        (void)SavePrinterPresets(programDir);
+        (void)SavePrinterPresets(state, programDir);
         return;
     }
     if (!platform::IsExistingFile(path)) return;
     auto bytes = platform::ReadFileBytes(path);
     if (!bytes) return;
-    if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(*presets, programDir);
+    if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(state, *presets, programDir);
 }
 
-Status SavePrinterPresets(const std::string& programDir) {
-    return platform::ReplaceFileSafely(PresetsFilePath(programDir), print::FormatPrinterPresets(Presets));
+Status SavePrinterPresets(const PrinterPresetsState& state, const std::string& programDir) {
+    return platform::ReplaceFileSafely(PresetsFilePath(programDir), print::FormatPrinterPresets(state.Presets));
 }
 
 }  // namespace yal::workbench

@@ -161,7 +161,7 @@ const Writer kWriters[] = {
      "YAL_PRN.CFG",
      false,
      {},
-     [](const fs::path& folder) { return SavePrinterPresets(DosFolder(folder)).ok(); }},
+     [](const fs::path& folder) { return SavePrinterPresets(PrinterPresetsState{}, DosFolder(folder)).ok(); }},
     {"desktop save",
      "YAL_EDIT.DSK",
      false,

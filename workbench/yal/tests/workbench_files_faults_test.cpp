@@ -98,9 +98,10 @@ const Writer kWriters[] = {
      [](const fs::path& directory) { return SaveTreeCache(DosDirectory(directory) + "WUX_TREE.INI", SomeTree()).ok(); }},
     {"printer presets", "YAL_PRN.CFG",
      [](const fs::path& directory) {
-         Presets.DriverName = "DEUTSCH.DRV";
-         Presets.PresetPort = "LPT2";
-         return SavePrinterPresets(DosDirectory(directory)).ok();
+         PrinterPresetsState state;
+         state.Presets.DriverName = "DEUTSCH.DRV";
+         state.Presets.PresetPort = "LPT2";
+         return SavePrinterPresets(state, DosDirectory(directory)).ok();
      }},
 };
 
