@@ -75,20 +75,17 @@ Result<int> RunChild(const ChildProgram& child) {
     // place is refused before the child starts.
     FileDescriptor output;
     if (!child.outputFile.empty()) {
-        auto opened = OpenOutput(child.outputFile.string(), O_TRUNC);
-        if (!opened) return opened.error();
-        output = std::move(*opened);
+        YAL_TRY_ASSIGN(output, OpenOutput(child.outputFile.string(), O_TRUNC));
         setup.RedirectOutput(output.get());
     }
     if (!child.workingDirectory.empty()) setup.ChangeDirectory(child.workingDirectory.string());
 
     IgnoredTerminalSignals ignored;
     bool searchPath = executable.find('/') == std::string::npos;
-    Result<pid_t> pid = searchPath ? setup.StartFoundAlongPath(executable, hostArguments)
-                                   : setup.Start(executable, hostArguments);
-    if (!pid) return pid.error();
+    YAL_TRY_ASSIGN(pid_t pid, searchPath ? setup.StartFoundAlongPath(executable, hostArguments)
+                                         : setup.Start(executable, hostArguments));
     int status = 0;
-    while (::waitpid(*pid, &status, 0) < 0) {
+    while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return HostError(errno);
     }
     return ExitCodeOf(status);
