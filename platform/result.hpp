@@ -38,10 +38,11 @@ struct Error {
             return yal_try_outcome.error();                            \
     } while (false)
 
-// Declares a variable from the value of a successful Result, or returns the error of a failed
-// one from the calling function: YAL_TRY_ASSIGN(auto bytes, ReadFileBytes(name)). The Result
-// is held in a temporary named after the line, so that several uses in one scope do not
-// clash; as a declaration for what follows, it cannot be the lone statement of an if.
+// Declares a variable from the value of a successful Result (or assigns it to one), or returns
+// the error of a failed one from the calling function: YAL_TRY_ASSIGN(auto bytes,
+// ReadFileBytes(name)). The Result is held in a temporary named after the line, so that several
+// uses in one scope do not clash; as a declaration for what follows, it cannot be the lone
+// statement of an if.
 #define YAL_TRY_ASSIGN(declaration, ...) \
     YAL_TRY_ASSIGN_WITH_(YAL_TRY_CONCAT_(yal_try_result_, __LINE__), declaration, __VA_ARGS__)
 #define YAL_TRY_ASSIGN_WITH_(temporary, declaration, ...) \

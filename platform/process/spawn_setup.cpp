@@ -11,6 +11,7 @@ extern char** environ;
 namespace yal::platform {
 namespace {
 
+// posix_spawn takes char* const[] as exec does; neither writes to the arguments.
 std::vector<char*> ArgumentVector(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
