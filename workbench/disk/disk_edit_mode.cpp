@@ -44,9 +44,9 @@ std::string Program() { return ProgramDir + std::string(kSektorixProgram); }
 std::string WorkFile() { return WorkFileName(ProgramDir); }
 
 // The parameter line, or nothing after its refusal was shown.
-std::optional<std::string> Accepted(const SektorixCall& call) {
+std::optional<std::string> Accepted(tui::ViewHost& host, const SektorixCall& call) {
     if (const auto* refusal = std::get_if<SektorixRefusal>(&call)) {
-        MessageBox(refusal->text, mfError | mfOKButton);
+        MessageBox(host, refusal->text, mfError | mfOKButton);
         return std::nullopt;
     }
     return std::get<SektorixLine>(call).parameters;
@@ -83,10 +83,10 @@ void CloseWorkFileWindows(YalApplication& application) {
     for (WorkbenchEditWindow* window : WorkFileWindows(application)) window->Close();
 }
 
-bool WarningConfirmed(const std::string& parameters) {
+bool WarningConfirmed(tui::ViewHost& host, const std::string& parameters) {
     std::string text = Cp437("\x03" "ACHTUNG ! Sie schreiben direkt auf den Datenträger.\r\x03") + parameters +
                        "\r\x03" "Bei Fehlern im Verwaltungsbereich\r\x03" + Cp437("droht totaler Datenverlust !");
-    return MessageBox(text, mfWarning | mfOKCancel) == cmOK;
+    return MessageBox(host, text, mfWarning | mfOKCancel) == cmOK;
 }
 
 void FinishWrite(YalApplication& application, const ProgramRun& run) {
@@ -96,7 +96,7 @@ void FinishWrite(YalApplication& application, const ProgramRun& run) {
             break;
         case AfterWrite::OpenReport: OpenEditor(application, WorkFile(), true); break;
         case AfterWrite::Keep:
-            if (run.started && run.exitCode != 0) ShowProgramFailure(Program(), run.exitCode);
+            if (run.started && run.exitCode != 0) ShowProgramFailure(application, Program(), run.exitCode);
             break;
     }
 }
@@ -107,7 +107,7 @@ void DiskRead(YalApplication& application) {
     CommandScope scope(application, kReadHelp);
     application.InputDialog("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(ReadCall(application.state().InputBuffer, ProgramDir));
+    std::optional<std::string> parameters = Accepted(application, ReadCall(application.state().InputBuffer, ProgramDir));
     if (!parameters) return;
     if (!RunSektorix(application, *parameters).started) return;
     // Overwrite mode keeps the fixed columns of the hex form in place while the user types
@@ -122,7 +122,7 @@ void DiskInfo(YalApplication& application) {
     CommandScope scope(application, kWriteAndInfoHelp);
     application.InputDialog("Disk A..Z, oder  00..09 (FD) bzw. 128..129 (HD)");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(InfoCall(application.state().InputBuffer));
+    std::optional<std::string> parameters = Accepted(application, InfoCall(application.state().InputBuffer));
     if (!parameters) return;
     if (RunSektorix(application, *parameters).started) OpenEditor(application, WorkFile(), true);
 }
@@ -130,7 +130,8 @@ void DiskInfo(YalApplication& application) {
 void DiskWrite(YalApplication& application) {
     CommandScope scope(application, kWriteAndInfoHelp);
     if (!application.state().DiskWriteEnabled) {
-        MessageBox(Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
+        MessageBox(application,
+                   Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
                          "Auf LESEN+SCHREIBEN umschalten im Menü PLATWERK."),
                    mfInformation | mfOKButton);
         return;
@@ -138,13 +139,13 @@ void DiskWrite(YalApplication& application) {
     // A cancelled prompt goes on with an empty input: the warning box is where to stop.
     application.InputDialog("SCHREIBEN !  :LW,s,n /h=HEX /b=BIN /t=Text /?");
     std::string input = application.state().InputAccepted ? application.state().InputBuffer : std::string();
-    std::optional<std::string> parameters = Accepted(WriteCall(input, ProgramDir));
+    std::optional<std::string> parameters = Accepted(application, WriteCall(input, ProgramDir));
     if (!parameters || !WorkFileSaved(application)) return;
     if (auto damage = DamagedBinaryWorkFile(WorkFile(), WorkFileSectorSize(WorkFile()))) {
-        MessageBox(*damage, mfError | mfOKButton);
+        MessageBox(application, *damage, mfError | mfOKButton);
         return;
     }
-    if (!WarningConfirmed(*parameters)) return;
+    if (!WarningConfirmed(application, *parameters)) return;
     FinishWrite(application, RunSektorix(application, *parameters));
 }
 

@@ -45,11 +45,11 @@ void InstallEditorWindows(YalApplication& application) {
     dispatch.Register(cmNewFile, [](YalApplication& app) { OpenEditor(app, "", true); });
     dispatch.Register(cmShowClipboard, ShowClipboard);
     dispatch.Register(cmLoadDesktop, LoadDesktop);
-    dispatch.Register(cmSaveDesktop, [](YalApplication&) {
-        if (Status saved = SaveDesktop(EditorDesktop.Entries()); !saved) ShowAccessDenied(saved.error());
+    dispatch.Register(cmSaveDesktop, [](YalApplication& app) {
+        if (Status saved = SaveDesktop(EditorDesktop.Entries()); !saved) ShowAccessDenied(app, saved.error());
     });
-    dispatch.Register(cmClearDesktop, [](YalApplication&) {
-        if (Status cleared = ClearDesktop(); !cleared) ShowAccessDenied(cleared.error());
+    dispatch.Register(cmClearDesktop, [](YalApplication& app) {
+        if (Status cleared = ClearDesktop(); !cleared) ShowAccessDenied(app, cleared.error());
     });
 }
 

@@ -98,7 +98,9 @@ void OfferRecoveryFiles(YalApplication& application) {
             if (!line.empty() && platform::IsExistingFile(line)) names.push_back(std::move(line));
     (void)platform::RemoveFile(ListName());
     if (names.empty()) return;
-    if (tui::MessageBox(OfferText(names), tui::mfConfirmation | tui::mfYesButton | tui::mfNoButton) != cmYes) return;
+    if (tui::MessageBox(application, OfferText(names), tui::mfConfirmation | tui::mfYesButton | tui::mfNoButton) !=
+        cmYes)
+        return;
     for (const std::string& name : names) OpenEditor(application, name, true);
 }
 

@@ -38,7 +38,7 @@ void EditIfItFits(YalApplication& application, const std::string& entry) {
 // A pipe or a device would never end as a print job.
 void HandOn(YalApplication& application, std::uint16_t requested, const std::string& entry) {
     if (requested == cmPrintSelected && !platform::IsExistingFile(entry))
-        MessageBox("\x03" + entry + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
+        MessageBox(application, "\x03" + entry + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
     else if (requested == cmPrintSelected)
         PrintChosenFile(application, entry);
     else if (requested != 0)
@@ -55,7 +55,7 @@ void CopySelectedCommand(YalApplication& application) {
 
 void DeleteSelectedCommand(YalApplication& application) {
     if (application.state().SelectedFile.empty()) return;
-    DeleteSelectedFile(application.state().SelectedFile);
+    DeleteSelectedFile(application, application.state().SelectedFile);
     application.PostCommand(cmFileManager);
 }
 
@@ -65,7 +65,7 @@ void FileManagerCommand(YalApplication& application) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
-    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager(),
+    FileManagerDialog dialog(application, fmAllButtons, LoadTreeForManager(application),
                              application.desktop() != nullptr ? application.desktop()->size().x : 80);
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);
@@ -88,7 +88,7 @@ void InstallFileManager(YalApplication& application) {
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
     FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
-    FileActions().remove = [](YalApplication&, const std::string& fileName) { DeleteSelectedFile(fileName); };
+    FileActions().remove = [](YalApplication& app, const std::string& fileName) { DeleteSelectedFile(app, fileName); };
 }
 
 }  // namespace yal::workbench

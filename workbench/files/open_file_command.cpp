@@ -38,7 +38,8 @@ FileDialogChoice AskInFileManagerDialog(YalApplication& application) {
 
 void EditChosenFile(YalApplication& application, const std::string& fileName) {
     if (IsSomethingButAPlainFile(fileName)) {
-        MessageBox(Cp437("\x03") + fileName + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
+        MessageBox(application, Cp437("\x03") + fileName + Cp437("\r\r\x03ist keine gewöhnliche Datei."),
+                   mfError | mfOKButton);
         return;
     }
     OpenEditor(application, fileName, true);

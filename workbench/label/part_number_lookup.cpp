@@ -21,12 +21,12 @@ void OpenLabelFor(YalApplication& application, const std::string& listName, cons
     Result<std::string> list = platform::IsExistingFile(listName) ? platform::ReadFileBytes(listName)
                                                                     : Result<std::string>(Error{});
     if (!list) {
-        ShowNotice("Sachnummerliste nicht gefunden");
+        ShowNotice(application, "Sachnummerliste nicht gefunden");
         return;
     }
     std::optional<std::string> labelFile = FindLabelForPartNumber(*list, partNumber);
     if (!labelFile) {
-        ShowNotice("Sachnummer nicht gefunden");
+        ShowNotice(application, "Sachnummer nicht gefunden");
         return;
     }
     OpenEditor(application, *labelFile, true);

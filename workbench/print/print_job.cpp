@@ -58,21 +58,22 @@ TextRead ReadText(const std::string& fileName, std::string& text) {
     return TextRead::Read;
 }
 
-bool ConfirmPrinting(const std::string& fileName) {
-    return tui::MessageBox("\x03" + fileName + "\r\r\x03 drucken ?", tui::mfWarning | tui::mfOKCancel) == cmOK;
+bool ConfirmPrinting(tui::ViewHost& host, const std::string& fileName) {
+    return tui::MessageBox(host, "\x03" + fileName + "\r\r\x03 drucken ?", tui::mfWarning | tui::mfOKCancel) == cmOK;
 }
 
 // The copy pass: the driver, the destination created, every line through the driver.
-void CopyToDestination(const print::PrintLayout& layout, const std::string& destination, EscapeWatch& escape) {
+void CopyToDestination(tui::ViewHost& host, const print::PrintLayout& layout, const std::string& destination,
+                       EscapeWatch& escape) {
     auto driver = print::LoadDriver(DriverPath);
     if (!driver) {
-        ShowDriverNotLoaded();
+        ShowDriverNotLoaded(host);
         return;
     }
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     auto output = printers.Open(destination);
     if (!output) {
-        ShowPrinterNotFound();
+        ShowPrinterNotFound(host);
         return;
     }
     platform::PrinterOutput& printer = **output;
@@ -83,11 +84,11 @@ void CopyToDestination(const print::PrintLayout& layout, const std::string& dest
     // The job is printed only once a print queue behind the port has taken it.
     Status finished = printers.FinishJobs();
     if (copied.end == print::CopyEnd::WriteFailed)
-        ShowPrintFailed(destination, copied.error);
+        ShowPrintFailed(host, destination, copied.error);
     else if (!closed)
-        ShowPrintFailed(destination, closed.error());
+        ShowPrintFailed(host, destination, closed.error());
     else if (!finished)
-        ShowPrintFailed(destination, finished.error());
+        ShowPrintFailed(host, destination, finished.error());
 }
 
 void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text,
@@ -96,24 +97,24 @@ void LayOutAndPrint(YalApplication& application, const std::string& fileName, co
     EscapeWatch escape(&application);
     print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
     if (IsPort(destination) && !PrinterReady(destination)) {
-        ShowPortNotReady(destination, PrinterNotReadyReason(destination));
+        ShowPortNotReady(application, destination, PrinterNotReadyReason(destination));
         return;
     }
-    CopyToDestination(layout, destination, escape);
+    CopyToDestination(application, layout, destination, escape);
 }
 
 }  // namespace
 
 void PrintJob(YalApplication& application, const std::string& fileName, const std::string& destination) {
-    if (!ConfirmPrinting(fileName)) return;
+    if (!ConfirmPrinting(application, fileName)) return;
     if (DestinationIsRefused(destination, fileName)) {
-        ShowDestinationRefused(destination);
+        ShowDestinationRefused(application, destination);
         return;
     }
     try {
         std::string text;
         switch (ReadText(fileName, text)) {
-            case TextRead::NotOpened: ShowFileNotOpened(fileName); return;
+            case TextRead::NotOpened: ShowFileNotOpened(application, fileName); return;
             case TextRead::TooLarge: application.OutOfMemory(); return;
             case TextRead::Read: break;
         }
@@ -127,17 +128,17 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
     const std::string port = UpperCase(Presets.PresetPort);
     if (PresetPageSettings().Has(print::option::ResetFirst)) {
         if (DestinationIsRefused(port, fileName)) {
-            ShowDestinationRefused(port);
+            ShowDestinationRefused(application, port);
             return;
         }
         if (!PrinterReady(port)) {
-            ShowPrinterNotReady(PrinterNotReadyReason(port));
+            ShowPrinterNotReady(application, PrinterNotReadyReason(port));
             return;
         }
         // The reset opens the print job that the text then joins: behind a print command
         // or a queue they are one job, and a file destination receives both.
         if (!platform::CurrentMachine().printers->Send(port, "\x1b@")) {
-            ShowPrinterNotFound();
+            ShowPrinterNotFound(application);
             return;
         }
     }
@@ -145,7 +146,7 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
     // A print the user did not go on with still sends its reset, as a job of its own.
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     if (!printers.HasOpenJobs()) return;
-    if (Status finished = printers.FinishJobs(); !finished) ShowPrintFailed(port, finished.error());
+    if (Status finished = printers.FinishJobs(); !finished) ShowPrintFailed(application, port, finished.error());
 }
 
 }  // namespace yal::workbench

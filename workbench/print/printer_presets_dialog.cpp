@@ -98,7 +98,7 @@ void PrinterPresetsDialog(YalApplication& application) {
     auto dialog = MakePresetsDialog(controls);
     if (application.ExecuteDialog(*dialog) == cmOK) {
         Presets = TypedPresets(controls);
-        if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets()) ShowAccessDenied();
+        if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets()) ShowAccessDenied(application);
         Presets.PresetPort = UpperCase(Presets.PresetPort);
         application.state().PrinterPort = Presets.PresetPort;
     }

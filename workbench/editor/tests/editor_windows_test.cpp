@@ -498,7 +498,7 @@ TEST_F(EditorCommands, TheEditorsMessagesInGerman) {
     std::vector<std::uint16_t> answers;
     for (const Case& c : cases) {
         // The check after the box's opening runs inside its modal loop.
-        terminal.Then([&answers, c] { answers.push_back(tui::EditorDialog(c.code, "C:\\X.TXT")); });
+        terminal.Then([this, &answers, c] { answers.push_back(tui::EditorDialog(app.get(), c.code, "C:\\X.TXT")); });
         terminal.Then([this, c] {
             SCOPED_TRACE(c.first);
             EXPECT_NE(Row(8).find(c.title), std::string::npos) << Row(8);

@@ -233,7 +233,7 @@ TEST_F(ExternalPrograms, RunProgramTellsTheExitCodeAndAStartThatFailed) {
     });
     terminal.Key(key::Enter);
     terminal.Then([this] { EXPECT_FALSE(outcome.started); });
-    terminal.Then([this] { ShowProgramFailure("MARKOLAN.EXE", 3); });
+    terminal.Then([this] { ShowProgramFailure(*app, "MARKOLAN.EXE", 3); });
     terminal.Idle();
     terminal.Then([this] {
         tui::Point name = FindText("MARKOLAN.EXE");
