@@ -89,12 +89,12 @@ bool WarningConfirmed(tui::ViewHost& host, const std::string& parameters) {
     return MessageBox(host, text, mfWarning | mfOKCancel) == cmOK;
 }
 
-void FinishWrite(YalApplication& application, const ProgramRun& run) {
+void FinishWrite(YalApplication& application, EditorState& editorState, const ProgramRun& run) {
     switch (AfterWriteBack(run.Succeeded(), ExamineWorkFile(WorkFile()))) {
         case AfterWrite::DeleteWorkFile:
             if (platform::RemoveFile(WorkFile())) CloseWorkFileWindows(application);
             break;
-        case AfterWrite::OpenReport: OpenEditor(application, WorkFile(), true); break;
+        case AfterWrite::OpenReport: OpenEditor(application, editorState, WorkFile(), true); break;
         case AfterWrite::Keep:
             if (run.started && run.exitCode != 0) ShowProgramFailure(application, Program(), run.exitCode);
             break;
@@ -103,7 +103,7 @@ void FinishWrite(YalApplication& application, const ProgramRun& run) {
 
 }  // namespace
 
-void DiskRead(YalApplication& application) {
+void DiskRead(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kReadHelp);
     application.InputDialog("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
@@ -112,22 +112,22 @@ void DiskRead(YalApplication& application) {
     if (!RunSektorix(application, *parameters).started) return;
     // Overwrite mode keeps the fixed columns of the hex form in place while the user types
     // over them; it is set on this window alone.
-    if (WorkbenchEditWindow* window = OpenEditor(application, WorkFile(), true)) {
+    if (WorkbenchEditWindow* window = OpenEditor(application, editorState, WorkFile(), true)) {
         window->editor().overwrite = true;
         window->editorView()->DrawView();
     }
 }
 
-void DiskInfo(YalApplication& application) {
+void DiskInfo(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kWriteAndInfoHelp);
     application.InputDialog("Disk A..Z, oder  00..09 (FD) bzw. 128..129 (HD)");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
     std::optional<std::string> parameters = Accepted(application, InfoCall(application.state().InputBuffer));
     if (!parameters) return;
-    if (RunSektorix(application, *parameters).started) OpenEditor(application, WorkFile(), true);
+    if (RunSektorix(application, *parameters).started) OpenEditor(application, editorState, WorkFile(), true);
 }
 
-void DiskWrite(YalApplication& application) {
+void DiskWrite(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kWriteAndInfoHelp);
     if (!application.state().DiskWriteEnabled) {
         MessageBox(application,
@@ -146,13 +146,14 @@ void DiskWrite(YalApplication& application) {
         return;
     }
     if (!WarningConfirmed(application, *parameters)) return;
-    FinishWrite(application, RunSektorix(application, *parameters));
+    FinishWrite(application, editorState, RunSektorix(application, *parameters));
 }
 
-void InstallDiskEditMode(YalApplication& application) {
-    application.dispatch().Register(cmDiskRead, DiskRead);
-    application.dispatch().Register(cmDiskWrite, DiskWrite);
-    application.dispatch().Register(cmDiskInfo, DiskInfo);
+void InstallDiskEditMode(YalApplication& application, EditorState& editorState) {
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmDiskRead, [&editorState](YalApplication& app) { DiskRead(app, editorState); });
+    dispatch.Register(cmDiskWrite, [&editorState](YalApplication& app) { DiskWrite(app, editorState); });
+    dispatch.Register(cmDiskInfo, [&editorState](YalApplication& app) { DiskInfo(app, editorState); });
 }
 
 }  // namespace yal::workbench

@@ -28,10 +28,10 @@ constexpr std::uint64_t kEditableSize = 65500;
 
 bool NamesAFile(const std::string& entry) { return !entry.empty() && !entry.ends_with('\\'); }
 
-void EditIfItFits(YalApplication& application, const std::string& entry) {
+void EditIfItFits(YalApplication& application, EditorState& editorState, const std::string& entry) {
     std::optional<platform::DirectoryEntry> found = platform::EntryOf(entry);
     if (!found || (found->attributes & platform::attribute::Directory) || found->size >= kEditableSize) return;
-    EditChosenFile(application, entry);
+    EditChosenFile(application, editorState, entry);
     application.Cascade();
 }
 
@@ -61,7 +61,7 @@ void DeleteSelectedCommand(YalApplication& application) {
 
 }  // namespace
 
-void FileManagerCommand(YalApplication& application) {
+void FileManagerCommand(YalApplication& application, EditorState& editorState) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
@@ -73,7 +73,7 @@ void FileManagerCommand(YalApplication& application) {
     std::string entry = dialog.Data();
     bool fileChosen = dialog.HasSelectedFile() && NamesAFile(entry);
     if (result == cmOK) {
-        if (fileChosen) EditIfItFits(application, entry);
+        if (fileChosen) EditIfItFits(application, editorState, entry);
     } else if (fileChosen) {
         application.state().SelectedFile = entry;
         HandOn(application, dialog.requested(), entry);
@@ -82,9 +82,9 @@ void FileManagerCommand(YalApplication& application) {
     application.helpCtx = 0;
 }
 
-void InstallFileManager(YalApplication& application) {
+void InstallFileManager(YalApplication& application, EditorState& editorState) {
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmFileManager, FileManagerCommand);
+    dispatch.Register(cmFileManager, [&editorState](YalApplication& app) { FileManagerCommand(app, editorState); });
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
     FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };

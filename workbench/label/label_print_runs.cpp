@@ -89,9 +89,9 @@ void EndAction(YalApplication& application) {
 
 }  // namespace
 
-std::string DefaultLabelParameter() {
-    if (EditorDesktop.DesktopCount <= 0) return {};
-    const std::string& name = EditorDesktop.DesktopList[static_cast<std::size_t>(EditorDesktop.DesktopCount)];
+std::string DefaultLabelParameter(const DesktopTable& editorDesktop) {
+    if (editorDesktop.DesktopCount <= 0) return {};
+    const std::string& name = editorDesktop.DesktopList[static_cast<std::size_t>(editorDesktop.DesktopCount)];
     if (name.find_first_of(" \t") == std::string::npos) return name;
     return "\"" + name + "\"";
 }
@@ -105,10 +105,10 @@ std::string LabelFileOf(std::string_view parameterLine) {
     return words.empty() ? std::string() : words.front();
 }
 
-void RunLabelPrinter(YalApplication& application, LabelRun run) {
+void RunLabelPrinter(YalApplication& application, EditorState& editorState, LabelRun run) {
     const LabelRunTexts& texts = TextsOf(run);
     application.helpCtx = texts.helpContext;
-    application.state().SetInputBuffer(DefaultLabelParameter());
+    application.state().SetInputBuffer(DefaultLabelParameter(editorState.EditorDesktop));
     application.InputDialog(Cp437(texts.title));
     if (application.state().InputAccepted) {
         std::string parameterLine = LabelParameterLine(run, application.state().InputBuffer);
@@ -118,7 +118,7 @@ void RunLabelPrinter(YalApplication& application, LabelRun run) {
             PrinterIsSetUp(application) &&
             RunAndReport(application, application.state().LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
             run == LabelRun::Serial)
-            OpenEditor(application, labelFile, true);
+            OpenEditor(application, editorState, labelFile, true);
     }
     EndAction(application);
 }

@@ -29,9 +29,10 @@ bool IsPort(const std::string& destination) { return platform::PrinterNumber(des
 // A file destination is created anew when the copy starts (and by the reset before it), and
 // a port mapped to a file is added to: the text, its driver or the presets file would be
 // destroyed or spoilt.
-bool DestinationIsRefused(const std::string& destination, const std::string& fileName) {
+bool DestinationIsRefused(const PrinterPresetsState& presetsState, const std::string& destination,
+                          const std::string& fileName) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
-    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, DriverPath) ||
+    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, presetsState.DriverPath) ||
            printers.WritesInto(destination, PresetsFilePath());
 }
 
@@ -63,9 +64,9 @@ bool ConfirmPrinting(tui::ViewHost& host, const std::string& fileName) {
 }
 
 // The copy pass: the driver, the destination created, every line through the driver.
-void CopyToDestination(tui::ViewHost& host, const print::PrintLayout& layout, const std::string& destination,
-                       EscapeWatch& escape) {
-    auto driver = print::LoadDriver(DriverPath);
+void CopyToDestination(tui::ViewHost& host, const PrinterPresetsState& presetsState, const print::PrintLayout& layout,
+                       const std::string& destination, EscapeWatch& escape) {
+    auto driver = print::LoadDriver(presetsState.DriverPath);
     if (!driver) {
         ShowDriverNotLoaded(host);
         return;
@@ -91,23 +92,25 @@ void CopyToDestination(tui::ViewHost& host, const print::PrintLayout& layout, co
         ShowPrintFailed(host, destination, finished.error());
 }
 
-void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text,
-                    const std::string& destination) {
+void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
+                    const std::string& text, const std::string& destination) {
     PrintJobWindow window(&application, fileName);
     EscapeWatch escape(&application);
-    print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
+    print::PrintLayout layout =
+        print::LayOutText(text, PresetPageSettings(presetsState), [&escape] { return escape.Pressed(); });
     if (IsPort(destination) && !PrinterReady(destination)) {
         ShowPortNotReady(application, destination, PrinterNotReadyReason(destination));
         return;
     }
-    CopyToDestination(application, layout, destination, escape);
+    CopyToDestination(application, presetsState, layout, destination, escape);
 }
 
 }  // namespace
 
-void PrintJob(YalApplication& application, const std::string& fileName, const std::string& destination) {
+void PrintJob(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
+              const std::string& destination) {
     if (!ConfirmPrinting(application, fileName)) return;
-    if (DestinationIsRefused(destination, fileName)) {
+    if (DestinationIsRefused(presetsState, destination, fileName)) {
         ShowDestinationRefused(application, destination);
         return;
     }
@@ -118,16 +121,17 @@ void PrintJob(YalApplication& application, const std::string& fileName, const st
             case TextRead::TooLarge: application.OutOfMemory(); return;
             case TextRead::Read: break;
         }
-        LayOutAndPrint(application, fileName, text, destination);
+        LayOutAndPrint(application, presetsState, fileName, text, destination);
     } catch (const std::bad_alloc&) {
         application.OutOfMemory();
     }
 }
 
-void PrintFileWithReset(YalApplication& application, const std::string& fileName) {
-    const std::string port = UpperCase(Presets.PresetPort);
-    if (PresetPageSettings().Has(print::option::ResetFirst)) {
-        if (DestinationIsRefused(port, fileName)) {
+void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& presetsState,
+                        const std::string& fileName) {
+    const std::string port = UpperCase(presetsState.Presets.PresetPort);
+    if (PresetPageSettings(presetsState).Has(print::option::ResetFirst)) {
+        if (DestinationIsRefused(presetsState, port, fileName)) {
             ShowDestinationRefused(application, port);
             return;
         }
@@ -142,7 +146,7 @@ void PrintFileWithReset(YalApplication& application, const std::string& fileName
             return;
         }
     }
-    PrintJob(application, fileName, port);
+    PrintJob(application, presetsState, fileName, port);
     // A print the user did not go on with still sends its reset, as a job of its own.
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     if (!printers.HasOpenJobs()) return;
