@@ -83,13 +83,13 @@ void FileManagerCommand(YalApplication& application, EditorState& editorState) {
     application.helpCtx = 0;
 }
 
-void InstallFileManager(YalApplication& application, EditorState& editorState) {
+void InstallFileManager(YalApplication& application, EditorState& editorState, FileHandOver& handOver) {
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmFileManager, [&editorState](YalApplication& app) { FileManagerCommand(app, editorState); });
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
-    FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
-    FileActions().remove = [](YalApplication& app, const std::string& fileName) { DeleteSelectedFile(app, fileName); };
+    handOver.copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
+    handOver.remove = [](YalApplication& app, const std::string& fileName) { DeleteSelectedFile(app, fileName); };
 }
 
 }  // namespace yal::workbench

@@ -24,9 +24,7 @@ constexpr int kTop = 2;
 
 class FileDialogTest : public testing::ConfiguredWorkbench {
 protected:
-    ~FileDialogTest() override {
-        FileActions() = {};
-    }
+    FileHandOver& HandOver() const { return PartStateOf<FileHandOver>(); }
     // Text at a position inside the dialog.
     std::string At(int x, int y, int length) const { return Text(kTop + y, kLeft + x, length); }
     std::string InfoLine() const {
@@ -143,8 +141,9 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
         FileAction record = [&](YalApplication&, const std::string& name) { handedOver.push_back(name); };
         StartConfigured();
         app->state().SelectedFile = "C:\\VORHER.TXT";
-        FileActions() = {};
-        if (c.action != nullptr) FileActions().*c.action = record;
+        HandOver().copy = {};
+        HandOver().remove = {};
+        if (c.action != nullptr) HandOver().*c.action = record;
         app->dispatch().Register(cmPrintSelected, [&](YalApplication& a) { record(a, a.state().SelectedFile); });
         Command(cmOpenFile);
         terminal.Keys({GetAltCode('D'), key::Down, GetAltCode(static_cast<std::uint8_t>(c.hotKey))});
@@ -166,7 +165,7 @@ TEST_F(FileDialogTest, ANameLongerThan79CharactersIsHandedOverWhole) {
     WriteFile(std::string(75, 'L'), "nicht diese");
     StartConfigured();
     std::vector<std::string> deleted;
-    FileActions().remove = [&](YalApplication&, const std::string& name) { deleted.push_back(name); };
+    HandOver().remove = [&](YalApplication&, const std::string& name) { deleted.push_back(name); };
     Command(cmOpenFile);
     terminal.Keys({GetAltCode('D'), key::Down, GetAltCode('L')});
     terminal.Key(key::Esc);
@@ -178,7 +177,8 @@ TEST_F(FileDialogTest, AnActionNotInstalledYetSaysSo) {
     WriteFile("A.TXT", "x");
     StartConfigured();
     // As before the file manager and the print jobs are installed.
-    FileActions() = {};
+    HandOver().copy = {};
+    HandOver().remove = {};
     app->dispatch().Register(cmPrintSelected, CommandAction{});
     Command(cmOpenFile);
     terminal.Keys({GetAltCode('D'), GetAltCode('K')});
