@@ -1,8 +1,8 @@
 #include "disk/sektorix/command_line.hpp"
 
 #include "common/number_text.hpp"
-#include "disk/sektorix/line_scanner.hpp"
-#include "disk/sektorix/messages.hpp"
+#include "disk/line_scanner.hpp"
+#include "disk/messages.hpp"
 #include "platform/cp437.hpp"
 
 namespace yal::sektorix {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "disk/sektorix/messages.hpp"
+#include "disk/messages.hpp"
 #include "disk/sektorix/report_file.hpp"
 #include "platform/cp437.hpp"
 #include "platform/little_endian.hpp"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "disk/sektorix/hex_block_reader.hpp"
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/hex_block_reader.hpp"
+#include "disk/work_file_header.hpp"
 
 namespace yal::sektorix {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "common/own_output.hpp"
-#include "disk/sektorix/hex_block_format.hpp"
-#include "disk/sektorix/hex_block_reader.hpp"
-#include "disk/sektorix/messages.hpp"
+#include "disk/hex_block_format.hpp"
+#include "disk/hex_block_reader.hpp"
+#include "disk/messages.hpp"
 #include "disk/sektorix/report_file.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/text_handoff.hpp"
-#include "disk/sektorix/work_file_lines.hpp"
+#include "disk/work_file_lines.hpp"
 #include "platform/files/byte_stream.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files/file_links.hpp"

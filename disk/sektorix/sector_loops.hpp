@@ -5,7 +5,7 @@
 
 #include "common/console.hpp"
 #include "disk/sektorix/run_settings.hpp"
-#include "disk/sektorix/sector_access.hpp"
+#include "disk/sector_access.hpp"
 #include "platform/result.hpp"
 
 namespace yal::sektorix {

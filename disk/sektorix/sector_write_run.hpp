@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "disk/sektorix/sector_access.hpp"
+#include "disk/sector_access.hpp"
 #include "platform/result.hpp"
 
 namespace yal::sektorix {

@@ -6,7 +6,7 @@
 #include "disk/sektorix/console_dialogue.hpp"
 #include "disk/sektorix/disk_information.hpp"
 #include "disk/sektorix/error_report.hpp"
-#include "disk/sektorix/messages.hpp"
+#include "disk/messages.hpp"
 #include "disk/sektorix/sector_loops.hpp"
 #include "platform/cp437.hpp"
 

@@ -1,6 +1,6 @@
 #include "common/console.hpp"
 #include "common/program_options.hpp"
-#include "label/markolan.hpp"
+#include "label/markolan/markolan.hpp"
 #include "platform/cp437.hpp"
 #include "platform/printer/print_interruption.hpp"
 

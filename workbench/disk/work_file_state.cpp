@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "disk/sektorix/sector_access.hpp"
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/sector_access.hpp"
+#include "disk/work_file_header.hpp"
 #include "platform/files/byte_stream.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files/dos_find.hpp"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "disk/sektorix/command_line.hpp"
-#include "disk/sektorix/hex_block_format.hpp"
-#include "disk/sektorix/hex_block_reader.hpp"
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/hex_block_format.hpp"
+#include "disk/hex_block_reader.hpp"
+#include "disk/work_file_header.hpp"
 #include "platform/testing/fuzz_driver.hpp"
 
 namespace {

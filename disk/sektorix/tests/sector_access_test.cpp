@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/console.hpp"
-#include "disk/sektorix/hex_block_format.hpp"
-#include "disk/sektorix/sector_access.hpp"
+#include "disk/hex_block_format.hpp"
+#include "disk/sector_access.hpp"
 #include "disk/sektorix/sector_loops.hpp"
 #include "disk/sektorix/sector_write_run.hpp"
 #include "disk/sektorix/tests/fake_disks.hpp"

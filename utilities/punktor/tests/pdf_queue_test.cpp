@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "label/label_file.hpp"
-#include "label/tests/markolan_fixture.hpp"
+#include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/cups_scheduler.hpp"
 
 namespace yal::punktor::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "disk/sektorix/work_file_header.hpp"
+#include "disk/work_file_header.hpp"
 #include "platform/testing/fake_processes.hpp"
 #include "platform/terminal/input_event.hpp"
 #include "workbench/shell/commands.hpp"
