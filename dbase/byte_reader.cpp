@@ -18,9 +18,7 @@ ByteReader::ByteReader(ByteSource& source, std::size_t bufferSize)
 Status ByteReader::Refill() {
     begin_ = end_ = 0;
     if (ended_) return {};
-    Result<std::size_t> count = source_.Read(buffer_.data(), buffer_.size() - kSlack);
-    if (!count) return count.status();
-    end_ = *count;
+    YAL_TRY_ASSIGN(end_, source_.Read(buffer_.data(), buffer_.size() - kSlack));
     if (end_ == 0) ended_ = true;
     return {};
 }

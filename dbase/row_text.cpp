@@ -25,11 +25,10 @@ Status TableEnded() { return Error::Numbered("", platform::kReadPastEnd); }
 // Appends count bytes as they come; a field can be longer than the reader's buffer.
 Status CopyBytes(ByteReader& reader, std::size_t count, TextBuffer& out) {
     while (count > 0) {
-        Result<std::string_view> piece = reader.Take(count);
-        if (!piece) return piece.error();
-        if (piece->empty()) return TableEnded();
-        out.Append(*piece);
-        count -= piece->size();
+        YAL_TRY_ASSIGN(std::string_view piece, reader.Take(count));
+        if (piece.empty()) return TableEnded();
+        out.Append(piece);
+        count -= piece.size();
     }
     return {};
 }
@@ -39,9 +38,8 @@ constexpr char kEndOfFileMark = '\x1A';
 }  // namespace
 
 Status NextRowPresent(ByteReader& reader) {
-    Result<std::optional<char>> next = reader.Peek();
-    if (!next) return next.error();
-    if (!*next || **next == kEndOfFileMark) return TableEnded();
+    YAL_TRY_ASSIGN(std::optional<char> next, reader.Peek());
+    if (!next || *next == kEndOfFileMark) return TableEnded();
     return {};
 }
 

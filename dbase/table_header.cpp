@@ -31,10 +31,9 @@ Result<std::string> ReadExactly(ByteReader& reader, std::size_t count, const cha
     std::string bytes;
     bytes.reserve(count);
     while (bytes.size() < count) {
-        Result<std::string_view> piece = reader.Take(count - bytes.size());
-        if (!piece) return piece.error();
-        if (piece->empty()) return Error::Numbered(Cp437(whatEnded), platform::kReadPastEnd);
-        bytes.append(*piece);
+        YAL_TRY_ASSIGN(std::string_view piece, reader.Take(count - bytes.size()));
+        if (piece.empty()) return Error::Numbered(Cp437(whatEnded), platform::kReadPastEnd);
+        bytes.append(piece);
     }
     return bytes;
 }
@@ -60,14 +59,12 @@ std::size_t DescriptorRoom(std::uint16_t headerLength, const DescriptorLayout& l
 Result<std::size_t> ReadDescriptors(ByteReader& reader, TableHeader& header, const DescriptorLayout& layout) {
     std::size_t read = 0;
     for (std::size_t room = DescriptorRoom(header.headerLength, layout); header.fields.size() < room;) {
-        Result<std::string> first = ReadExactly(reader, 1, "Feldbeschreibungen unvollständig");
-        if (!first) return first.error();
+        YAL_TRY_ASSIGN(std::string first, ReadExactly(reader, 1, "Feldbeschreibungen unvollständig"));
         ++read;
-        if ((*first)[0] == kDescriptorsEnd) break;
-        Result<std::string> rest = ReadExactly(reader, layout.size - 1, "Feldbeschreibungen unvollständig");
-        if (!rest) return rest.error();
+        if (first[0] == kDescriptorsEnd) break;
+        YAL_TRY_ASSIGN(std::string rest, ReadExactly(reader, layout.size - 1, "Feldbeschreibungen unvollständig"));
         read += layout.size - 1;
-        header.fields.push_back(Decode(*first + *rest, layout));
+        header.fields.push_back(Decode(first + rest, layout));
     }
     return read;
 }
@@ -83,22 +80,18 @@ std::uint64_t TableHeader::RowLength() const {
 std::size_t FieldCount(std::uint16_t headerLength) { return DescriptorRoom(headerLength, kDbase3Layout); }
 
 Result<TableHeader> ReadTableHeader(ByteReader& reader) {
-    Result<std::string> head = ReadExactly(reader, kHeaderBytes, "Tabellenkopf unvollständig");
-    if (!head) return head.error();
+    YAL_TRY_ASSIGN(std::string head, ReadExactly(reader, kHeaderBytes, "Tabellenkopf unvollständig"));
     TableHeader header;
-    header.rowCount = Read32(*head, 4);
-    header.headerLength = Read16(*head, 8);
-    const DescriptorLayout& layout = LayoutOf(ByteAt(*head, 0));
+    header.rowCount = Read32(head, 4);
+    header.headerLength = Read16(head, 8);
+    const DescriptorLayout& layout = LayoutOf(ByteAt(head, 0));
     if (header.headerLength < layout.start)
         return Error{Cp437("keine dBase-Tabelle: Kopflänge ") + std::to_string(header.headerLength) + " Bytes", platform::kReadPastEnd, ErrorKind::RunTimeError};
-    Result<std::string> beforeDescriptors =
-        ReadExactly(reader, layout.start - kHeaderBytes, "Tabellenkopf unvollständig");
-    if (!beforeDescriptors) return beforeDescriptors.error();
+    // What lies between the header and the field descriptors is read past.
+    YAL_TRY(ReadExactly(reader, layout.start - kHeaderBytes, "Tabellenkopf unvollständig"));
 
-    Result<std::size_t> descriptors = ReadDescriptors(reader, header, layout);
-    if (!descriptors) return descriptors.error();
-    Result<std::uint64_t> skipped = reader.Skip(header.headerLength - layout.start - *descriptors);
-    if (!skipped) return skipped.error();
+    YAL_TRY_ASSIGN(std::size_t descriptors, ReadDescriptors(reader, header, layout));
+    YAL_TRY(reader.Skip(header.headerLength - layout.start - descriptors));
     return header;
 }
 

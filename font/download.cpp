@@ -66,8 +66,7 @@ Result<std::string> ReadDownloadData(std::string_view dataFile) {
 }
 
 Result<int> WriteDownloadData(std::string_view dataText, std::string_view port) {
-    auto output = Printers().Open(port);
-    if (!output) return output.error();
+    YAL_TRY_ASSIGN(auto output, Printers().Open(port));
     std::string bytes;
     int badLine = 0;
     TextLineReader reader(dataText);
@@ -78,8 +77,8 @@ Result<int> WriteDownloadData(std::string_view dataText, std::string_view port) 
             break;
         }
     }
-    YAL_TRY((*output)->Write(bytes));
-    YAL_TRY((*output)->Close());
+    YAL_TRY(output->Write(bytes));
+    YAL_TRY(output->Close());
     return badLine;
 }
 

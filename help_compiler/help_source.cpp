@@ -79,9 +79,8 @@ Result<MarkedLine> ParseMarks(std::string_view line, int lineNumber) {
         std::size_t colon = line.substr(0, close).rfind(':');
         if (close == std::string_view::npos || colon == std::string_view::npos || colon == 0)
             return LineError(lineNumber, "a cross reference is written {text:context}");
-        Result<std::uint16_t> target = ParseContext(line.substr(colon + 1, close - colon - 1), lineNumber);
-        if (!target) return target.error();
-        PendingRef pending{{*target, static_cast<std::uint32_t>(marked.text.size()), static_cast<std::uint32_t>(colon)},
+        YAL_TRY_ASSIGN(std::uint16_t target, ParseContext(line.substr(colon + 1, close - colon - 1), lineNumber));
+        PendingRef pending{{target, static_cast<std::uint32_t>(marked.text.size()), static_cast<std::uint32_t>(colon)},
                            lineNumber};
         marked.text += line.substr(0, colon);
         marked.refs.push_back(pending);
@@ -158,9 +157,8 @@ Result<std::vector<std::uint16_t>> ParseTopicLine(std::string_view rest, int lin
         if (start == std::string_view::npos) break;
         items.remove_prefix(start);
         std::size_t end = items.find(' ');
-        Result<std::uint16_t> context = ParseContext(items.substr(0, end), lineNumber);
-        if (!context) return context.error();
-        contexts.push_back(*context);
+        YAL_TRY_ASSIGN(std::uint16_t context, ParseContext(items.substr(0, end), lineNumber));
+        contexts.push_back(context);
         if (end == std::string_view::npos) break;
         items.remove_prefix(end);
     }
@@ -209,9 +207,9 @@ Result<std::vector<tui::HelpFileEntry>> CompileHelpSource(std::string_view sourc
             (line.size() == kTopicDirective.size() || line[kTopicDirective.size()] == ' ')) {
             if (current)
                 YAL_TRY(FinishTopic(builder, *current, topics));
-            Result<std::vector<std::uint16_t>> contexts = ParseTopicLine(line.substr(kTopicDirective.size()), lineNumber);
-            if (!contexts) return contexts.error();
-            current = SourceTopic{{*contexts, {}}, {}, lineNumber};
+            YAL_TRY_ASSIGN(std::vector<std::uint16_t> contexts,
+                           ParseTopicLine(line.substr(kTopicDirective.size()), lineNumber));
+            current = SourceTopic{{contexts, {}}, {}, lineNumber};
             builder = TopicBuilder();
             continue;
         }
@@ -219,11 +217,9 @@ Result<std::vector<tui::HelpFileEntry>> CompileHelpSource(std::string_view sourc
             if (line.empty()) continue;
             return LineError(lineNumber, "text before the first .topic");
         }
-        Result<std::string> cp437 = ToCp437(line, lineNumber);
-        if (!cp437) return cp437.error();
-        Result<MarkedLine> marked = ParseMarks(*cp437, lineNumber);
-        if (!marked) return marked.error();
-        builder.Add(marked->text, marked->refs);
+        YAL_TRY_ASSIGN(std::string cp437, ToCp437(line, lineNumber));
+        YAL_TRY_ASSIGN(MarkedLine marked, ParseMarks(cp437, lineNumber));
+        builder.Add(marked.text, marked.refs);
     }
     if (current)
         YAL_TRY(FinishTopic(builder, *current, topics));

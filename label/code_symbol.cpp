@@ -128,9 +128,8 @@ bool DarkPixel(const zint_symbol& symbol, int x, int y) {
 
 Result<ModuleMatrix> EncodeSymbol(CodeType type, std::string_view content) {
     if (auto checked = CheckContent(type, content); !checked) return checked.error();
-    auto symbol = Encode(type, content);
-    if (!symbol) return symbol.error();
-    const zint_symbol& picture = **symbol;
+    YAL_TRY_ASSIGN(auto symbol, Encode(type, content));
+    const zint_symbol& picture = *symbol;
     QuietZone quiet = QuietZoneOf(type);
     // A bar code's first row has every bar.
     int rows = IsTwoDimensional(type) ? picture.bitmap_height : 1;

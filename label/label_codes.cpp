@@ -67,9 +67,8 @@ std::string LabelCodes::Content(const CodeLayout& layout, LabelExpander& expande
 }
 
 Result<CodeImage> LabelCodes::Draw(const CodeLayout& layout, std::string_view content) const {
-    auto matrix = EncodeSymbol(layout.code.type, content);
-    if (!matrix) return matrix.error();
-    return DrawCode(std::move(*matrix), layout.code.module, Rows(layout), IsTwoDimensional(layout.code.type), grid_);
+    YAL_TRY_ASSIGN(auto matrix, EncodeSymbol(layout.code.type, content));
+    return DrawCode(std::move(matrix), layout.code.module, Rows(layout), IsTwoDimensional(layout.code.type), grid_);
 }
 
 }  // namespace yal::label

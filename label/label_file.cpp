@@ -60,9 +60,8 @@ LabelFile ParseLabelFile(std::string_view bytes) {
 }
 
 Result<LabelFile> ReadLabelFile(std::string_view dosName) {
-    auto bytes = platform::ReadFileBytes(dosName, kMaxLabelFileBytes);
-    if (!bytes) return bytes.error();
-    return ParseLabelFile(*bytes);
+    YAL_TRY_ASSIGN(auto bytes, platform::ReadFileBytes(dosName, kMaxLabelFileBytes));
+    return ParseLabelFile(bytes);
 }
 
 std::string NewLabelFileBytes(const std::array<std::string, kHeaderCount>& values) {

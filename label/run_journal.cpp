@@ -75,9 +75,8 @@ std::string InterruptedRunQuestion(const SerialRange& unfinished) {
 
 Status SettleInterruptedRun(std::string_view labelFileName, const SerialRange& unfinished, bool printed) {
     if (printed) {
-        auto bytes = platform::ReadFileBytes(labelFileName, kMaxLabelFileBytes);
-        if (!bytes) return bytes.error();
-        if (auto failure = platform::SaveFileSafely(labelFileName, RewriteSerialNumber(*bytes, std::to_string(unfinished.last))))
+        YAL_TRY_ASSIGN(auto bytes, platform::ReadFileBytes(labelFileName, kMaxLabelFileBytes));
+        if (auto failure = platform::SaveFileSafely(labelFileName, RewriteSerialNumber(bytes, std::to_string(unfinished.last))))
             return failure->error;
     }
     return ClearRun(labelFileName);

@@ -17,13 +17,11 @@ constexpr int kAccessDenied = 5;
 
 Result<std::unique_ptr<SerialStore>> SerialStore::Prepare(std::string_view labelFileName, std::int32_t plannedSerial) {
     if (platform::IsWriteProtected(labelFileName)) return Error{platform::DosErrorText(kAccessDenied), kAccessDenied};
-    auto old = platform::ReadFileBytes(labelFileName, kMaxLabelFileBytes);
-    if (!old) return old.error();
-    auto prepared =
-        platform::PreparedReplacement::Prepare(labelFileName, RewriteSerialNumber(*old, std::to_string(plannedSerial)));
-    if (!prepared) return prepared.error();
+    YAL_TRY_ASSIGN(auto old, platform::ReadFileBytes(labelFileName, kMaxLabelFileBytes));
+    std::string rewritten = RewriteSerialNumber(old, std::to_string(plannedSerial));
+    YAL_TRY_ASSIGN(auto prepared, platform::PreparedReplacement::Prepare(labelFileName, rewritten));
     return std::unique_ptr<SerialStore>(
-        new SerialStore(std::string(labelFileName), std::move(*old), plannedSerial, std::move(*prepared)));
+        new SerialStore(std::string(labelFileName), std::move(old), plannedSerial, std::move(prepared)));
 }
 
 SerialStoreOutcome SerialStore::Commit(std::int32_t lastSerial) {

@@ -38,6 +38,20 @@ struct Error {
             return yal_try_outcome.error();                            \
     } while (false)
 
+// Declares a variable from the value of a successful Result (or assigns it to one), or returns
+// the error of a failed one from the calling function: YAL_TRY_ASSIGN(auto bytes,
+// ReadFileBytes(name)). The Result is held in a temporary named after the line, so that several
+// uses in one scope do not clash; as a declaration for what follows, it cannot be the lone
+// statement of an if.
+#define YAL_TRY_ASSIGN(declaration, ...) \
+    YAL_TRY_ASSIGN_WITH_(YAL_TRY_CONCAT_(yal_try_result_, __LINE__), declaration, __VA_ARGS__)
+#define YAL_TRY_ASSIGN_WITH_(temporary, declaration, ...) \
+    auto temporary = (__VA_ARGS__);                       \
+    if (!temporary) return temporary.error();             \
+    declaration = std::move(*temporary)
+#define YAL_TRY_CONCAT_(first, second) YAL_TRY_CONCAT_EXPANDED_(first, second)
+#define YAL_TRY_CONCAT_EXPANDED_(first, second) first##second
+
 // A success or an Error; library code returns these instead of throwing across modules.
 class [[nodiscard]] Status {
 public:

@@ -50,9 +50,8 @@ PrinterDriver ParseDriver(std::string_view bytes) {
 Result<PrinterDriver> LoadDriver(std::string_view dosName) {
     // A device or a pipe under the driver's name would block the workbench.
     if (!platform::IsExistingFile(dosName)) return platform::DosError(platform::kFileNotFound);
-    auto bytes = platform::ReadFileBytes(dosName);
-    if (!bytes) return bytes.error();
-    return ParseDriver(*bytes);
+    YAL_TRY_ASSIGN(auto bytes, platform::ReadFileBytes(dosName));
+    return ParseDriver(bytes);
 }
 
 }  // namespace yal::print

@@ -23,10 +23,10 @@ namespace {
 // could name another file.
 constexpr int kNameLength = 4095;
 
-void ShowError(std::string_view text) {
+void ShowError(ViewHost& program, std::string_view text) {
     std::string centred(1, '\x03');
     centred.append(text);
-    MessageBox(centred, mfError | mfOKButton);
+    MessageBox(program, centred, mfError | mfOKButton);
 }
 
 std::string WithBackslash(std::string directory) {
@@ -72,13 +72,15 @@ FileDialogLayout StandardFileDialogLayout() {
     return layout;
 }
 
-FileDialog::FileDialog(std::string_view mask, std::string title, std::string nameLabel, std::uint16_t options,
-                       std::uint16_t historyId)
-    : FileDialog(StandardFileDialogLayout(), mask, std::move(title), std::move(nameLabel), options, historyId) {}
-
-FileDialog::FileDialog(const FileDialogLayout& layout, std::string_view mask, std::string title, std::string nameLabel,
+FileDialog::FileDialog(ViewHost& program, std::string_view mask, std::string title, std::string nameLabel,
                        std::uint16_t options, std::uint16_t historyId)
+    : FileDialog(program, StandardFileDialogLayout(), mask, std::move(title), std::move(nameLabel), options,
+                 historyId) {}
+
+FileDialog::FileDialog(ViewHost& program, const FileDialogLayout& layout, std::string_view mask, std::string title,
+                       std::string nameLabel, std::uint16_t options, std::uint16_t historyId)
     : Dialog(Rect(0, 0, layout.size.x, layout.size.y), std::move(title)),
+      program_(program),
       fileAttributes_(layout.fileAttributes),
       entryLimit_(layout.entryLimit) {
     this->options |= ofCentered;
@@ -133,7 +135,8 @@ void FileDialog::ReadDirectory(std::string directory, std::string mask) {
     fileList_->NewList(std::move(listing.entries));
     if (nameLine_->GetState(sfSelected)) nameLine_->SetText(mask_);
     if (!listing.complete)
-        MessageBox(Cp437("\x03Zu viele Dateien.\r\r\x03" "Bitte ändern Sie die Dateimaske."), mfWarning | mfOKButton);
+        MessageBox(program_, Cp437("\x03Zu viele Dateien.\r\r\x03" "Bitte ändern Sie die Dateimaske."),
+                   mfWarning | mfOKButton);
 }
 
 // A host name with characters that code page 437 lacks is listed with "?" in their place:
@@ -153,7 +156,7 @@ bool FileDialog::CheckName() {
     std::string name = NamePart(full);
     bool missingDirectory = NamesADirectory(typed) && !platform::IsExistingDirectory(full);
     if (HasWildcards(directory) || !platform::IsExistingDirectory(directory) || missingDirectory) {
-        ShowError(Cp437("Ungültiges LW oder Verzeichnis."));
+        ShowError(program_, Cp437("Ungültiges LW oder Verzeichnis."));
         return false;
     }
     if (HasWildcards(name) && !NamesAListedFile(directory, name)) {
@@ -166,7 +169,7 @@ bool FileDialog::CheckName() {
         return false;
     }
     if (!IsValidFileName(full) || !platform::FitsHostNameLimits(full)) {
-        ShowError(Cp437("Ungültiger Dateiname."));
+        ShowError(program_, Cp437("Ungültiger Dateiname."));
         return false;
     }
     Message(this, evBroadcast, cmRecordHistory, nullptr);

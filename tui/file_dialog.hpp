@@ -66,11 +66,12 @@ FileDialogLayout StandardFileDialogLayout();
 class FileDialog : public Dialog {
 public:
     // The standard layout. The mask may carry a directory ("C:\TEXTE\*.TXT"); relative
-    // masks start at the current directory.
-    FileDialog(std::string_view mask, std::string title, std::string nameLabel, std::uint16_t options,
-               std::uint16_t historyId);
-    FileDialog(const FileDialogLayout& layout, std::string_view mask, std::string title, std::string nameLabel,
+    // masks start at the current directory. The dialog's boxes run in the program it is
+    // for, the one about a listing cut short at the entry limit even before it runs.
+    FileDialog(ViewHost& program, std::string_view mask, std::string title, std::string nameLabel,
                std::uint16_t options, std::uint16_t historyId);
+    FileDialog(ViewHost& program, const FileDialogLayout& layout, std::string_view mask, std::string title,
+               std::string nameLabel, std::uint16_t options, std::uint16_t historyId);
 
     void HandleEvent(Event& event) override;
     bool Valid(std::uint16_t command) override;
@@ -92,6 +93,7 @@ private:
     bool CheckName();
     bool NamesAListedFile(std::string_view directory, std::string_view name) const;
 
+    ViewHost& program_;
     FileInputLine* nameLine_ = nullptr;
     FileList* fileList_ = nullptr;
     FileInfoPane* infoPane_ = nullptr;

@@ -6,8 +6,8 @@
 #include "tui/button.hpp"
 #include "tui/desktop.hpp"
 #include "tui/dialog.hpp"
-#include "tui/program.hpp"
 #include "tui/static_text.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::tui {
 
@@ -52,9 +52,7 @@ std::string FormatMessage(std::string_view format, const std::vector<MessageArg>
     return out;
 }
 
-std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view text, std::uint16_t options) {
-    Program* program = Program::Instance();
-    if (program == nullptr) return cmCancel;
+std::uint16_t MessageBoxRect(ViewHost& host, const Rect& bounds, std::string_view text, std::uint16_t options) {
     Dialog dialog(bounds, TitleFor(options));
     int w = bounds.Width();
     int h = bounds.Height();
@@ -85,20 +83,19 @@ std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view text, std::uin
         x += kButtonWidth + kButtonGap;
     }
     if (defaultButton != nullptr && defaultAt != 0) defaultButton->Select();
-    return program->ExecuteDialog(dialog);
+    return host.ExecuteDialog(dialog);
 }
 
-std::uint16_t MessageBox(std::string_view text, std::uint16_t options) {
-    Program* program = Program::Instance();
-    if (program == nullptr) return cmCancel;
-    Rect area = program->desktop() != nullptr ? program->desktop()->GetExtent() : program->GetExtent();
+std::uint16_t MessageBox(ViewHost& host, std::string_view text, std::uint16_t options) {
+    Rect area = host.desktop() != nullptr ? host.desktop()->GetExtent() : host.ScreenGroup().GetExtent();
     int left = (area.Width() - 60) / 2;
     int top = (area.Height() - 9) / 2;
-    return MessageBoxRect(Rect(left, top, left + 60, top + 9), text, options);
+    return MessageBoxRect(host, Rect(left, top, left + 60, top + 9), text, options);
 }
 
-std::uint16_t MessageBox(std::string_view format, const std::vector<MessageArg>& args, std::uint16_t options) {
-    return MessageBox(FormatMessage(format, args), options);
+std::uint16_t MessageBox(ViewHost& host, std::string_view format, const std::vector<MessageArg>& args,
+                         std::uint16_t options) {
+    return MessageBox(host, FormatMessage(format, args), options);
 }
 
 }  // namespace yal::tui

@@ -10,6 +10,8 @@
 
 namespace yal::tui {
 
+class ViewHost;
+
 // Kinds (the title) and buttons of a message box.
 inline constexpr std::uint16_t mfWarning = 0x0000;
 inline constexpr std::uint16_t mfError = 0x0001;
@@ -31,11 +33,12 @@ using MessageArg = std::variant<std::string, long>;
 // without an argument stays as it is.
 std::string FormatMessage(std::string_view format, const std::vector<MessageArg>& args);
 
-// A 60 × 9 box centred on the desktop; returns the command of the button pressed (Esc
-// gives cmCancel). Texts are CP437.
-std::uint16_t MessageBox(std::string_view text, std::uint16_t options);
-std::uint16_t MessageBox(std::string_view format, const std::vector<MessageArg>& args, std::uint16_t options);
+// A 60 × 9 box centred on the desktop of the program it runs in; returns the command of the
+// button pressed (Esc gives cmCancel). Texts are CP437.
+std::uint16_t MessageBox(ViewHost& host, std::string_view text, std::uint16_t options);
+std::uint16_t MessageBox(ViewHost& host, std::string_view format, const std::vector<MessageArg>& args,
+                         std::uint16_t options);
 // The same in given bounds on the desktop.
-std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view text, std::uint16_t options);
+std::uint16_t MessageBoxRect(ViewHost& host, const Rect& bounds, std::string_view text, std::uint16_t options);
 
 }  // namespace yal::tui

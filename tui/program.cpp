@@ -13,7 +13,6 @@
 namespace yal::tui {
 
 namespace {
-Program* gProgram = nullptr;
 constexpr int kIdleTimeoutMs = 100;
 // A held mouse button repeats after a short pause, then quickly.
 constexpr int kAutoRepeatDelayMs = 400;
@@ -25,19 +24,13 @@ Program::Program(platform::Terminal& terminal)
                  std::max(terminal.Rows(), kMinimumRows))),
       terminal_(terminal),
       screen_(terminal.Columns(), terminal.Rows()) {
-    gProgram = this;
     rootHost_ = this;
     state = sfVisible | sfSelected | sfFocused | sfActive | sfExposed;
     options = 0;
     if (screen_.videoMode == 7) displayKind = DisplayKind::Monochrome;
 }
 
-Program::~Program() {
-    disposed_.clear();
-    if (gProgram == this) gProgram = nullptr;
-}
-
-Program* Program::Instance() { return gProgram; }
+Program::~Program() { disposed_.clear(); }
 
 void Program::Init() {
     if (initialized_) return;

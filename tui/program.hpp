@@ -27,7 +27,6 @@ class Program : public Group, public ViewHost {
 public:
     explicit Program(platform::Terminal& terminal);
     ~Program() override;
-    static Program* Instance();
 
     // Builds status line, menu bar and desktop through the Init operations (once).
     void Init();
@@ -44,7 +43,7 @@ public:
     std::string_view GetPalette() const override;
     virtual void OutOfMemory();
 
-    Desktop* desktop() const { return desktop_; }
+    Desktop* desktop() const override { return desktop_; }
     MenuBar* menuBar() const { return menuBar_; }
     StatusLine* statusLine() const { return statusLine_; }
 
@@ -66,7 +65,7 @@ public:
     // Inserts a window into the desktop unless it is not valid; returns it or null.
     Window* InsertWindow(std::unique_ptr<Window> window);
     // Runs a dialog modally on the desktop; the caller keeps it to read its controls.
-    std::uint16_t ExecuteDialog(View& dialog);
+    std::uint16_t ExecuteDialog(View& dialog) override;
     // Runs a view modally in the program itself, in front of everything, an open menu too.
     std::uint16_t ExecuteInFront(View& view);
     // The help context of the focused view, or of the highlighted menu item.

@@ -8,6 +8,7 @@
 
 namespace yal::tui {
 
+class Desktop;
 class Group;
 class View;
 
@@ -33,6 +34,10 @@ public:
     virtual int ShadowWidth() const = 0;
     // The whole screen, where menus open in front of everything.
     virtual Group& ScreenGroup() = 0;
+    // The desktop, where windows and dialogs go; null while the program has none.
+    virtual Desktop* desktop() const = 0;
+    // Runs a dialog modally on the desktop; the caller keeps it to read its controls.
+    virtual std::uint16_t ExecuteDialog(View& dialog) = 0;
     // The screen is to be brought up to date before the next wait for input.
     virtual void Invalidate() = 0;
     // Tests: a scripted input has run out and every modal loop is to end.

@@ -39,9 +39,8 @@ Result<ScanEnd> ClusterScan::Run() {
         screen_.ShowFreeMemory(memory_.Free());
         if (bytes.empty()) continue;
         if ((cluster - 2) % kSampleEvery == 0) matcher_.ChooseRareByte(bytes);
-        Result<bool> goOn = SearchCluster(cluster, bytes);
-        if (!goOn) return goOn.error();
-        if (!*goOn) return ScanEnd::Cancelled;
+        YAL_TRY_ASSIGN(bool goOn, SearchCluster(cluster, bytes));
+        if (!goOn) return ScanEnd::Cancelled;
     }
 }
 

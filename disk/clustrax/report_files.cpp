@@ -30,9 +30,7 @@ std::string WithSeparator(std::string directory) {
 
 // A report is made again by the next search, so it does not wait for the disk.
 Status Begin(std::unique_ptr<platform::ByteWriter>& writer, const std::string& name, const std::string& firstLines) {
-    auto created = platform::ByteWriter::CreateReplacing(name, platform::Durability::Remade);
-    if (!created) return created.error();
-    writer = std::move(*created);
+    YAL_TRY_ASSIGN(writer, platform::ByteWriter::CreateReplacing(name, platform::Durability::Remade));
     return writer->Write(firstLines);
 }
 

@@ -37,9 +37,8 @@ Status RunDialogue(Console& console, RunSettings& settings) {
             settings.access = Access::Logical;
         }
     } else if (access == 'B') {
-        auto number = AskNumber(console, " Laufwerk-Nr. 0..9 (Diskette) / 128..129 (Platte) : ");
-        if (!number) return number.error();
-        settings.drive = static_cast<std::int16_t>(*number);
+        YAL_TRY_ASSIGN(auto number, AskNumber(console, " Laufwerk-Nr. 0..9 (Diskette) / 128..129 (Platte) : "));
+        settings.drive = static_cast<std::int16_t>(number);
         settings.access = Access::Absolute;
     }
     char task = AskLetter(console, "                 Info <I> über Disk oder Edit <E> : ");
@@ -60,12 +59,10 @@ Status RunDialogue(Console& console, RunSettings& settings) {
         settings.form = Form::Binary;
     else
         settings.hexOnly = form == 'H' ? HexOnly::On : HexOnly::Off;
-    auto first = AskNumber(console, "                                      Startsektor : ");
-    if (!first) return first.error();
-    auto count = AskNumber(console, "                                  Anzahl Sektoren : ");
-    if (!count) return count.error();
-    settings.firstSector = *first;
-    settings.count = *count;
+    YAL_TRY_ASSIGN(auto first, AskNumber(console, "                                      Startsektor : "));
+    YAL_TRY_ASSIGN(auto count, AskNumber(console, "                                  Anzahl Sektoren : "));
+    settings.firstSector = first;
+    settings.count = count;
     console.WriteLine();
     return {};
 }

@@ -116,9 +116,8 @@ private:
 
 Status ReadIntoWorkFile(const RunSettings& settings, SectorAccess* access, Console& console) {
     if (settings.form == Form::Binary && settings.fileName.empty()) return Failure(message::kGiveFileName);
-    auto output = OpenOutput(settings.fileName);
-    if (!output) return output.error();
-    platform::ByteWriter& file = **output;
+    YAL_TRY_ASSIGN(auto output, OpenOutput(settings.fileName));
+    platform::ByteWriter& file = *output;
 
     WorkFileHeader header;
     header.access = settings.access;
@@ -306,9 +305,8 @@ Status WriteBackBinary(RunSettings& settings, SectorAccess& access, Console& con
     auto file = platform::ByteReader::Open(settings.fileName);
     if (!file) return Failure(message::kWorkFileNotFound);
     std::vector<std::uint8_t> sector(static_cast<std::size_t>(access.Geometry().sectorSize));
-    auto header = (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength));
-    if (!header) return header.error();
-    if (*header < kHeaderLength) return Error::Numbered(Cp437("Lesen über das Dateiende hinaus"), platform::kReadPastEnd);
+    YAL_TRY_ASSIGN(auto header, (*file)->Read(std::span<std::uint8_t>(sector).first(kHeaderLength)));
+    if (header < kHeaderLength) return Error::Numbered(Cp437("Lesen über das Dateiende hinaus"), platform::kReadPastEnd);
     SectorWriteRun run(access);
     for (std::int32_t done = 0; done < settings.count; ++done) {
         std::int32_t number = SectorAfter(settings.firstSector, done);

@@ -42,11 +42,10 @@ Status SendCharacterSet(LabelJob& job, const std::string& fileName) {
     // The letter after "FNT" names the style; a name without one sends no style bytes.
     char style = fileName.size() > 3 ? UpperCase(fileName.substr(3, 1))[0] : '\0';
     YAL_TRY(font::WriteDownloadPreamble(style, job.port));
-    auto badLine = font::WriteDownloadData(*text, job.port);
-    if (!badLine) return badLine.error();
-    if (*badLine != 0) {
+    YAL_TRY_ASSIGN(auto badLine, font::WriteDownloadData(*text, job.port));
+    if (badLine != 0) {
         console.WriteLine();
-        ErrorPause(console, "Fehler in " + fileName + " / Zeile " + std::to_string(*badLine) + "\r\nDrucker AUS- u. EINschalten",
+        ErrorPause(console, "Fehler in " + fileName + " / Zeile " + std::to_string(badLine) + "\r\nDrucker AUS- u. EINschalten",
                    job.run, exit_code::kCharacterSetFault);
         return EndOfRun();
     }

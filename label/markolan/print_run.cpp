@@ -128,9 +128,8 @@ Status SendBlockLines(LabelJob& job, PrinterControl& printer, const LabelFile& p
 Status SetUp(LabelJob& job, PrinterControl& printer) {
     Console& console = job.console;
     console.Write("Suche LABELTEXT... ");
-    auto pass = ReadLabelFile(job.commandLine.labelName);
-    if (!pass) return pass.error();
-    if (!pass->hasLabelText) return {};
+    YAL_TRY_ASSIGN(auto pass, ReadLabelFile(job.commandLine.labelName));
+    if (!pass.hasLabelText) return {};
     console.WriteLine("OK");
     YAL_TRY(printer.Open());
     console.Write("Zeilenabstand setzen... ");
@@ -175,13 +174,12 @@ Status AfterFullBlock(LabelJob& job, PrinterControl& printer) {
 }
 
 Status FullBlock(LabelJob& job, PrinterControl& printer, std::int32_t number, const Block& block) {
-    auto pass = ReadLabelFile(job.commandLine.labelName);
-    if (!pass) return pass.error();
-    if (pass->hasLabelText) {
+    YAL_TRY_ASSIGN(auto pass, ReadLabelFile(job.commandLine.labelName));
+    if (pass.hasLabelText) {
         job.console.Write("Block " + std::to_string(number) + "  ");
         YAL_TRY(printer.Open());
         YAL_TRY(printer.BlockStart());
-        YAL_TRY(SendBlockLines(job, printer, *pass, block));
+        YAL_TRY(SendBlockLines(job, printer, pass, block));
         YAL_TRY(printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)));
         YAL_TRY(printer.Close());
     }
@@ -190,13 +188,12 @@ Status FullBlock(LabelJob& job, PrinterControl& printer, std::int32_t number, co
 
 // The last labels that do not fill a block; its feeds come with it, whatever the counters.
 Status RemainderBlock(LabelJob& job, PrinterControl& printer, const Block& block) {
-    auto pass = ReadLabelFile(job.commandLine.labelName);
-    if (!pass) return pass.error();
-    if (!pass->hasLabelText) return {};
+    YAL_TRY_ASSIGN(auto pass, ReadLabelFile(job.commandLine.labelName));
+    if (!pass.hasLabelText) return {};
     job.console.Write("Letzter Block...");
     YAL_TRY(printer.Open());
     YAL_TRY(printer.BlockStart());
-    YAL_TRY(SendBlockLines(job, printer, *pass, block));
+    YAL_TRY(SendBlockLines(job, printer, pass, block));
     YAL_TRY(printer.Feed(job.PinHeader(header::BlockFeed9, header::BlockFeed24)));
     if (job.bigFeedOn)
         YAL_TRY(printer.BigFeed(job.bigFeedText));

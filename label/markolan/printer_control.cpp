@@ -39,9 +39,7 @@ std::vector<TabItem> ReadTabItems(std::string_view tabText) {
 }
 
 Status PrinterControl::Open() {
-    auto output = platform::CurrentMachine().printers->Open(port_);
-    if (!output) return output.error();
-    output_ = std::move(*output);
+    YAL_TRY_ASSIGN(output_, platform::CurrentMachine().printers->Open(port_));
     return {};
 }
 

@@ -24,9 +24,8 @@ constexpr std::size_t kWriteBuffer = 1 << 20;
 }  // namespace
 
 Result<std::unique_ptr<ByteReader>> ByteReader::Open(std::string_view dosName, InputKind kind) {
-    auto fd = OpenInput(HostPath(dosName), kind);
-    if (!fd) return fd.error();
-    return std::unique_ptr<ByteReader>(new ByteReader(fd->release()));
+    YAL_TRY_ASSIGN(auto fd, OpenInput(HostPath(dosName), kind));
+    return std::unique_ptr<ByteReader>(new ByteReader(fd.release()));
 }
 
 ByteReader::~ByteReader() { ::close(fd_); }
@@ -50,10 +49,9 @@ Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacing(std::string_view
 }
 
 Result<std::unique_ptr<ByteWriter>> ByteWriter::CreateReplacingHostPath(const std::string& hostPath, Durability durability) {
-    Result<std::string> target = OutputPath(hostPath, OutputWrite::Replacing);
-    if (!target) return target.error();
+    YAL_TRY_ASSIGN(std::string target, OutputPath(hostPath, OutputWrite::Replacing));
     int error = 0;
-    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(*target, error);
+    std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return HostError(error);
     struct stat old {};
     bool exists = directory->Stat(directory->name(), FollowLink::No, old) && S_ISREG(old.st_mode);

@@ -112,12 +112,10 @@ Result<std::unique_ptr<FileLock>> FileLock::AcquireHost(const std::string& path,
     bool told = false;
     for (;;) {
         short lockType = F_WRLCK;
-        auto fd = OpenForLocking(path, lockType);
-        if (!fd) return fd.error();
-        auto attempt = TryLock(fd->get(), lockType, path);
-        if (!attempt) return attempt.error();
-        if (*attempt == Attempt::Locked) return std::unique_ptr<FileLock>(new FileLock(std::move(*fd)));
-        if (*attempt == Attempt::Replaced) continue;
+        YAL_TRY_ASSIGN(auto fd, OpenForLocking(path, lockType));
+        YAL_TRY_ASSIGN(auto attempt, TryLock(fd.get(), lockType, path));
+        if (attempt == Attempt::Locked) return std::unique_ptr<FileLock>(new FileLock(std::move(fd)));
+        if (attempt == Attempt::Replaced) continue;
         if (std::chrono::steady_clock::now() >= deadline) return NotGrantedInTime();
         if (!told && whileWaiting) whileWaiting();
         told = true;

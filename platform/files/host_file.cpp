@@ -25,10 +25,9 @@ Status WriteAll(int fd, std::string_view bytes) {
 }
 
 Status WriteWithFlags(const std::string& path, std::string_view bytes, int flags) {
-    auto fd = OpenOutput(path, flags);
-    if (!fd) return fd.error();
-    YAL_TRY(WriteAll(fd->get(), bytes));
-    if (::close(fd->release()) != 0) return HostError(errno);
+    YAL_TRY_ASSIGN(auto fd, OpenOutput(path, flags));
+    YAL_TRY(WriteAll(fd.get(), bytes));
+    if (::close(fd.release()) != 0) return HostError(errno);
     return {};
 }
 
@@ -37,14 +36,13 @@ Error TooLarge() { return Error{Cp437("Datei ist zu groß"), kFileTooLarge}; }
 }  // namespace
 
 Result<std::string> ReadFileBytes(std::string_view dosName, std::size_t maxBytes) {
-    auto fd = OpenInput(HostPath(dosName));
-    if (!fd) return fd.error();
+    YAL_TRY_ASSIGN(auto fd, OpenInput(HostPath(dosName)));
     struct stat info {};
-    if (::fstat(fd->get(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) return TooLarge();
+    if (::fstat(fd.get(), &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) return TooLarge();
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd->get(), buffer, sizeof buffer);
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             return HostError(errno);
@@ -64,10 +62,9 @@ Status WriteFileBytes(std::string_view dosName, std::string_view bytes) {
 Status CreateNewFile(std::string_view dosName, std::string_view bytes) {
     std::string path = HostPath(dosName).string();
     // O_EXCL with O_CREAT never follows a link that stands at the name.
-    auto fd = OpenOutput(path, O_EXCL);
-    if (!fd) return fd.error();
-    Status written = WriteAll(fd->get(), bytes);
-    if (::close(fd->release()) != 0 && written.ok()) written = HostError(errno);
+    YAL_TRY_ASSIGN(auto fd, OpenOutput(path, O_EXCL));
+    Status written = WriteAll(fd.get(), bytes);
+    if (::close(fd.release()) != 0 && written.ok()) written = HostError(errno);
     // Once made, the file is this call's own: one that could not take the bytes whole (a
     // full disk) goes again rather than stay behind empty or cut short.
     if (!written.ok()) (void)::unlink(path.c_str());

@@ -28,18 +28,16 @@ Result<std::string> ReadDescriptor(int fd) {
 }  // namespace
 
 Result<std::string> ReadHostPath(const std::string& hostPath) {
-    auto input = OpenInput(hostPath);
-    if (!input) return input.error();
-    return ReadDescriptor(input->get());
+    YAL_TRY_ASSIGN(auto input, OpenInput(hostPath));
+    return ReadDescriptor(input.get());
 }
 
 Result<std::string> ReadStandardInput() { return ReadDescriptor(STDIN_FILENO); }
 
 Result<std::unique_ptr<HostInput>> HostInput::Open(const std::string& hostPath) {
     if (hostPath.empty()) return std::unique_ptr<HostInput>(new HostInput(FileDescriptor(), true));
-    auto input = OpenInput(hostPath);
-    if (!input) return input.error();
-    return std::unique_ptr<HostInput>(new HostInput(std::move(*input), false));
+    YAL_TRY_ASSIGN(auto input, OpenInput(hostPath));
+    return std::unique_ptr<HostInput>(new HostInput(std::move(input), false));
 }
 
 int HostInput::Descriptor() const { return standardInput_ ? STDIN_FILENO : fd_.get(); }

@@ -85,15 +85,14 @@ void Unregister(void* address) {
 }  // namespace
 
 Result<std::unique_ptr<MappedFile>> MappedFile::Open(std::string_view dosName, std::size_t maxBytes) {
-    auto fd = OpenInput(HostPath(dosName));
-    if (!fd) return fd.error();
+    YAL_TRY_ASSIGN(auto fd, OpenInput(HostPath(dosName)));
     struct stat info {};
-    if (::fstat(fd->get(), &info) != 0) return HostError(errno);
+    if (::fstat(fd.get(), &info) != 0) return HostError(errno);
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > maxBytes) return Error{Cp437("Datei ist zu groß"), kFileTooLarge};
     if (size == 0) return std::unique_ptr<MappedFile>(new MappedFile(nullptr, 0));
     InstallBusHandler();
-    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd->get(), 0);
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
     if (address == MAP_FAILED) return HostError(errno);
     Register(address, size);
     return std::unique_ptr<MappedFile>(new MappedFile(address, size));

@@ -26,14 +26,12 @@ Status StillAnOutput(int fd) {
 Result<FileDescriptor> OpenOutput(const std::string& hostPath, int flags) {
     // A file that must be new is made at the name itself: O_EXCL opens nothing that stands
     // there, a link (even one that leads nowhere yet) included.
-    Result<std::string> path =
-        (flags & O_EXCL) != 0 ? Result<std::string>(hostPath) : OutputPath(hostPath, OutputWrite::InPlace);
-    if (!path) return path.error();
+    YAL_TRY_ASSIGN(std::string path,
+                   (flags & O_EXCL) != 0 ? Result<std::string>(hostPath) : OutputPath(hostPath, OutputWrite::InPlace));
     // The path is the end of the links that may be followed, so a link there now is a new one.
-    auto fd = OpenPortOutput(*path, (flags & ~O_TRUNC) | O_NOFOLLOW);
-    if (!fd) return fd.error();
-    YAL_TRY(StillAnOutput(fd->get()));
-    if ((flags & O_TRUNC) != 0 && ::ftruncate(fd->get(), 0) != 0) return HostError(errno);
+    YAL_TRY_ASSIGN(auto fd, OpenPortOutput(path, (flags & ~O_TRUNC) | O_NOFOLLOW));
+    YAL_TRY(StillAnOutput(fd.get()));
+    if ((flags & O_TRUNC) != 0 && ::ftruncate(fd.get(), 0) != 0) return HostError(errno);
     return fd;
 }
 

@@ -57,9 +57,7 @@ Result<std::string> OutputPath(const std::string& hostPath, OutputWrite write) {
         if (!S_ISLNK(info.st_mode)) break;
         if (links == kMaxLinks) return HostError(ELOOP);
         if (!MayFollow(path, info)) return Refused(path, " ist eine Verknüpfung eines anderen Benutzers");
-        Result<std::string> target = LinkTarget(path, info);
-        if (!target) return target.error();
-        path = std::move(*target);
+        YAL_TRY_ASSIGN(path, LinkTarget(path, info));
     }
     if (S_ISDIR(info.st_mode)) return HostError(EISDIR);
     if (!S_ISREG(info.st_mode)) return Refused(hostPath, " ist keine Datei (ein Gerät oder eine Pipe)");

@@ -16,9 +16,7 @@ namespace yal::platform {
 
 Result<std::unique_ptr<PreparedReplacement>> PreparedReplacement::Prepare(std::string_view dosName,
                                                                           std::string_view bytes) {
-    Result<std::string> output = OutputPath(HostPath(dosName).string(), OutputWrite::Replacing);
-    if (!output) return output.error();
-    std::string target = std::move(*output);
+    YAL_TRY_ASSIGN(std::string target, OutputPath(HostPath(dosName).string(), OutputWrite::Replacing));
     int error = 0;
     std::optional<ReplacementDirectory> directory = ReplacementDirectory::Of(target, error);
     if (!directory) return HostError(error);
@@ -42,8 +40,7 @@ PreparedReplacement::~PreparedReplacement() {
 
 Status PreparedReplacement::Commit() {
     if (!file_) return HostError(EBADF);
-    auto lock = LockForReplacement(target_);
-    if (!lock) return lock.error();
+    YAL_TRY_ASSIGN(auto lock, LockForReplacement(target_));
     if (int error = directory_.PutInPlace(file_->fd.get(), file_->name)) {
         directory_.Remove(file_->name);
         file_.reset();

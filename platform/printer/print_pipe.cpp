@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,12 +12,10 @@
 #include "platform/files/descriptor_io.hpp"
 #include "platform/host_error.hpp"
 #include "platform/printer/print_interruption.hpp"
-
-extern char** environ;
+#include "platform/process/spawn_setup.hpp"
 
 namespace yal::platform {
 namespace {
-
 
 Error CommandFailed(const std::string& how) {
     return Error{Cp437("Schreib-/Lesefehler (Druckbefehl " + how + ")"), kWriteFault};
@@ -31,51 +28,28 @@ Status OutcomeOf(int waitStatus) {
     return CommandFailed("nicht beendet");
 }
 
-Result<pid_t> SpawnReadingFrom(int readEnd, const char* path, const std::vector<const char*>& argv, bool groupOfItsOwn) {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawnattr_init(&attributes);
-    ::posix_spawn_file_actions_adddup2(&actions, readEnd, STDIN_FILENO);
+Result<pid_t> SpawnReadingFrom(int readEnd, const std::string& path, const std::vector<std::string>& arguments,
+                               bool groupOfItsOwn) {
     // The program ignores SIGPIPE for itself; the command gets the usual handling back.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
-    // The command starts with no signal blocked, whatever the program blocks meanwhile.
-    sigset_t none;
-    sigemptyset(&none);
-    ::posix_spawnattr_setsigmask(&attributes, &none);
-    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    SpawnSetup setup({SIGPIPE});
+    setup.InputFrom(readEnd);
     // In a group of its own, an interrupted program can end the command with all it started
     // (the spooler it feeds, a pipeline).
-    if (groupOfItsOwn) {
-        ::posix_spawnattr_setpgroup(&attributes, 0);
-        flags |= POSIX_SPAWN_SETPGROUP;
-    }
-    ::posix_spawnattr_setflags(&attributes, flags);
-    pid_t child = 0;
-    int error = ::posix_spawn(&child, path, &actions, &attributes, const_cast<char* const*>(argv.data()), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    ::posix_spawnattr_destroy(&attributes);
-    if (error != 0) return HostError(error);
-    return child;
+    if (groupOfItsOwn) setup.InGroupOfItsOwn();
+    return setup.Start(path, arguments);
 }
 
 }  // namespace
 
 Result<std::unique_ptr<PrintPipe>> PrintPipe::Start(const std::string& command) {
-    return Spawned("/bin/sh", {"sh", "-c", command.c_str(), nullptr});
+    return Spawned("/bin/sh", {"sh", "-c", command});
 }
 
 Result<std::unique_ptr<PrintPipe>> PrintPipe::StartProgram(const std::vector<std::string>& arguments) {
-    std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
-    argv.push_back(nullptr);
-    return Spawned(arguments.front().c_str(), argv);
+    return Spawned(arguments.front(), arguments);
 }
 
-Result<std::unique_ptr<PrintPipe>> PrintPipe::Spawned(const char* path, const std::vector<const char*>& argv) {
+Result<std::unique_ptr<PrintPipe>> PrintPipe::Spawned(const std::string& path, const std::vector<std::string>& arguments) {
     // A print command that ends early must not kill the program with SIGPIPE: its end is
     // reported as a write failure instead.
     ::signal(SIGPIPE, SIG_IGN);
@@ -87,7 +61,7 @@ Result<std::unique_ptr<PrintPipe>> PrintPipe::Spawned(const char* path, const st
     sigemptyset(&interruptions);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&interruptions, signal);
     ::sigprocmask(SIG_BLOCK, &interruptions, &before);
-    Result<pid_t> child = SpawnReadingFrom(ends[0], path, argv, groupOfItsOwn);
+    Result<pid_t> child = SpawnReadingFrom(ends[0], path, arguments, groupOfItsOwn);
     if (child && groupOfItsOwn) WatchPrintCommand(*child);
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
     ::close(ends[0]);

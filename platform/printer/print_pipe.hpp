@@ -37,7 +37,7 @@ public:
 
 private:
     PrintPipe(int fd, pid_t child, bool groupOfItsOwn) : fd_(fd), child_(child), groupOfItsOwn_(groupOfItsOwn) {}
-    static Result<std::unique_ptr<PrintPipe>> Spawned(const char* path, const std::vector<const char*>& argv);
+    static Result<std::unique_ptr<PrintPipe>> Spawned(const std::string& path, const std::vector<std::string>& arguments);
 
     int fd_;
     pid_t child_;

@@ -44,10 +44,9 @@ std::uint8_t BiosStatusFromLpStatus(int lpStatus, PrinterDeviceKind kind) {
 }
 
 Status PrinterPorts::Send(std::string_view name, std::string_view bytes) {
-    auto output = Open(name);
-    if (!output) return output.error();
-    YAL_TRY((*output)->Write(bytes));
-    return (*output)->Close();
+    YAL_TRY_ASSIGN(auto output, Open(name));
+    YAL_TRY(output->Write(bytes));
+    return output->Close();
 }
 
 namespace {
@@ -204,30 +203,27 @@ private:
     static Result<std::unique_ptr<PrinterOutput>> OpenPortPath(const std::string& path) {
         // Never create a stray file in /dev for a printer that is not attached.
         if (IsDevicePath(path) && ::access(path.c_str(), F_OK) != 0) return HostError(ENODEV);
-        auto fd = OpenPortOutput(path, O_APPEND);
-        if (!fd) return fd.error();
-        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
+        YAL_TRY_ASSIGN(auto fd, OpenPortOutput(path, O_APPEND));
+        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(fd)));
     }
 
     // A file named in place of a port is made anew by the first step of a job and
     // receives every later step after it, so a run's reset and settings stay in front of
     // its data.
     Result<std::unique_ptr<PrinterOutput>> OpenRunFile(const std::string& path) {
-        auto fd = OpenOutput(path, O_APPEND);
-        if (!fd) return fd.error();
+        YAL_TRY_ASSIGN(auto fd, OpenOutput(path, O_APPEND));
         struct stat info {};
-        if (::fstat(fd->get(), &info) != 0) return HostError(errno);
+        if (::fstat(fd.get(), &info) != 0) return HostError(errno);
         bool started = runFiles_.insert(IdentityOf(info)).second;
-        if (started && S_ISREG(info.st_mode) && ::ftruncate(fd->get(), 0) != 0) return HostError(errno);
-        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(*fd)));
+        if (started && S_ISREG(info.st_mode) && ::ftruncate(fd.get(), 0) != 0) return HostError(errno);
+        return std::unique_ptr<PrinterOutput>(std::make_unique<FileOutput>(std::move(fd)));
     }
 
     Result<std::unique_ptr<PrinterOutput>> OpenPipe(int number, const std::string& command) {
         auto found = jobs_.find(number);
         if (found == jobs_.end()) {
-            auto started = PrintPipe::Start(command);
-            if (!started) return started.error();
-            found = jobs_.emplace(number, std::move(*started)).first;
+            YAL_TRY_ASSIGN(auto started, PrintPipe::Start(command));
+            found = jobs_.emplace(number, std::move(started)).first;
         }
         return StepOf(found->second);
     }

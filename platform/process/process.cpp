@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +13,7 @@
 #include "platform/files/file_descriptor.hpp"
 #include "platform/host_error.hpp"
 #include "platform/files/output_file.hpp"
-
-extern char** environ;
+#include "platform/process/spawn_setup.hpp"
 
 namespace yal::platform {
 namespace {
@@ -40,45 +38,6 @@ public:
 private:
     struct sigaction savedInterrupt_ {};
     struct sigaction savedQuit_ {};
-};
-
-class SpawnSetup {
-public:
-    SpawnSetup() {
-        ::posix_spawn_file_actions_init(&actions_);
-        ::posix_spawnattr_init(&attributes_);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGINT);
-        sigaddset(&defaults, SIGQUIT);
-        sigaddset(&defaults, SIGPIPE);
-        ::posix_spawnattr_setsigdefault(&attributes_, &defaults);
-        sigset_t none;
-        sigemptyset(&none);
-        ::posix_spawnattr_setsigmask(&attributes_, &none);
-        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    }
-    ~SpawnSetup() {
-        ::posix_spawn_file_actions_destroy(&actions_);
-        ::posix_spawnattr_destroy(&attributes_);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-
-    void RedirectOutput(int fd) {
-        ::posix_spawn_file_actions_adddup2(&actions_, fd, STDOUT_FILENO);
-        ::posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
-    }
-    void RedirectInput(const std::string& path) {
-        ::posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, path.c_str(), O_RDONLY, 0);
-    }
-    void ChangeDirectory(const std::string& path) { ::posix_spawn_file_actions_addchdir_np(&actions_, path.c_str()); }
-    const posix_spawn_file_actions_t* actions() const { return &actions_; }
-    const posix_spawnattr_t* attributes() const { return &attributes_; }
-
-private:
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
 };
 
 int ExitCodeOf(int status) {
@@ -107,30 +66,24 @@ Result<int> RunChild(const ChildProgram& child) {
     std::vector<std::string> hostArguments;
     hostArguments.push_back(executable);
     for (const std::string& argument : child.arguments) hostArguments.push_back(Cp437ToUtf8(argument));
-    std::vector<char*> argv;
-    for (std::string& argument : hostArguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
 
-    SpawnSetup setup;
+    // The child gets back the terminal keys the parent ignores while it waits, and the
+    // broken pipe the program ignores for its print commands.
+    SpawnSetup setup({SIGINT, SIGQUIT, SIGPIPE});
     if (!child.inputFile.empty()) setup.RedirectInput(child.inputFile.string());
     // The output file is opened here, as every output is, so that a name planted in its
     // place is refused before the child starts.
     FileDescriptor output;
     if (!child.outputFile.empty()) {
-        auto opened = OpenOutput(child.outputFile.string(), O_TRUNC);
-        if (!opened) return opened.error();
-        output = std::move(*opened);
+        YAL_TRY_ASSIGN(output, OpenOutput(child.outputFile.string(), O_TRUNC));
         setup.RedirectOutput(output.get());
     }
     if (!child.workingDirectory.empty()) setup.ChangeDirectory(child.workingDirectory.string());
 
     IgnoredTerminalSignals ignored;
-    pid_t pid = 0;
     bool searchPath = executable.find('/') == std::string::npos;
-    int failure = searchPath
-                      ? ::posix_spawnp(&pid, executable.c_str(), setup.actions(), setup.attributes(), argv.data(), environ)
-                      : ::posix_spawn(&pid, executable.c_str(), setup.actions(), setup.attributes(), argv.data(), environ);
-    if (failure != 0) return HostError(failure);
+    YAL_TRY_ASSIGN(pid_t pid, searchPath ? setup.StartFoundAlongPath(executable, hostArguments)
+                                         : setup.Start(executable, hostArguments));
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return HostError(errno);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "platform/cp437.hpp"
 #include "platform/host_error.hpp"
@@ -55,6 +56,36 @@ TEST(HostError, TryReturnsTheFirstErrorAndGoesOnAfterSuccess) {
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().code, kAccessDenied);
     EXPECT_EQ(steps, 1);
+}
+
+Result<std::unique_ptr<int>> Boxed(int value) {
+    if (value < 0) return Error{"Fehler", -value};
+    return std::make_unique<int>(value);
+}
+
+// Two in one scope, of a value that can only be moved.
+Result<int> SumOfBoxes(int first, int second, int& steps) {
+    YAL_TRY_ASSIGN(auto a, Boxed(first));
+    ++steps;
+    YAL_TRY_ASSIGN(std::unique_ptr<int> b, Boxed(second));
+    ++steps;
+    return *a + *b;
+}
+
+TEST(HostError, TryAssignDeclaresTheValueOrReturnsTheError) {
+    struct Case {
+        int first, second;
+        int sumOrCode;
+        int steps;
+    };
+    const Case cases[] = {{1, 2, 3, 2}, {-5, 2, 5, 0}, {1, -6, 6, 1}};
+    for (const Case& c : cases) {
+        int steps = 0;
+        Result<int> sum = SumOfBoxes(c.first, c.second, steps);
+        EXPECT_EQ(sum ? *sum : sum.error().code, c.sumOrCode) << c.first << " " << c.second;
+        EXPECT_EQ(sum.ok(), c.steps == 2);
+        EXPECT_EQ(steps, c.steps);
+    }
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ public:
 
     bool Valid(std::uint16_t command) override {
         if (command != cmClose && command != cmQuit) return Window::Valid(command);
-        return MessageBox(Cp437("\x03" "Fenster wirklich schließen?"), mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+        ViewHost* program = host();
+        return program != nullptr && MessageBox(*program, Cp437("\x03" "Fenster wirklich schließen?"),
+                                                mfConfirmation | mfYesButton | mfNoButton) == cmYes;
     }
 };
 
@@ -208,7 +210,7 @@ void DemoApp::HandleEvent(Event& event) {
         case cmShowDialog: ShowDialog(); break;
         case cmShowList: InsertWindow(std::make_unique<ListWindow>(Rect(10, 2, 60, 14))); break;
         case cmShowMessage:
-            lastMessageResult = MessageBox(Cp437("\x03" "Eine Meldung für %s\r\x03zentriert, Nummer %d"),
+            lastMessageResult = MessageBox(*this, Cp437("\x03" "Eine Meldung für %s\r\x03zentriert, Nummer %d"),
                                            {std::string("alle"), 42L}, mfInformation | mfOKButton | mfCancelButton);
             break;
         case cmToggleBeep: Toggle(cmToggleBeep, beep); break;

@@ -41,17 +41,20 @@ struct EditorDialogData {
     std::string word;
 };
 
+class ViewHost;
+
 // Takes a code and its data and returns a command (cmOK, cmCancel, cmYes, cmNo).
 using EditorDialogHook = std::function<std::uint16_t(EditorDialogCode, EditorDialogData&)>;
 
 // Installs the routine; an empty one restores the framework's plain default.
 void SetEditorDialog(EditorDialogHook hook);
-// Runs the installed routine.
-std::uint16_t EditorDialog(EditorDialogCode code, EditorDialogData& data);
+// Runs the installed routine; the plain default runs its boxes in the program of the editor
+// that asks (host), and answers cmCancel for an editor in no program.
+std::uint16_t EditorDialog(ViewHost* host, EditorDialogCode code, EditorDialogData& data);
 // Shorthand for the codes that need no data beyond a file name.
-std::uint16_t EditorDialog(EditorDialogCode code, const std::string& fileName = {});
+std::uint16_t EditorDialog(ViewHost* host, EditorDialogCode code, const std::string& fileName = {});
 
 // The framework's default routine: plain message boxes and dialogs.
-std::uint16_t DefaultEditorDialog(EditorDialogCode code, EditorDialogData& data);
+std::uint16_t DefaultEditorDialog(ViewHost& host, EditorDialogCode code, EditorDialogData& data);
 
 }  // namespace yal::tui

@@ -31,6 +31,7 @@ constexpr int WheelLines = 3;
 EditorView::EditorView(const Rect& bounds, ScrollBar* horizontal, ScrollBar* vertical, PositionIndicator* indicator,
                        std::unique_ptr<FileEditor> editor)
     : View(bounds), editor_(std::move(editor)), horizontal_(horizontal), vertical_(vertical), indicator_(indicator) {
+    editor_->SetView(this);
     options |= ofSelectable;
     growMode = gfGrowHiX | gfGrowHiY;
     eventMask |= evMouseMove | evMouseAuto | evMouseUp | evMouseWheel | evPaste | evBroadcast;

@@ -29,23 +29,23 @@ void FileEditor::TakeDiskStamp() { diskStamp_ = platform::FileStampOf(fileName);
 
 bool FileEditor::LoadFile() {
     if (platform::IsNonRegularFile(fileName)) {
-        EditorDialog(EditorDialogCode::NotRegularFile, fileName);
+        EditorDialog(host(), EditorDialogCode::NotRegularFile, fileName);
         return false;
     }
     if (!platform::IsExistingFile(fileName)) return true;
     // Taken before the read: a change made while reading shows as a change afterwards.
     TakeDiskStamp();
     if (FileSizeOf(fileName) > TextBuffer::MaxTextLength) {
-        EditorDialog(EditorDialogCode::OutOfMemory);
+        EditorDialog(host(), EditorDialogCode::OutOfMemory);
         return false;
     }
     Result<std::string> bytes = platform::ReadFileBytes(fileName);
     if (!bytes) {
-        EditorDialog(EditorDialogCode::ReadError, fileName);
+        EditorDialog(host(), EditorDialogCode::ReadError, fileName);
         return false;
     }
     if (!TakeFileBytes(*bytes)) {  // grew between the look and the read
-        EditorDialog(EditorDialogCode::OutOfMemory);
+        EditorDialog(host(), EditorDialogCode::OutOfMemory);
         return false;
     }
     if (readOnly) TellOutsideCodePage437();
@@ -56,7 +56,7 @@ void FileEditor::TellOutsideCodePage437() {
     EditorDialogData data;
     data.fileName = fileName;
     data.lineText = std::to_string(firstLineOutsideCp437_);
-    EditorDialog(EditorDialogCode::OutsideCodePage437, data);
+    EditorDialog(host(), EditorDialogCode::OutsideCodePage437, data);
 }
 
 bool FileEditor::TakeFileBytes(const std::string& bytes) {
@@ -79,7 +79,7 @@ bool FileEditor::Save() {
 bool FileEditor::SaveAs() {
     EditorDialogData data;
     data.fileName = fileName;
-    if (EditorDialog(EditorDialogCode::SaveAs, data) == cmCancel || data.fileName.empty()) return false;
+    if (EditorDialog(host(), EditorDialogCode::SaveAs, data) == cmCancel || data.fileName.empty()) return false;
     std::string oldName = fileName;
     std::optional<platform::FileStamp> oldStamp = diskStamp_;
     fileName = FullFileName(data.fileName);
@@ -124,11 +124,11 @@ bool FileEditor::SaveFile() {
         return false;
     }
     if (platform::IsNonRegularFile(fileName)) {
-        EditorDialog(EditorDialogCode::NotRegularFile, fileName);
+        EditorDialog(host(), EditorDialogCode::NotRegularFile, fileName);
         return false;
     }
     bool changed = ChangedOnDisk();
-    if (changed && EditorDialog(EditorDialogCode::FileChanged, fileName) != cmYes) return false;
+    if (changed && EditorDialog(host(), EditorDialogCode::FileChanged, fileName) != cmYes) return false;
     return WriteFile(changed);
 }
 
@@ -158,11 +158,12 @@ bool FileEditor::WriteFile(bool overChangedFile) {
     if (std::optional<platform::SaveFailure> failure =
             platform::SaveFileSafely(fileName, FileBytesFromText(text, form_, byteOrderMark_), backup)) {
         if (failure->error.code == platform::kLockViolation) {
-            EditorDialog(EditorDialogCode::FileLocked, fileName);
+            EditorDialog(host(), EditorDialogCode::FileLocked, fileName);
             return false;
         }
-        EditorDialog(failure->step == platform::SaveStep::Create ? EditorDialogCode::CreateError
-                                                                   : EditorDialogCode::WriteError,
+        EditorDialog(host(),
+                     failure->step == platform::SaveStep::Create ? EditorDialogCode::CreateError
+                                                                 : EditorDialogCode::WriteError,
                      fileName);
         return false;
     }
@@ -179,8 +180,8 @@ bool FileEditor::WriteFile(bool overChangedFile) {
 
 bool FileEditor::CanClose() {
     if (!modified || isClipboard()) return true;
-    std::uint16_t answer = fileName.empty() ? EditorDialog(EditorDialogCode::SaveUntitled)
-                                            : EditorDialog(EditorDialogCode::SaveModified, fileName);
+    std::uint16_t answer = fileName.empty() ? EditorDialog(host(), EditorDialogCode::SaveUntitled)
+                                            : EditorDialog(host(), EditorDialogCode::SaveModified, fileName);
     if (answer == cmYes) return Save();
     if (answer == cmNo) {
         modified = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tui/editor/word_characters.hpp"
+#include "tui/view.hpp"
 
 namespace yal::tui {
 namespace {
@@ -23,6 +24,8 @@ TextEditor::TextEditor() = default;
 TextEditor::~TextEditor() {
     if (clipboard == this) clipboard = nullptr;
 }
+
+ViewHost* TextEditor::host() const { return view_ != nullptr ? view_->host() : nullptr; }
 
 void TextEditor::SetClipboard(TextEditor* editor) {
     clipboard = editor;

@@ -14,6 +14,8 @@
 namespace yal::tui {
 
 struct EditorSharedState;
+class View;
+class ViewHost;
 
 // A place in the text as the user sees it: line and screen column, both from 0 (tabs
 // expanded to the next multiple of 8).
@@ -108,6 +110,8 @@ public:
     // Where the view's top-left cell lies on the screen, for the dialogs placed by the cursor.
     int screenColumn = 0;
     int screenRow = 0;
+    // The view that shows this editor: its program is the one the editor's dialogs run in.
+    void SetView(const View* view) { view_ = view; }
 
     // --- Editing
     // Runs one key's action; false when the editor does not take it.
@@ -152,6 +156,9 @@ public:
     std::string WordBeforeCursor() const;
 
 protected:
+    // The program of the view that shows this editor; null for an editor on its own or in a
+    // view that is in no program.
+    ViewHost* host() const;
     // Replaces [from, to) by text and puts the cursor after it; undo is recorded unless
     // recordUndo is false. Shows code 0 and changes nothing when the text would not fit.
     bool ReplaceRange(std::size_t from, std::size_t to, std::string_view text, bool recordUndo = true);
@@ -203,6 +210,7 @@ private:
     int viewRows_ = 24;
     TextPoint delta_;
     mutable int longestLine_ = -1;  // LongestLineWidth, until the text changes
+    const View* view_ = nullptr;
 };
 
 }  // namespace yal::tui

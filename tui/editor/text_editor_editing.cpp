@@ -14,7 +14,7 @@ bool TextEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view
     to = std::min(to, length);
     from = std::min(from, to);
     if (!TextBuffer::Fits(length - (to - from) + text.size())) {
-        EditorDialog(EditorDialogCode::OutOfMemory);
+        EditorDialog(host(), EditorDialogCode::OutOfMemory);
         return false;
     }
     if (recordUndo && keepsUndo) RecordUndo(from, to, text.size());
@@ -149,7 +149,7 @@ void TextEditor::InsertPasted(std::string_view text) {
         undoOpen_ = false;
         TrackCursor();
     }
-    if (fitting.size() < text.size()) EditorDialog(EditorDialogCode::OutOfMemory);
+    if (fitting.size() < text.size()) EditorDialog(host(), EditorDialogCode::OutOfMemory);
 }
 
 bool TextEditor::NewLine() {

@@ -43,7 +43,7 @@ void TextEditor::Find() {
     EditorDialogData data;
     data.findText = search.findText;
     data.options = search.flags;
-    if (EditorDialog(EditorDialogCode::Find, data) == cmCancel) return;
+    if (EditorDialog(host(), EditorDialogCode::Find, data) == cmCancel) return;
     search.findText = Truncated(data.findText, MaxSearchTextLength);
     search.flags = TakeOptions(search.flags, data.options, FindDialogBits) & ~efDoReplace;
     DoSearch();
@@ -55,7 +55,7 @@ void TextEditor::Replace() {
     data.findText = search.findText;
     data.replaceText = search.replaceText;
     data.options = search.flags;
-    if (EditorDialog(EditorDialogCode::Replace, data) == cmCancel) return;
+    if (EditorDialog(host(), EditorDialogCode::Replace, data) == cmCancel) return;
     search.findText = Truncated(data.findText, MaxSearchTextLength);
     search.replaceText = Truncated(data.replaceText, MaxSearchTextLength);
     search.flags = TakeOptions(search.flags, data.options, ReplaceDialogBits) | efDoReplace;
@@ -87,7 +87,7 @@ void TextEditor::SearchFrom(const EditorSharedState& search, bool replacing, boo
     for (;;) {
         std::optional<std::size_t> found = FindForward(buffer_, cursor_, search.findText, search.flags);
         if (!found) {
-            if (!replaceAll) EditorDialog(EditorDialogCode::SearchFailed);
+            if (!replaceAll) EditorDialog(host(), EditorDialogCode::SearchFailed);
             return;
         }
         SetSelection(*found, *found + search.findText.size());
@@ -99,7 +99,7 @@ void TextEditor::SearchFrom(const EditorSharedState& search, bool replacing, boo
                 TextPoint at = cursorPoint();
                 data.cursorColumn = screenColumn + at.column - delta_.column;
                 data.cursorRow = screenRow + at.line - delta_.line;
-                answer = EditorDialog(EditorDialogCode::ReplacePrompt, data);
+                answer = EditorDialog(host(), EditorDialogCode::ReplacePrompt, data);
             }
             if (answer == cmCancel) return;
             if (answer == cmYes && !ReplaceFound(search.replaceText)) return;
@@ -115,7 +115,7 @@ void TextEditor::GotoLine() {
     EditorDialogData data;
     data.lineText = std::to_string(at.line + 1);
     data.columnText = std::to_string(at.column + 1);
-    if (EditorDialog(EditorDialogCode::GotoLine, data) != cmOK) return;
+    if (EditorDialog(host(), EditorDialogCode::GotoLine, data) != cmOK) return;
     GoToLineAndColumn(GotoValue(data.lineText), GotoValue(data.columnText));
 }
 

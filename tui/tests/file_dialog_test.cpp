@@ -147,7 +147,7 @@ protected:
 
 TEST_F(StandardDialogTest, ReplaceEndsWithItsCommandAndTheFullName) {
     File("ALT.TXT");
-    FileDialog dialog("*.TXT", "Sichern", "~N~ame", fdOKButton | fdReplaceButton | fdClearButton, 1);
+    FileDialog dialog(program, "*.TXT", "Sichern", "~N~ame", fdOKButton | fdReplaceButton | fdClearButton, 1);
     terminal.PushKey(GetAltCode('D'));
     terminal.PushKey(GetAltCode('E'));
     EXPECT_EQ(program.ExecuteDialog(dialog), cmFileReplace);
@@ -160,7 +160,7 @@ TEST_F(StandardDialogTest, ReplaceEndsWithItsCommandAndTheFullName) {
 TEST_F(StandardDialogTest, ADirectoryTypedIsListedAndCancelGivesNoName) {
     std::filesystem::create_directory(home / "TEXTE");
     File("TEXTE/IN.TXT");
-    FileDialog dialog("*.*", "Laden", "~N~ame", fdOpenButton, 1);
+    FileDialog dialog(program, "*.*", "Laden", "~N~ame", fdOpenButton, 1);
     terminal.Type("texte");
     terminal.PushKey(key::Enter);
     EXPECT_EQ(program.ExecuteDialog(dialog), cmCancel) << "the input ran out with the dialog still open";
@@ -174,7 +174,7 @@ TEST_F(StandardDialogTest, AMappedDriveIsListedFromItsRoot) {
     yal::testing::TemporaryDirectory other;
     yal::testing::WriteHostFile(other / "AUF-D.TXT", "x");
     yal::testing::EnvironmentVariable driveD{"YAL_DRIVE_D", other.path().string()};
-    FileDialog dialog("*.*", "Laden", "~N~ame", fdOpenButton, 1);
+    FileDialog dialog(program, "*.*", "Laden", "~N~ame", fdOpenButton, 1);
     terminal.Type("d:");
     terminal.PushKey(key::Enter);
     terminal.PushKey(GetAltCode('D'));

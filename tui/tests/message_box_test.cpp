@@ -10,7 +10,7 @@ namespace {
 class MessageBoxTest : public DemoTest {};
 
 TEST_F(MessageBoxTest, ShowsTitleCentredLinesAndButtonsInTheirOrder) {
-    std::uint16_t result = MessageBox(Cp437("\x03" "Zeile eins\r\x03" "die zweite Zeile\rlinks"),
+    std::uint16_t result = MessageBox(app, Cp437("\x03" "Zeile eins\r\x03" "die zweite Zeile\rlinks"),
                                       mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton);
     EXPECT_EQ(result, cmCancel) << "the script ended";
     EXPECT_EQ(At(10, 8, 5), "╔═[■]") << Dump();
@@ -30,7 +30,7 @@ TEST_F(MessageBoxTest, TitlesFollowTheKind) {
     const std::pair<std::uint16_t, const char*> kinds[] = {
         {mfWarning, " ACHTUNG "}, {mfError, " FEHLER "}, {mfInformation, " INFORMATION "}, {mfConfirmation, " Bestätigen "}};
     for (auto [kind, title] : kinds) {
-        MessageBox("x", kind | mfOKButton);
+        MessageBox(app, "x", kind | mfOKButton);
         EXPECT_NE(Row(8).find(title), std::string::npos) << title;
     }
 }
@@ -41,7 +41,7 @@ TEST_F(MessageBoxTest, TheResultIsTheButtonsCommand) {
     for (auto [pressed, expected] : cases) {
         terminal.PushKey(pressed);
         if (pressed == key::Tab) Keys({key::Tab, key::Tab, key::Enter});
-        EXPECT_EQ(MessageBox("Frage", mfConfirmation | mfYesNoCancel | mfOKButton), expected) << pressed;
+        EXPECT_EQ(MessageBox(app, "Frage", mfConfirmation | mfYesNoCancel | mfOKButton), expected) << pressed;
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(CommandSetTest, DisabledCommandsGreyButtonsAndTheirKeysDoNothing) {
         using View::View;
         void HandleEvent(Event& event) override {
             if (event.what == evKeyDown && event.keyCode == key::F(2)) {
-                Program::Instance()->EnableCommands({demo::cmLocked});
+                host()->EnableCommands({demo::cmLocked});
                 ClearEvent(event);
             }
         }
@@ -149,7 +149,7 @@ TEST_F(CommandSetTest, ExecViewRestoresTheCommandSet) {
     CommandSet before = app.commands();
     struct Disabler : View {
         using View::View;
-        void Draw() override { Program::Instance()->DisableCommands({cmCut}); }
+        void Draw() override { host()->DisableCommands({cmCut}); }
     };
     dialog.Insert(std::make_unique<Disabler>(Rect(1, 1, 2, 2)));
     app.ExecuteDialog(dialog);

@@ -139,9 +139,8 @@ Result<std::vector<std::string>> RenderPngs(const PrintedPaper& paper, const Dra
         if (Status fits = CheckPictureSize(sheet, scale); !fits) return fits.error();
     std::vector<std::string> pictures;
     for (const Sheet& sheet : sheets) {
-        auto picture = RenderPicture(paper, sheet, options, scale, font);
-        if (!picture) return picture.error();
-        pictures.push_back(std::move(*picture));
+        YAL_TRY_ASSIGN(auto picture, RenderPicture(paper, sheet, options, scale, font));
+        pictures.push_back(std::move(picture));
     }
     return pictures;
 }

@@ -120,9 +120,8 @@ Status PreviewOutputs::Finish() {
     if (request_.drawing.mode == SheetMode::Continuous && error_.ok() && !longSheet_.pages.empty()) {
         if (request_.png) {
             // The picture limit does not apply to the one long sheet.
-            auto pictures = RenderPngs(longSheet_, request_.drawing, request_.dotsPerInch, Font());
-            if (!pictures) return pictures.error();
-            if (Status written = WritePicture(*request_.png, pictures->front()); !written) return written;
+            YAL_TRY_ASSIGN(auto pictures, RenderPngs(longSheet_, request_.drawing, request_.dotsPerInch, Font()));
+            if (Status written = WritePicture(*request_.png, pictures.front()); !written) return written;
         }
         if (request_.pdf) ShowOnPdf(longSheet_);
     }

@@ -44,9 +44,9 @@ std::string Program() { return ProgramDir + std::string(kSektorixProgram); }
 std::string WorkFile() { return WorkFileName(ProgramDir); }
 
 // The parameter line, or nothing after its refusal was shown.
-std::optional<std::string> Accepted(const SektorixCall& call) {
+std::optional<std::string> Accepted(tui::ViewHost& host, const SektorixCall& call) {
     if (const auto* refusal = std::get_if<SektorixRefusal>(&call)) {
-        MessageBox(refusal->text, mfError | mfOKButton);
+        MessageBox(host, refusal->text, mfError | mfOKButton);
         return std::nullopt;
     }
     return std::get<SektorixLine>(call).parameters;
@@ -83,54 +83,55 @@ void CloseWorkFileWindows(YalApplication& application) {
     for (WorkbenchEditWindow* window : WorkFileWindows(application)) window->Close();
 }
 
-bool WarningConfirmed(const std::string& parameters) {
+bool WarningConfirmed(tui::ViewHost& host, const std::string& parameters) {
     std::string text = Cp437("\x03" "ACHTUNG ! Sie schreiben direkt auf den Datenträger.\r\x03") + parameters +
                        "\r\x03" "Bei Fehlern im Verwaltungsbereich\r\x03" + Cp437("droht totaler Datenverlust !");
-    return MessageBox(text, mfWarning | mfOKCancel) == cmOK;
+    return MessageBox(host, text, mfWarning | mfOKCancel) == cmOK;
 }
 
-void FinishWrite(YalApplication& application, const ProgramRun& run) {
+void FinishWrite(YalApplication& application, EditorState& editorState, const ProgramRun& run) {
     switch (AfterWriteBack(run.Succeeded(), ExamineWorkFile(WorkFile()))) {
         case AfterWrite::DeleteWorkFile:
             if (platform::RemoveFile(WorkFile())) CloseWorkFileWindows(application);
             break;
-        case AfterWrite::OpenReport: OpenEditor(application, WorkFile(), true); break;
+        case AfterWrite::OpenReport: OpenEditor(application, editorState, WorkFile(), true); break;
         case AfterWrite::Keep:
-            if (run.started && run.exitCode != 0) ShowProgramFailure(Program(), run.exitCode);
+            if (run.started && run.exitCode != 0) ShowProgramFailure(application, Program(), run.exitCode);
             break;
     }
 }
 
 }  // namespace
 
-void DiskRead(YalApplication& application) {
+void DiskRead(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kReadHelp);
     application.InputDialog("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(ReadCall(application.state().InputBuffer, ProgramDir));
+    std::optional<std::string> parameters = Accepted(application, ReadCall(application.state().InputBuffer, ProgramDir));
     if (!parameters) return;
     if (!RunSektorix(application, *parameters).started) return;
     // Overwrite mode keeps the fixed columns of the hex form in place while the user types
     // over them; it is set on this window alone.
-    if (WorkbenchEditWindow* window = OpenEditor(application, WorkFile(), true)) {
+    if (WorkbenchEditWindow* window = OpenEditor(application, editorState, WorkFile(), true)) {
         window->editor().overwrite = true;
         window->editorView()->DrawView();
     }
 }
 
-void DiskInfo(YalApplication& application) {
+void DiskInfo(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kWriteAndInfoHelp);
     application.InputDialog("Disk A..Z, oder  00..09 (FD) bzw. 128..129 (HD)");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(InfoCall(application.state().InputBuffer));
+    std::optional<std::string> parameters = Accepted(application, InfoCall(application.state().InputBuffer));
     if (!parameters) return;
-    if (RunSektorix(application, *parameters).started) OpenEditor(application, WorkFile(), true);
+    if (RunSektorix(application, *parameters).started) OpenEditor(application, editorState, WorkFile(), true);
 }
 
-void DiskWrite(YalApplication& application) {
+void DiskWrite(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kWriteAndInfoHelp);
     if (!application.state().DiskWriteEnabled) {
-        MessageBox(Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
+        MessageBox(application,
+                   Cp437("\x03" "PLATWERK befindet sich im NUR-LESEN-Status.\r\r\x03"
                          "Auf LESEN+SCHREIBEN umschalten im Menü PLATWERK."),
                    mfInformation | mfOKButton);
         return;
@@ -138,20 +139,21 @@ void DiskWrite(YalApplication& application) {
     // A cancelled prompt goes on with an empty input: the warning box is where to stop.
     application.InputDialog("SCHREIBEN !  :LW,s,n /h=HEX /b=BIN /t=Text /?");
     std::string input = application.state().InputAccepted ? application.state().InputBuffer : std::string();
-    std::optional<std::string> parameters = Accepted(WriteCall(input, ProgramDir));
+    std::optional<std::string> parameters = Accepted(application, WriteCall(input, ProgramDir));
     if (!parameters || !WorkFileSaved(application)) return;
     if (auto damage = DamagedBinaryWorkFile(WorkFile(), WorkFileSectorSize(WorkFile()))) {
-        MessageBox(*damage, mfError | mfOKButton);
+        MessageBox(application, *damage, mfError | mfOKButton);
         return;
     }
-    if (!WarningConfirmed(*parameters)) return;
-    FinishWrite(application, RunSektorix(application, *parameters));
+    if (!WarningConfirmed(application, *parameters)) return;
+    FinishWrite(application, editorState, RunSektorix(application, *parameters));
 }
 
-void InstallDiskEditMode(YalApplication& application) {
-    application.dispatch().Register(cmDiskRead, DiskRead);
-    application.dispatch().Register(cmDiskWrite, DiskWrite);
-    application.dispatch().Register(cmDiskInfo, DiskInfo);
+void InstallDiskEditMode(YalApplication& application, EditorState& editorState) {
+    CommandDispatch& dispatch = application.dispatch();
+    dispatch.Register(cmDiskRead, [&editorState](YalApplication& app) { DiskRead(app, editorState); });
+    dispatch.Register(cmDiskWrite, [&editorState](YalApplication& app) { DiskWrite(app, editorState); });
+    dispatch.Register(cmDiskInfo, [&editorState](YalApplication& app) { DiskInfo(app, editorState); });
 }
 
 }  // namespace yal::workbench

@@ -15,42 +15,50 @@
 namespace yal::workbench {
 namespace {
 
-void ShowClipboard(YalApplication&) {
-    if (ClipboardWindow == nullptr) return;
-    ClipboardWindow->Show();
-    ClipboardWindow->Select();
+void ShowClipboard(const EditorState& editorState) {
+    if (editorState.ClipboardWindow == nullptr) return;
+    editorState.ClipboardWindow->Show();
+    editorState.ClipboardWindow->Select();
 }
 
-void OpenStartupFile(YalApplication& application, const StartupFile& file) {
-    OpenEditor(application, file.untitled ? std::string() : file.name, true);
+void OpenStartupFile(YalApplication& application, EditorState& editorState, const StartupFile& file) {
+    OpenEditor(application, editorState, file.untitled ? std::string() : file.name, true);
+}
+
+void InstallStartupSteps(YalApplication& application, EditorState& editorState) {
+    StartupHooks& hooks = application.startupHooks();
+    hooks.installEditorDialogs = InstallEditorDialog;
+    hooks.openClipboard = [&editorState](YalApplication& app) { OpenClipboard(app, editorState); };
+    hooks.openStartupFile = [&editorState](YalApplication& app, const StartupFile& file) {
+        OpenStartupFile(app, editorState, file);
+    };
+    hooks.loadDesktop = [&editorState](YalApplication& app) { LoadDesktop(app, editorState); };
+    hooks.desktopCount = [&editorState] { return editorState.EditorDesktop.DesktopCount; };
+    hooks.offerRecoveryFiles = [&editorState](YalApplication& app) { OfferRecoveryFiles(app, editorState); };
+    hooks.keepUnsavedTexts = [](YalApplication& app) { (void)WriteRecoveryFiles(app); };
 }
 
 }  // namespace
 
-void LoadDesktop(YalApplication& application) {
-    for (const std::string& name : LoadDesktopNames()) OpenEditor(application, name, true);
+void LoadDesktop(YalApplication& application, EditorState& editorState) {
+    for (const std::string& name : LoadDesktopNames()) OpenEditor(application, editorState, name, true);
 }
 
-void InstallEditorWindows(YalApplication& application) {
-    StartupHooks& hooks = application.startupHooks();
-    hooks.installEditorDialogs = InstallEditorDialog;
-    hooks.openClipboard = OpenClipboard;
-    hooks.openStartupFile = OpenStartupFile;
-    hooks.loadDesktop = LoadDesktop;
-    hooks.desktopCount = [] { return EditorDesktop.DesktopCount; };
-    hooks.offerRecoveryFiles = OfferRecoveryFiles;
-    hooks.keepUnsavedTexts = [](YalApplication& app) { (void)WriteRecoveryFiles(app); };
+EditorState& InstallEditorWindows(YalApplication& application) {
+    EditorState& editorState = application.AddPartState<EditorState>();
+    InstallStartupSteps(application, editorState);
     application.partHooks().reloadChangedWindows = ReloadChangedWindows;
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmNewFile, [](YalApplication& app) { OpenEditor(app, "", true); });
-    dispatch.Register(cmShowClipboard, ShowClipboard);
-    dispatch.Register(cmLoadDesktop, LoadDesktop);
-    dispatch.Register(cmSaveDesktop, [](YalApplication&) {
-        if (Status saved = SaveDesktop(EditorDesktop.Entries()); !saved) ShowAccessDenied(saved.error());
+    dispatch.Register(cmNewFile, [&editorState](YalApplication& app) { OpenEditor(app, editorState, "", true); });
+    dispatch.Register(cmShowClipboard, [&editorState](YalApplication&) { ShowClipboard(editorState); });
+    dispatch.Register(cmLoadDesktop, [&editorState](YalApplication& app) { LoadDesktop(app, editorState); });
+    dispatch.Register(cmSaveDesktop, [&editorState](YalApplication& app) {
+        if (Status saved = SaveDesktop(editorState.EditorDesktop.Entries()); !saved) ShowAccessDenied(app, saved.error());
     });
-    dispatch.Register(cmClearDesktop, [](YalApplication&) {
-        if (Status cleared = ClearDesktop(); !cleared) ShowAccessDenied(cleared.error());
+    dispatch.Register(cmClearDesktop, [](YalApplication& app) {
+        if (Status cleared = ClearDesktop(); !cleared) ShowAccessDenied(app, cleared.error());
     });
+    return editorState;
 }
 
 }  // namespace yal::workbench

@@ -51,15 +51,15 @@ std::uint16_t RunWithHelpContext(YalApplication& application, std::uint16_t cont
                                  tui::EditorDialogData& data) {
     std::uint16_t before = application.helpCtx;
     application.helpCtx = context;
-    std::uint16_t answer = tui::DefaultEditorDialog(code, data);
+    std::uint16_t answer = tui::DefaultEditorDialog(application, code, data);
     application.helpCtx = before;
     return answer;
 }
 
-std::uint16_t ShowMessage(const EditorMessage& message) {
+std::uint16_t ShowMessage(YalApplication& application, const EditorMessage& message) {
     std::uint16_t options = BoxKind(message.kind) | BoxButtons(message.answers);
     if (message.defaultNo) options |= tui::mfDefaultNo;
-    std::uint16_t answer = tui::MessageBox(message.text, options);
+    std::uint16_t answer = tui::MessageBox(application, message.text, options);
     return message.answers == EditorMessage::Answers::Ok ? cmOK : answer;
 }
 
@@ -83,14 +83,14 @@ std::uint16_t AskFileName(YalApplication& application, tui::EditorDialogData& da
 
 std::uint16_t WorkbenchEditorDialog(YalApplication& application, tui::EditorDialogCode code,
                                     tui::EditorDialogData& data) {
-    if (auto message = EditorMessageFor(code, data.fileName)) return ShowMessage(*message);
+    if (auto message = EditorMessageFor(code, data.fileName)) return ShowMessage(application, *message);
     switch (code) {
         case tui::EditorDialogCode::SaveAs: return AskFileName(application, data);
         case tui::EditorDialogCode::TextHelp: application.ShowHelpTopic(KeywordHelpTopic(data.word)); return cmCancel;
         default:
             if (std::uint16_t context = SearchHelpContext(code))
                 return RunWithHelpContext(application, context, code, data);
-            return tui::DefaultEditorDialog(code, data);
+            return tui::DefaultEditorDialog(application, code, data);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "workbench/editor/desktop_table.hpp"
+#include "workbench/shell/part_state.hpp"
 
 namespace yal::tui {
 class EditWindow;
@@ -10,9 +11,12 @@ class EditWindow;
 
 namespace yal::workbench {
 
-// The editor windows' shared state for the whole run.
-extern DesktopTable EditorDesktop;       // WindowCounter, DesktopList, DesktopCount
-extern tui::EditWindow* ClipboardWindow;  // the hidden window whose editor is the clipboard
+// What the editor windows keep for the run, handed to every command of any part that
+// opens one.
+struct EditorState : PartState {
+    DesktopTable EditorDesktop;                   // WindowCounter, DesktopList, DesktopCount
+    tui::EditWindow* ClipboardWindow = nullptr;  // the hidden window whose editor is the clipboard
+};
 // The longest text the workbench state's PendingInsertText hands to cmInsertText.
 inline constexpr std::size_t kPendingInsertTextLength = 255;
 

@@ -11,21 +11,22 @@
 
 namespace yal::workbench {
 
-WorkbenchEditWindow* OpenEditor(YalApplication& application, std::string_view fileName, bool visible) {
+WorkbenchEditWindow* OpenEditor(YalApplication& application, EditorState& editorState, std::string_view fileName,
+                                bool visible) {
     if (application.desktop() == nullptr) return nullptr;
-    int number = EditorDesktop.EnterWindow(fileName);
+    int number = editorState.EditorDesktop.EnterWindow(fileName);
     auto editor = std::make_unique<WorkbenchEditor>(fileName, application.state().MaskEditMode);
     auto window = std::make_unique<WorkbenchEditWindow>(application.desktop()->GetExtent(), std::move(editor), number);
     if (!visible) window->Hide();
     return static_cast<WorkbenchEditWindow*>(application.InsertWindow(std::move(window)));
 }
 
-void OpenClipboard(YalApplication& application) {
+void OpenClipboard(YalApplication& application, EditorState& editorState) {
     // The first window of the run: numbering starts here.
-    EditorDesktop = DesktopTable{};
-    ClipboardWindow = OpenEditor(application, "", false);
-    if (ClipboardWindow != nullptr) tui::TextEditor::SetClipboard(&ClipboardWindow->editor());
-    EditorDesktop.DesktopCount = 0;
+    editorState.EditorDesktop = DesktopTable{};
+    editorState.ClipboardWindow = OpenEditor(application, editorState, "", false);
+    if (editorState.ClipboardWindow != nullptr) tui::TextEditor::SetClipboard(&editorState.ClipboardWindow->editor());
+    editorState.EditorDesktop.DesktopCount = 0;
 }
 
 }  // namespace yal::workbench

@@ -4,6 +4,7 @@
 
 namespace yal::workbench {
 
+struct EditorState;
 class WorkbenchEditWindow;
 class YalApplication;
 
@@ -11,9 +12,10 @@ class YalApplication;
 // hidden. Every window gets the next number and, below 100, a desktop entry with the name
 // as given, also when its file cannot be loaded; that window never reaches the desktop
 // and the result is null.
-WorkbenchEditWindow* OpenEditor(YalApplication& application, std::string_view fileName, bool visible);
+WorkbenchEditWindow* OpenEditor(YalApplication& application, EditorState& editorState, std::string_view fileName,
+                                bool visible);
 
 // The hidden clipboard window of start-up; it is not a desktop entry.
-void OpenClipboard(YalApplication& application);
+void OpenClipboard(YalApplication& application, EditorState& editorState);
 
 }  // namespace yal::workbench

@@ -23,47 +23,48 @@ namespace {
 // The small window that stands while the bytes go out.
 class PrintingNotice {
 public:
-    PrintingNotice() {
-        program_ = tui::Program::Instance();
-        if (program_ == nullptr || program_->desktop() == nullptr) return;
+    explicit PrintingNotice(tui::Program& program) : program_(program) {
+        if (program_.desktop() == nullptr) return;
         auto window = std::make_unique<tui::Window>(tui::Rect(0, 0, 35, 3), "Es wird gedruckt..", tui::wnNoNumber);
         window->options |= tui::ofCentered;
         window->flags = 0;
         window->Insert(std::make_unique<tui::StaticText>(tui::Rect(1, 1, 34, 2), "\x03" "Bitte warten..."));
-        window_ = program_->InsertWindow(std::move(window));
-        program_->Redraw();
+        window_ = program_.InsertWindow(std::move(window));
+        program_.Redraw();
     }
     ~PrintingNotice() {
-        if (window_ != nullptr) program_->Dispose(window_->owner()->Remove(window_));
+        if (window_ != nullptr) program_.Dispose(window_->owner()->Remove(window_));
     }
     PrintingNotice(const PrintingNotice&) = delete;
     PrintingNotice& operator=(const PrintingNotice&) = delete;
 
 private:
-    tui::Program* program_ = nullptr;
+    tui::Program& program_;
     tui::Window* window_ = nullptr;
 };
 
 }  // namespace
 
 void PrintEditorText(YalApplication& application, WorkbenchEditWindow& window) {
-    if (tui::MessageBox("\x03" "Aktive Datei / markierten Block  drucken ?", tui::mfConfirmation | tui::mfOKCancel) !=
-        tui::cmOK)
+    if (tui::MessageBox(application, "\x03" "Aktive Datei / markierten Block  drucken ?",
+                        tui::mfConfirmation | tui::mfOKCancel) != tui::cmOK)
         return;
     WorkbenchEditor& editor = window.workbenchEditor();
     std::string destination = ConfiguredPrinterPort(StartingProgramDir(), application.state().PrinterPort);
     RawPrintFailure failure;
     {
         std::unique_ptr<PrintingNotice> notice;
-        failure = SendRaw(destination, editor.TextToPrint(), [&] { notice = std::make_unique<PrintingNotice>(); });
+        failure = SendRaw(destination, editor.TextToPrint(),
+                          [&] { notice = std::make_unique<PrintingNotice>(application); });
     }
     if (failure == RawPrintFailure::Create) {
-        tui::EditorDialog(tui::EditorDialogCode::CreateError, destination);
+        tui::EditorDialog(&application, tui::EditorDialogCode::CreateError, destination);
         return;
     }
     if (editor.hasSelection()) editor.ClearSelection();
     window.editorView()->Update();
-    if (failure == RawPrintFailure::Write) tui::EditorDialog(tui::EditorDialogCode::WriteError, destination);
+    if (failure == RawPrintFailure::Write)
+        tui::EditorDialog(&application, tui::EditorDialogCode::WriteError, destination);
     if (editor.isClipboard()) window.Hide();
 }
 

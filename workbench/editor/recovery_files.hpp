@@ -4,6 +4,7 @@
 
 namespace yal::workbench {
 
+struct EditorState;
 class YalApplication;
 
 // Unsaved texts when the system ends the workbench (SIGTERM, a dropped connection's
@@ -18,6 +19,6 @@ inline constexpr const char* RecoveryExtension = ".RETTUNG";
 int WriteRecoveryFiles(YalApplication& application);
 // The start-up step: when the last run kept texts, names them and asks whether to open
 // them; the list is gone afterwards (the files stay).
-void OfferRecoveryFiles(YalApplication& application);
+void OfferRecoveryFiles(YalApplication& application, EditorState& editorState);
 
 }  // namespace yal::workbench

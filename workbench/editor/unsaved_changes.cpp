@@ -37,7 +37,7 @@ bool OfferUnsavedChanges(YalApplication& application, std::string_view fileName)
     for (WorkbenchEditWindow* window : ModifiedWindowsOn(application, fileName)) {
         window->Select();
         tui::FileEditor& editor = window->editor();
-        std::uint16_t answer = tui::EditorDialog(tui::EditorDialogCode::SaveModified, editor.fileName);
+        std::uint16_t answer = tui::EditorDialog(&application, tui::EditorDialogCode::SaveModified, editor.fileName);
         if (answer == tui::cmCancel) return false;
         if (answer == tui::cmYes && !editor.Save()) return false;
     }

@@ -55,7 +55,7 @@ void WorkbenchEditWindow::ShowTextHelp() {
     tui::EditorDialogData data;
     data.word = editor().WordBeforeCursor();
     editorView()->Update();
-    tui::EditorDialog(tui::EditorDialogCode::TextHelp, data);
+    tui::EditorDialog(host(), tui::EditorDialogCode::TextHelp, data);
 }
 
 }  // namespace yal::workbench

@@ -54,7 +54,9 @@ std::string WorkbenchEditor::TextOverChangedFile(const std::string& asRead, cons
 }
 
 void WorkbenchEditor::SavedAdjusted() {
-    MessageBox("\x03" + Cp437("Die höhere Seriennummer ") + std::to_string(keptSerial_) + " der Datei bleibt.",
+    tui::ViewHost* program = host();
+    if (program == nullptr) return;
+    MessageBox(*program, "\x03" + Cp437("Die höhere Seriennummer ") + std::to_string(keptSerial_) + " der Datei bleibt.",
                mfInformation | mfOKButton);
 }
 

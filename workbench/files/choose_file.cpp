@@ -8,7 +8,7 @@ namespace yal::workbench {
 
 FileDialogChoice RunFileDialog(YalApplication& application, const FileDialogRequest& request) {
     std::unique_ptr<tui::FileDialog> dialog =
-        MakeWorkbenchFileDialog(request.mask, request.title, request.options, request.historyId);
+        MakeWorkbenchFileDialog(application, request.mask, request.title, request.options, request.historyId);
     if (!request.preset.empty()) dialog->SetName(std::string(request.preset));
     std::uint16_t command = application.ExecuteDialog(*dialog);
     if (command == cmCancel) return {cmCancel, {}};

@@ -37,7 +37,7 @@ std::string_view NamePart(std::string_view name) {
     return split == std::string_view::npos ? name : name.substr(split + 1);
 }
 
-std::optional<std::string> AskTarget(const std::string& preset, const std::string& source) {
+std::optional<std::string> AskTarget(tui::Program& program, const std::string& preset, const std::string& source) {
     tui::Dialog dialog(tui::Rect(5, 6, 75, 15), "Kopiere  " + source + "  nach");
     dialog.helpCtx = kCopyHelp;
     auto* input = dialog.Insert(std::make_unique<tui::InputLine>(tui::Rect(3, 3, 64, 4), kTargetLength));
@@ -49,36 +49,41 @@ std::optional<std::string> AskTarget(const std::string& preset, const std::strin
     dialog.Insert(std::make_unique<tui::Button>(tui::Rect(17, 6, 28, 8), "~O~k", cmOK, tui::bfDefault));
     dialog.Insert(std::make_unique<tui::Button>(tui::Rect(42, 6, 53, 8), "Abbruch", cmCancel, tui::bfNormal));
     input->Select();
-    if (tui::Program::Instance()->ExecuteDialog(dialog) == cmCancel) return std::nullopt;
+    if (program.ExecuteDialog(dialog) == cmCancel) return std::nullopt;
     return input->text();
 }
 
-void Inform(std::string_view utf8Lines) { MessageBox(Cp437(utf8Lines), mfInformation | mfOKButton); }
+void Inform(tui::ViewHost& host, std::string_view utf8Lines) {
+    MessageBox(host, Cp437(utf8Lines), mfInformation | mfOKButton);
+}
 
-bool Confirmed(std::string_view utf8Lines) { return MessageBox(Cp437(utf8Lines), mfWarning | mfOKCancel) == cmOK; }
+bool Confirmed(tui::ViewHost& host, std::string_view utf8Lines) {
+    return MessageBox(host, Cp437(utf8Lines), mfWarning | mfOKCancel) == cmOK;
+}
 
-void ReportCopyFailure(const platform::CopyFailure& failure, bool targetExisted) {
+void ReportCopyFailure(tui::ViewHost& host, const platform::CopyFailure& failure, bool targetExisted) {
     using platform::CopyStep;
     switch (failure.step) {
-        case CopyStep::OpenSource: Inform("\x03" "Falsche Eingabe oder\r\r\x03" "Quelldatei nicht vorhanden"); break;
+        case CopyStep::OpenSource: Inform(host, "\x03" "Falsche Eingabe oder\r\r\x03" "Quelldatei nicht vorhanden"); break;
         case CopyStep::CreateTarget:
             if (failure.error.code == platform::kLockViolation)
-                Inform("\x03" "Die Zieldatei wird gerade gedruckt\r\r\x03" "Kopieren abgebrochen");
+                Inform(host, "\x03" "Die Zieldatei wird gerade gedruckt\r\r\x03" "Kopieren abgebrochen");
             else if (platform::NamesItsReason(failure.error))
-                MessageBox("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen\r\x03" + failure.error.message,
+                MessageBox(host, "\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen\r\x03" + failure.error.message,
                            mfInformation | mfOKButton);
             else if (targetExisted)
-                Inform("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
+                Inform(host, "\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
             else
-                Inform("\x03" "Kann die Zieldatei nicht anlegen\r\x03 \r\x03" "Keinen Namen angegeben ? / Schreibschutz ?");
+                Inform(host, "\x03" "Kann die Zieldatei nicht anlegen\r\x03 \r\x03"
+                             "Keinen Namen angegeben ? / Schreibschutz ?");
             break;
         case CopyStep::Stopped:
-            Inform(std::string("\x03" "Kopieren abgebrochen\r\r\x03") +
-                   (targetExisted ? "Die alte Zieldatei bleibt erhalten." : "Es wurde keine Zieldatei angelegt."));
+            Inform(host, std::string("\x03" "Kopieren abgebrochen\r\r\x03") +
+                         (targetExisted ? "Die alte Zieldatei bleibt erhalten." : "Es wurde keine Zieldatei angelegt."));
             break;
         case CopyStep::Read:
         case CopyStep::Write:
-            MessageBox("\x03" + Cp437("Fehler beim Kopieren:") + "\r\x03" + failure.error.message + "\r\x03" +
+            MessageBox(host, "\x03" + Cp437("Fehler beim Kopieren:") + "\r\x03" + failure.error.message + "\r\x03" +
                            Cp437(targetExisted ? "Die alte Zieldatei bleibt erhalten." : "Es wurde keine Zieldatei angelegt."),
                        mfError | mfOKButton);
             break;
@@ -92,23 +97,21 @@ bool IsTheSource(const std::string& source, const std::string& target) {
 
 // Whether the user wants the copy to go on: Esc (or the system asking the workbench to end)
 // stops it; any other key pressed meanwhile is dropped.
-bool NoEscapePressed() {
-    tui::Program* program = tui::Program::Instance();
-    if (program == nullptr) return true;
-    std::optional<std::uint16_t> key = program->ReadWaitingKey();
+bool NoEscapePressed(tui::Program& program) {
+    std::optional<std::uint16_t> key = program.ReadWaitingKey();
     bool escape = key && (*key & 0xFF) == (platform::key::Esc & 0xFF);
-    return !escape && !program->endRequested();
+    return !escape && !program.endRequested();
 }
 
-void CopyTo(const std::string& source, const std::string& target) {
-    WorkingWindow working({60, 8}, "Bitte warten...",
+void CopyTo(tui::Program& program, const std::string& source, const std::string& target) {
+    WorkingWindow working(program, {60, 8}, "Bitte warten...",
                           "\x03kopiere\r\x03" + source + "\r\x03nach\r\x03" + target + "\r\r\x03" + "Kopieren abbrechen mit <ESC>");
     if (!platform::IsExistingFile(source)) {
-        Inform("\x03" "Falsche Eingabe oder\r\r\x03" "Quelldatei nicht vorhanden");
+        Inform(program, "\x03" "Falsche Eingabe oder\r\r\x03" "Quelldatei nicht vorhanden");
         return;
     }
     if (IsTheSource(source, target)) {
-        Inform("\x03" "Quelle und Ziel sind dieselbe Datei\r\r\x03" "Kopieren abgebrochen");
+        Inform(program, "\x03" "Quelle und Ziel sind dieselbe Datei\r\r\x03" "Kopieren abgebrochen");
         return;
     }
     std::optional<platform::DirectoryEntry> existing = platform::EntryOf(target);
@@ -117,15 +120,15 @@ void CopyTo(const std::string& source, const std::string& target) {
         // Only a plain file is ever replaced; a read-only one, as on DOS, is not.
         bool replaceable = platform::IsExistingFile(target) && (existing->attributes & platform::attribute::ReadOnly) == 0;
         if (!replaceable) {
-            Inform("\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
+            Inform(program, "\x03" "Kann die Zieldatei\r\x03 \r\x03" "nicht anlegen");
             return;
         }
-        if (!Confirmed("\x03" "DIE DATEI EXISTIERT BEREITS\r\r\x03" "Ü B E R S C H R E I B E N  ?")) return;
+        if (!Confirmed(program, "\x03" "DIE DATEI EXISTIERT BEREITS\r\r\x03" "Ü B E R S C H R E I B E N  ?")) return;
         working.Show();  // in place of the question, while the copy runs
     }
     if (std::optional<platform::CopyFailure> failure =
-            platform::CopyFileSafely(source, target, kCopyBlockBytes, NoEscapePressed))
-        ReportCopyFailure(*failure, targetExists);
+            platform::CopyFileSafely(source, target, kCopyBlockBytes, [&program] { return NoEscapePressed(program); }))
+        ReportCopyFailure(program, *failure, targetExists);
 }
 
 }  // namespace
@@ -139,15 +142,15 @@ std::string CopyTargetName(std::string_view typed, std::string_view source) {
 
 void CopySelectedFile(YalApplication& application, const std::string& source) {
     std::string& copyTarget = application.state().CopyTarget;
-    std::optional<std::string> typed = AskTarget(copyTarget, source);
+    std::optional<std::string> typed = AskTarget(application, copyTarget, source);
     if (!typed) return;
     copyTarget = *typed;
     std::string target = CopyTargetName(*typed, source);
     if (target.empty()) {
-        Inform("\x03" "Keine Zieldatei angegeben\r\r\x03" "Kopieren abgebrochen");
+        Inform(application, "\x03" "Keine Zieldatei angegeben\r\r\x03" "Kopieren abgebrochen");
         return;
     }
-    CopyTo(source, target);
+    CopyTo(application, source, target);
 }
 
 }  // namespace yal::workbench

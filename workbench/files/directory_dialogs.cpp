@@ -8,8 +8,8 @@
 #include "tui/button.hpp"
 #include "tui/dialog.hpp"
 #include "tui/input_line.hpp"
-#include "tui/program.hpp"
 #include "tui/static_text.hpp"
+#include "tui/view_host.hpp"
 #include "workbench/files/tree_source.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/message_boxes.hpp"
@@ -32,7 +32,7 @@ struct NameDialog {
     std::string text = {};  // a line of text above the caption
 };
 
-std::optional<std::string> AskName(const NameDialog& request) {
+std::optional<std::string> AskName(tui::ViewHost& host, const NameDialog& request) {
     tui::Dialog dialog(tui::Rect(10, 6, 70, 15), request.title);
     dialog.helpCtx = request.helpContext;
     if (!request.text.empty())
@@ -43,15 +43,19 @@ std::optional<std::string> AskName(const NameDialog& request) {
     dialog.Insert(std::make_unique<tui::Button>(tui::Rect(17, 6, 28, 8), "~O~k", cmOK, tui::bfDefault));
     dialog.Insert(std::make_unique<tui::Button>(tui::Rect(32, 6, 43, 8), "Abbruch", cmCancel, tui::bfNormal));
     input->Select();
-    if (tui::Program::Instance()->ExecuteDialog(dialog) == cmCancel) return std::nullopt;
+    if (host.ExecuteDialog(dialog) == cmCancel) return std::nullopt;
     return input->text();
 }
 
-std::optional<std::string> AskDirectory(std::uint16_t helpContext, std::string title, const std::string& currentPath) {
-    return AskName({helpContext, std::move(title), "~V~erzeichnis", tui::Rect(2, 2, 16, 3), tui::Rect(3, 3, 57, 4), currentPath});
+std::optional<std::string> AskDirectory(tui::ViewHost& host, std::uint16_t helpContext, std::string title,
+                                        const std::string& currentPath) {
+    return AskName(host, {helpContext, std::move(title), "~V~erzeichnis", tui::Rect(2, 2, 16, 3), tui::Rect(3, 3, 57, 4),
+                          currentPath});
 }
 
-void Inform(std::string_view utf8Lines) { MessageBox(Cp437(utf8Lines), mfInformation | mfOKButton); }
+void Inform(tui::ViewHost& host, std::string_view utf8Lines) {
+    MessageBox(host, Cp437(utf8Lines), mfInformation | mfOKButton);
+}
 
 bool HasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
 
@@ -64,41 +68,41 @@ std::string NameFromCurrentPath(const std::string& currentPath, std::string_view
     return name + std::string(typed);
 }
 
-void MakeDirectoryDialog(const std::string& currentPath) {
-    std::optional<std::string> typed = AskDirectory(kMakeDirHelp, "Neues Verzeichnis anlegen", currentPath);
+void MakeDirectoryDialog(tui::ViewHost& host, const std::string& currentPath) {
+    std::optional<std::string> typed = AskDirectory(host, kMakeDirHelp, "Neues Verzeichnis anlegen", currentPath);
     if (!typed) return;
     DeleteTreeCache();
     if (typed->empty() || !platform::MakeDirectory(NameFromCurrentPath(currentPath, *typed)))
-        Inform("\x03" "Das Verzeichnis kann nicht angelegt werden\r\x03" "oder das Verzeichnis existiert bereits\r\x03"
-               "oder MkDir wurde abgebrochen.");
+        Inform(host, "\x03" "Das Verzeichnis kann nicht angelegt werden\r\x03" "oder das Verzeichnis existiert bereits\r\x03"
+                     "oder MkDir wurde abgebrochen.");
 }
 
-void RemoveDirectoryDialog(const std::string& currentPath) {
-    std::optional<std::string> typed = AskDirectory(kRemoveDirHelp, Cp437("! Verzeichnis löschen !"), currentPath);
+void RemoveDirectoryDialog(tui::ViewHost& host, const std::string& currentPath) {
+    std::optional<std::string> typed = AskDirectory(host, kRemoveDirHelp, Cp437("! Verzeichnis löschen !"), currentPath);
     if (!typed) return;
     DeleteTreeCache();
     std::string name = NameFromCurrentPath(currentPath, *typed);
     // Removing the directory the workbench stands in, or a drive's root, would leave it
     // nowhere; neither is ever empty of meaning, so both are refused outright.
     if (!typed->empty() && (platform::IsCurrentDirectory(name) || platform::IsDriveRoot(name))) {
-        Inform("\x03" "Das aktuelle Verzeichnis und das Stammverzeichnis\r\x03"
-               "eines Laufwerks können nicht gelöscht werden.");
+        Inform(host, "\x03" "Das aktuelle Verzeichnis und das Stammverzeichnis\r\x03"
+                     "eines Laufwerks können nicht gelöscht werden.");
         return;
     }
     if (typed->empty() || !platform::IsExistingDirectory(name) || !platform::RemoveDirectory(name))
-        Inform("\x03" "Das Verzeichnis kann nicht gelöscht werden\r\x03"
-               "- wahrscheinlich ist das Verzeichnis nicht leer -,\r\x03" "oder RmDir wurde abgebrochen.");
+        Inform(host, "\x03" "Das Verzeichnis kann nicht gelöscht werden\r\x03"
+                     "- wahrscheinlich ist das Verzeichnis nicht leer -,\r\x03" "oder RmDir wurde abgebrochen.");
 }
 
-bool RenameDialog(const std::string& currentPath, const std::string& fileName) {
-    std::optional<std::string> typed = AskName({kRenameHelp, fileName, "~N~euer Pfad\\Name", tui::Rect(2, 3, 20, 4),
-                                                tui::Rect(3, 4, 57, 5), "", "umbenennen / verschieben nach"});
+bool RenameDialog(tui::ViewHost& host, const std::string& currentPath, const std::string& fileName) {
+    std::optional<std::string> typed = AskName(host, {kRenameHelp, fileName, "~N~euer Pfad\\Name", tui::Rect(2, 3, 20, 4),
+                                                      tui::Rect(3, 4, 57, 5), "", "umbenennen / verschieben nach"});
     if (!typed) return false;
     std::string from = NameFromCurrentPath(currentPath, fileName);
     std::string to = NameFromCurrentPath(currentPath, *typed);
     bool sameDrive = !HasDrive(to) || !HasDrive(currentPath) || (to[0] & ~0x20) == (currentPath[0] & ~0x20);
     if (typed->empty() || !sameDrive || !platform::RenameFile(from, to)) {
-        Inform("\x03" "Umbenennen / Verschieben kann nicht ausgeführt werden\r\x03 \r\x03" "oder wurde abgebrochen");
+        Inform(host, "\x03" "Umbenennen / Verschieben kann nicht ausgeführt werden\r\x03 \r\x03" "oder wurde abgebrochen");
         return false;
     }
     return true;

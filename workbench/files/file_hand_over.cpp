@@ -15,7 +15,7 @@ void HandOver(const FileAction& action, std::string_view missing, YalApplication
     if (action)
         action(application, fileName);
     else
-        ShowNotice(Cp437(missing));
+        ShowNotice(application, Cp437(missing));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void PrintChosenFile(YalApplication& application, const std::string& fileName) {
     if (application.dispatch().HasAction(cmPrintSelected))
         application.PostCommand(cmPrintSelected);
     else
-        ShowNotice(Cp437("Drucken ist noch nicht verfügbar."));
+        ShowNotice(application, Cp437("Drucken ist noch nicht verfügbar."));
 }
 
 }  // namespace yal::workbench

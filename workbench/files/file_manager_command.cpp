@@ -28,17 +28,17 @@ constexpr std::uint64_t kEditableSize = 65500;
 
 bool NamesAFile(const std::string& entry) { return !entry.empty() && !entry.ends_with('\\'); }
 
-void EditIfItFits(YalApplication& application, const std::string& entry) {
+void EditIfItFits(YalApplication& application, EditorState& editorState, const std::string& entry) {
     std::optional<platform::DirectoryEntry> found = platform::EntryOf(entry);
     if (!found || (found->attributes & platform::attribute::Directory) || found->size >= kEditableSize) return;
-    EditChosenFile(application, entry);
+    EditChosenFile(application, editorState, entry);
     application.Cascade();
 }
 
 // A pipe or a device would never end as a print job.
 void HandOn(YalApplication& application, std::uint16_t requested, const std::string& entry) {
     if (requested == cmPrintSelected && !platform::IsExistingFile(entry))
-        MessageBox("\x03" + entry + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
+        MessageBox(application, "\x03" + entry + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
     else if (requested == cmPrintSelected)
         PrintChosenFile(application, entry);
     else if (requested != 0)
@@ -55,17 +55,17 @@ void CopySelectedCommand(YalApplication& application) {
 
 void DeleteSelectedCommand(YalApplication& application) {
     if (application.state().SelectedFile.empty()) return;
-    DeleteSelectedFile(application.state().SelectedFile);
+    DeleteSelectedFile(application, application.state().SelectedFile);
     application.PostCommand(cmFileManager);
 }
 
 }  // namespace
 
-void FileManagerCommand(YalApplication& application) {
+void FileManagerCommand(YalApplication& application, EditorState& editorState) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
-    FileManagerDialog dialog(fmAllButtons, LoadTreeForManager(),
+    FileManagerDialog dialog(application, fmAllButtons, LoadTreeForManager(application),
                              application.desktop() != nullptr ? application.desktop()->size().x : 80);
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);
@@ -73,7 +73,7 @@ void FileManagerCommand(YalApplication& application) {
     std::string entry = dialog.Data();
     bool fileChosen = dialog.HasSelectedFile() && NamesAFile(entry);
     if (result == cmOK) {
-        if (fileChosen) EditIfItFits(application, entry);
+        if (fileChosen) EditIfItFits(application, editorState, entry);
     } else if (fileChosen) {
         application.state().SelectedFile = entry;
         HandOn(application, dialog.requested(), entry);
@@ -82,13 +82,13 @@ void FileManagerCommand(YalApplication& application) {
     application.helpCtx = 0;
 }
 
-void InstallFileManager(YalApplication& application) {
+void InstallFileManager(YalApplication& application, EditorState& editorState) {
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmFileManager, FileManagerCommand);
+    dispatch.Register(cmFileManager, [&editorState](YalApplication& app) { FileManagerCommand(app, editorState); });
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
     FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
-    FileActions().remove = [](YalApplication&, const std::string& fileName) { DeleteSelectedFile(fileName); };
+    FileActions().remove = [](YalApplication& app, const std::string& fileName) { DeleteSelectedFile(app, fileName); };
 }
 
 }  // namespace yal::workbench

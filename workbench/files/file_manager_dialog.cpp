@@ -84,8 +84,10 @@ std::string SizeText(const tui::FileEntry& entry) {
 
 }  // namespace
 
-FileManagerDialog::FileManagerDialog(std::uint8_t options, DirectoryTree tree, int desktopColumns)
-    : Dialog(tui::Rect(3, 0, 74 + ExtraWidth(desktopColumns), 21), "Verzeichnis- und Datei-Manager") {
+FileManagerDialog::FileManagerDialog(tui::ViewHost& program, std::uint8_t options, DirectoryTree tree,
+                                     int desktopColumns)
+    : Dialog(tui::Rect(3, 0, 74 + ExtraWidth(desktopColumns), 21), "Verzeichnis- und Datei-Manager"),
+      program_(program) {
     const int extra = ExtraWidth(desktopColumns);
     const int treeExtra = extra / 2;
     const int listLeft = 53 + treeExtra;
@@ -93,11 +95,12 @@ FileManagerDialog::FileManagerDialog(std::uint8_t options, DirectoryTree tree, i
     auto* driveBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(7, 2, 8, 13)));
     auto* drives = Insert(std::make_unique<DriveList>(tui::Rect(3, 2, 7, 13), driveBar));
     Insert(std::make_unique<tui::Label>(tui::Rect(2, 1, 7, 2), "~D~isk", drives));
-    tree_ = Insert(std::make_unique<DirectoryTreeView>(tui::Rect(9, 2, 52 + treeExtra, 13), std::move(tree), BuildTree));
+    tree_ = Insert(std::make_unique<DirectoryTreeView>(tui::Rect(9, 2, 52 + treeExtra, 13), std::move(tree),
+                                                       [this](char drive) { return BuildTree(program_, drive); }));
     Insert(std::make_unique<tui::Label>(tui::Rect(9, 1, 25, 2), "~V~erzeichnisbaum ", tree_));
     Insert(std::make_unique<tui::StaticText>(tui::Rect(listLeft, 1, listLeft + 16, 2), "Dateiliste"));
     auto* fileBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(listRight, 2, listRight + 1, 13)));
-    files_ = Insert(std::make_unique<ManagerFileList>(tui::Rect(listLeft, 2, listRight, 13), fileBar));
+    files_ = Insert(std::make_unique<ManagerFileList>(program_, tui::Rect(listLeft, 2, listRight, 13), fileBar));
     pathLine_ = Insert(std::make_unique<PathLine>(tui::Rect(3, 14, 68 + extra, 15)));
     InsertButtons(options);
     currentPath_ = tree_->selectedPath();
@@ -141,7 +144,7 @@ void FileManagerDialog::EndForFile(std::uint16_t command) {
 
 void FileManagerDialog::ChangeDirectory() {
     if (!platform::ChangeDirectory(currentPath_)) {
-        MessageBox("\x03Verzeichnis ist nicht vorhanden", mfError | mfOKButton);
+        MessageBox(program_, "\x03Verzeichnis ist nicht vorhanden", mfError | mfOKButton);
         return;
     }
     EndModal(cmManagerDone);
@@ -149,14 +152,14 @@ void FileManagerDialog::ChangeDirectory() {
 
 void FileManagerDialog::ChangeDirectories(std::uint16_t command) {
     if (command == cmMakeDir)
-        MakeDirectoryDialog(currentPath_);
+        MakeDirectoryDialog(program_, currentPath_);
     else
-        RemoveDirectoryDialog(currentPath_);
+        RemoveDirectoryDialog(program_, currentPath_);
     Message(this, tui::evBroadcast, cmRebuildTree, nullptr);
 }
 
 void FileManagerDialog::RenameSelected() {
-    if (!RenameDialog(currentPath_, selectedName_)) return;
+    if (!RenameDialog(program_, currentPath_, selectedName_)) return;
     // The list shows the directory as it is now.
     std::string path = currentPath_;
     Message(this, tui::evBroadcast, cmShowFiles, &path);
@@ -180,7 +183,7 @@ void FileManagerDialog::HandleEvent(tui::Event& event) {
             case cmPrintButton: EndForFile(cmPrintSelected); break;
             case cmRenameFile: RenameSelected(); break;
             case cmEditFile: EndModal(cmOK); break;
-            case cmManagerHelp: ShowManagerHelp(); break;
+            case cmManagerHelp: ShowManagerHelp(program_); break;
             default: Dialog::HandleEvent(event); return;
         }
         ClearEvent(event);

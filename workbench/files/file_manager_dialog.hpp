@@ -32,8 +32,8 @@ class FileManagerDialog : public tui::Dialog {
 public:
     // On a desktop wider than 80 columns the dialog is wider by as much (up to 52 columns
     // more, at 132): the tree and the file list share the extra width, so that long names
-    // show whole.
-    FileManagerDialog(std::uint8_t options, DirectoryTree tree, int desktopColumns = 80);
+    // show whole. Its boxes and small dialogs run in the program given.
+    FileManagerDialog(tui::ViewHost& program, std::uint8_t options, DirectoryTree tree, int desktopColumns = 80);
 
     void HandleEvent(tui::Event& event) override;
 
@@ -55,6 +55,7 @@ private:
     void ChangeDirectories(std::uint16_t command);
     void FileFocused(const tui::FileEntry* entry);
 
+    tui::ViewHost& program_;
     DirectoryTreeView* tree_ = nullptr;
     ManagerFileList* files_ = nullptr;
     PathLine* pathLine_ = nullptr;

@@ -5,8 +5,8 @@
 
 #include "platform/cp437.hpp"
 #include "tui/dialog.hpp"
-#include "tui/program.hpp"
 #include "tui/static_text.hpp"
+#include "tui/view_host.hpp"
 
 namespace yal::workbench {
 namespace {
@@ -22,7 +22,7 @@ std::string CentredLine(std::string_view utf8, bool filled) {
 
 }  // namespace
 
-void ShowManagerHelp() {
+void ShowManagerHelp(tui::ViewHost& host) {
     tui::Dialog box(tui::Rect(0, 0, 70, 9), "Hilfe zum Verzeichnis-Manager");
     box.options |= tui::ofCentered;
     std::string text = CentredLine("Im Feld Disk: <LEERTASTE> schaltet auf das Laufwerk", true) +
@@ -30,7 +30,7 @@ void ShowManagerHelp() {
                        CentredLine("Im Feld Dateiliste: <LEERTASTE> läd die Datei", true) +
                        CentredLine("Maus-Doppelklick entspricht <LEERTASTE>", true) + CentredLine("* * *", false);
     box.Insert(std::make_unique<tui::StaticText>(tui::Rect(1, 1, 69, 8), text));
-    tui::Program::Instance()->ExecuteDialog(box);
+    host.ExecuteDialog(box);
 }
 
 }  // namespace yal::workbench

@@ -41,7 +41,8 @@ void DriveList::SelectItem(int item) {
     Message(owner_, tui::evBroadcast, cmDriveChosen, nullptr, list()[static_cast<std::size_t>(item)][0]);
 }
 
-ManagerFileList::ManagerFileList(const tui::Rect& bounds, tui::ScrollBar* scrollBar) : FileList(bounds, 1, scrollBar) {
+ManagerFileList::ManagerFileList(tui::ViewHost& program, const tui::Rect& bounds, tui::ScrollBar* scrollBar)
+    : FileList(bounds, 1, scrollBar), program_(program) {
     options &= static_cast<std::uint16_t>(~tui::ofSelectable);
 }
 
@@ -62,7 +63,7 @@ void ManagerFileList::ListFilesOf(const std::string& directory) {
     request.fileAttributes = attribute::ReadOnly | attribute::Hidden | attribute::System | attribute::Archive;
     request.withDirectories = false;
     tui::Listing listing = tui::ReadListing(request);
-    if (!listing.complete) tui::MessageBox("\x03Zu viele Dateien.", tui::mfWarning | tui::mfOKButton);
+    if (!listing.complete) tui::MessageBox(program_, "\x03Zu viele Dateien.", tui::mfWarning | tui::mfOKButton);
     std::vector<tui::FileEntry> entries = std::move(listing.entries);
     std::stable_sort(entries.begin(), entries.end(), [this](const tui::FileEntry& a, const tui::FileEntry& b) {
         return tui::FileNameLess(EntryText(a), EntryText(b));

@@ -16,10 +16,11 @@ public:
 
 // The file list of the manager: one column of a directory's files (hidden, system and
 // read-only ones too, no directories), each as the name and the extension from the ninth
-// column. Empty and not selectable until the tree asks for a directory's files.
+// column. Empty and not selectable until the tree asks for a directory's files, which may
+// be before the manager runs: its box about too many files runs in the program given.
 class ManagerFileList : public tui::FileList {
 public:
-    ManagerFileList(const tui::Rect& bounds, tui::ScrollBar* scrollBar);
+    ManagerFileList(tui::ViewHost& program, const tui::Rect& bounds, tui::ScrollBar* scrollBar);
     std::string EntryText(const tui::FileEntry& entry) const override;
     // Space or a double click acts like Edit.
     void SelectItem(int item) override;
@@ -29,6 +30,8 @@ public:
 private:
     void ListFilesOf(const std::string& directory);
     void Empty();
+
+    tui::ViewHost& program_;
 };
 
 }  // namespace yal::workbench

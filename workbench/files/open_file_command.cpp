@@ -36,19 +36,20 @@ FileDialogChoice AskInFileManagerDialog(YalApplication& application) {
 
 }  // namespace
 
-void EditChosenFile(YalApplication& application, const std::string& fileName) {
+void EditChosenFile(YalApplication& application, EditorState& editorState, const std::string& fileName) {
     if (IsSomethingButAPlainFile(fileName)) {
-        MessageBox(Cp437("\x03") + fileName + Cp437("\r\r\x03ist keine gewöhnliche Datei."), mfError | mfOKButton);
+        MessageBox(application, Cp437("\x03") + fileName + Cp437("\r\r\x03ist keine gewöhnliche Datei."),
+                   mfError | mfOKButton);
         return;
     }
-    OpenEditor(application, fileName, true);
+    OpenEditor(application, editorState, fileName, true);
 }
 
-void OpenFileCommand(YalApplication& application) {
+void OpenFileCommand(YalApplication& application, EditorState& editorState) {
     FileDialogChoice choice = AskInFileManagerDialog(application);
     switch (choice.command) {
         case cmOK:
-        case cmFileOpen: EditChosenFile(application, choice.fileName); break;
+        case cmFileOpen: EditChosenFile(application, editorState, choice.fileName); break;
         case cmCopySelected:
             CopyChosenFile(application, choice.fileName);
             application.PostCommand(cmOpenFile);
@@ -62,8 +63,9 @@ void OpenFileCommand(YalApplication& application) {
     }
 }
 
-void InstallFileDialogCommands(YalApplication& application) {
-    application.dispatch().Register(cmOpenFile, OpenFileCommand);
+void InstallFileDialogCommands(YalApplication& application, EditorState& editorState) {
+    application.dispatch().Register(cmOpenFile,
+                                    [&editorState](YalApplication& app) { OpenFileCommand(app, editorState); });
     application.partHooks().chooseFileName = ChooseFileName;
 }
 

@@ -4,18 +4,19 @@
 
 namespace yal::workbench {
 
+struct EditorState;
 class YalApplication;
 
 // cmOpenFile "Datei-Manager": the file dialog on FileMask with Edit, Kopie, Print and
 // Lösch; Edit opens the file in an editor window, Kopie and Lösch hand it over and open
 // the dialog again, Print hands it to the printing.
-void OpenFileCommand(YalApplication& application);
+void OpenFileCommand(YalApplication& application, EditorState& editorState);
 
 // Opens a chosen file in a shown editor window; a name that leads to something other than
 // a plain file (a pipe, a device) is refused with a box, since reading it might never end.
-void EditChosenFile(YalApplication& application, const std::string& fileName);
+void EditChosenFile(YalApplication& application, EditorState& editorState, const std::string& fileName);
 
-// Registers cmOpenFile.
-void InstallFileDialogCommands(YalApplication& application);
+// Registers cmOpenFile, which opens files in editor windows of the editor windows' state.
+void InstallFileDialogCommands(YalApplication& application, EditorState& editorState);
 
 }  // namespace yal::workbench

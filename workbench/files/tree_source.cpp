@@ -17,16 +17,17 @@ std::string CacheName() { return ProgramDir + std::string(kTreeCacheName); }
 
 }  // namespace
 
-DirectoryTree LoadTreeForManager() {
+DirectoryTree LoadTreeForManager(tui::ViewHost& host) {
     if (std::optional<DirectoryTree> cached = LoadTreeCache(CacheName())) return std::move(*cached);
-    return BuildTree(platform::CurrentDrive());
+    return BuildTree(host, platform::CurrentDrive());
 }
 
-DirectoryTree BuildTree(char drive) {
+DirectoryTree BuildTree(tui::ViewHost& host, char drive) {
     DirectoryTree tree = ScanDrive(drive);
     (void)SaveTreeCache(CacheName(), tree);
     if (tree.capped)
-        MessageBox(Cp437("\x03" "Der Verzeichnisbaum ist zu groß:\r\x03" "es werden höchstens 65535 Verzeichnisse\r\x03"
+        MessageBox(host,
+                   Cp437("\x03" "Der Verzeichnisbaum ist zu groß:\r\x03" "es werden höchstens 65535 Verzeichnisse\r\x03"
                          "in 255 Ebenen gezeigt."),
                    mfInformation | mfOKButton);
     return tree;

@@ -2,14 +2,19 @@
 
 #include "workbench/tree/directory_tree.hpp"
 
+namespace yal::tui {
+class ViewHost;
+}
+
 namespace yal::workbench {
 
 // The tree the file manager opens with: the one in WUX_TREE.INI in ProgramDir (for
 // whatever drive it was built), else a new scan of the current drive.
-DirectoryTree LoadTreeForManager();
+DirectoryTree LoadTreeForManager(tui::ViewHost& host);
 // Scans a drive and stores its tree in the cache (a cache that cannot be written only
-// costs the next opening a scan); a tree cut at the cache's limits is announced.
-DirectoryTree BuildTree(char drive);
+// costs the next opening a scan); a tree cut at the cache's limits is announced in a box of
+// the program (host).
+DirectoryTree BuildTree(tui::ViewHost& host, char drive);
 // Before MkDir and RmDir: the cached tree no longer holds.
 void DeleteTreeCache();
 

@@ -4,7 +4,7 @@
 
 #include "platform/cp437.hpp"
 #include "tui/desktop.hpp"
-#include "tui/program.hpp"
+#include "tui/view_host.hpp"
 #include "workbench/shell/commands.hpp"
 
 namespace yal::workbench {
@@ -48,17 +48,15 @@ tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns) {
 
 namespace {
 
-int DesktopColumns() {
-    tui::Program* program = tui::Program::Instance();
-    return program != nullptr && program->desktop() != nullptr ? program->desktop()->size().x : 80;
-}
+int DesktopColumns(const tui::ViewHost& host) { return host.desktop() != nullptr ? host.desktop()->size().x : 80; }
 
 }  // namespace
 
-std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(std::string_view mask, std::string_view title,
-                                                         std::uint16_t options, std::uint16_t historyId) {
-    return std::make_unique<tui::FileDialog>(WorkbenchFileDialogLayout(DesktopColumns()), mask, std::string(title), "~N~ame", options,
-                                             historyId);
+std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
+                                                         std::string_view title, std::uint16_t options,
+                                                         std::uint16_t historyId) {
+    return std::make_unique<tui::FileDialog>(host, WorkbenchFileDialogLayout(DesktopColumns(host)), mask,
+                                             std::string(title), "~N~ame", options, historyId);
 }
 
 }  // namespace yal::workbench

@@ -8,6 +8,10 @@
 #include "tui/file_dialog.hpp"
 #include "workbench/shell/file_dialog_request.hpp"
 
+namespace yal::tui {
+class ViewHost;
+}
+
 namespace yal::workbench {
 
 // The most entries a listing holds; beyond it the dialog warns "Zu viele Dateien." and
@@ -21,7 +25,9 @@ extern std::size_t FileDialogEntryLimit;
 // much (up to 52 columns more, at 132), and so are its list columns.
 tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns = 80);
 
-std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(std::string_view mask, std::string_view title,
-                                                         std::uint16_t options, std::uint16_t historyId);
+// Laid out for the desktop of the program it is to run in.
+std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
+                                                         std::string_view title, std::uint16_t options,
+                                                         std::uint16_t historyId);
 
 }  // namespace yal::workbench

@@ -8,31 +8,28 @@
 
 namespace yal::workbench {
 
-WorkingWindow::WorkingWindow(tui::Point size, std::string title, std::string text) {
-    tui::Program* program = tui::Program::Instance();
-    if (program == nullptr || program->desktop() == nullptr) return;
+WorkingWindow::WorkingWindow(tui::Program& program, tui::Point size, std::string title, std::string text)
+    : program_(program) {
+    if (program_.desktop() == nullptr) return;
     auto window = std::make_unique<tui::Window>(tui::Rect(0, 0, size.x, size.y), std::move(title), tui::wnNoNumber);
     window->options |= tui::ofCentered;
     window->flags = 0;
     tui::Rect inner = window->GetExtent();
     inner.Grow(-1, -1);
     window->Insert(std::make_unique<tui::StaticText>(inner, std::move(text)));
-    window_ = program->InsertWindow(std::move(window));
-    program->Redraw();
+    window_ = program_.InsertWindow(std::move(window));
+    program_.Redraw();
 }
 
 void WorkingWindow::Show() {
-    if (tui::Program* program = tui::Program::Instance()) {
-        program->Invalidate();
-        program->Redraw();
-    }
+    program_.Invalidate();
+    program_.Redraw();
 }
 
 WorkingWindow::~WorkingWindow() {
     if (window_ == nullptr) return;
-    tui::Program* program = tui::Program::Instance();
-    program->Dispose(window_->owner()->Remove(window_));
-    program->Invalidate();
+    program_.Dispose(window_->owner()->Remove(window_));
+    program_.Invalidate();
 }
 
 }  // namespace yal::workbench

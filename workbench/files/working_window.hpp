@@ -5,16 +5,17 @@
 #include "tui/geometry.hpp"
 
 namespace yal::tui {
+class Program;
 class Window;
 }
 
 namespace yal::workbench {
 
-// A centred window that stands on the screen while a file operation runs and goes when
-// this object does.
+// A centred window that stands on the program's desktop while a file operation runs and goes
+// when this object does.
 class WorkingWindow {
 public:
-    WorkingWindow(tui::Point size, std::string title, std::string text);
+    WorkingWindow(tui::Program& program, tui::Point size, std::string title, std::string text);
     ~WorkingWindow();
     WorkingWindow(const WorkingWindow&) = delete;
     WorkingWindow& operator=(const WorkingWindow&) = delete;
@@ -22,6 +23,7 @@ public:
     void Show();
 
 private:
+    tui::Program& program_;
     tui::Window* window_ = nullptr;
 };
 

@@ -41,7 +41,7 @@ void InsertCharacterByCode(YalApplication& application) {
     if (!application.state().InputAccepted || answer.empty()) return;
     std::optional<unsigned char> code = CharacterCodeOf(answer);
     if (!code) {
-        ShowNotice(Cp437("Kein gültiger ASCII-Code 0..255"));
+        ShowNotice(application, Cp437("Kein gültiger ASCII-Code 0..255"));
         return;
     }
     application.state().PendingInsertText.assign(1, static_cast<char>(*code));

@@ -28,22 +28,22 @@ std::optional<std::string> Ask(YalApplication& application, std::string_view pro
     return answer;
 }
 
-void ShowAbandoned(const std::string& what, const std::string& listFile) {
-    ShowCentredNotice({what, " Verbinden abgebrochen.", Cp437("Prüfen Sie ") + listFile});
+void ShowAbandoned(tui::ViewHost& host, const std::string& what, const std::string& listFile) {
+    ShowCentredNotice(host, {what, " Verbinden abgebrochen.", Cp437("Prüfen Sie ") + listFile});
 }
 
-void ShowLinkFault(const font::LinkFault& fault, const std::string& listFile) {
+void ShowLinkFault(tui::ViewHost& host, const font::LinkFault& fault, const std::string& listFile) {
     switch (fault.kind) {
         case Kind::None: break;
         case Kind::SetIsBackup:
-            ShowCentredNotice({fault.name, "kann nicht seine eigene .SIK-Sicherung sein", " Verbinden abgebrochen."});
+            ShowCentredNotice(host, {fault.name, "kann nicht seine eigene .SIK-Sicherung sein", " Verbinden abgebrochen."});
             break;
-        case Kind::ListMissing: ShowCentredNotice({fault.name + " nicht gefunden"}); break;
-        case Kind::EntryMissing: ShowAbandoned(fault.name + " nicht gefunden", listFile); break;
-        case Kind::EntryIsSet: ShowAbandoned(fault.name + " ist die Zeichensatzdatei selbst", listFile); break;
-        case Kind::EntryIsList: ShowAbandoned(fault.name + " ist die Zeichenliste selbst", listFile); break;
-        case Kind::ReadFailed: ShowFailure("Fehler beim Lesen von", fault.name, fault.reason); break;
-        case Kind::WriteFailed: ShowWriteFailure(fault.name, fault.reason); break;
+        case Kind::ListMissing: ShowCentredNotice(host, {fault.name + " nicht gefunden"}); break;
+        case Kind::EntryMissing: ShowAbandoned(host, fault.name + " nicht gefunden", listFile); break;
+        case Kind::EntryIsSet: ShowAbandoned(host, fault.name + " ist die Zeichensatzdatei selbst", listFile); break;
+        case Kind::EntryIsList: ShowAbandoned(host, fault.name + " ist die Zeichenliste selbst", listFile); break;
+        case Kind::ReadFailed: ShowFailure(host, "Fehler beim Lesen von", fault.name, fault.reason); break;
+        case Kind::WriteFailed: ShowWriteFailure(host, fault.name, fault.reason); break;
     }
 }
 
@@ -59,7 +59,7 @@ void Link(YalApplication& application) {
                                                true, "Verbinde", "\x03" + entry);
     });
     joining.reset();
-    ShowLinkFault(fault, *listFile);
+    ShowLinkFault(application, fault, *listFile);
 }
 
 }  // namespace

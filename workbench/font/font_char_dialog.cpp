@@ -12,8 +12,6 @@
 
 namespace yal::workbench {
 
-FontCharRequest FontChar;
-
 namespace {
 
 struct RequestLine {
@@ -62,12 +60,12 @@ void FontCharDialog::ReadInto(FontCharRequest& request) const {
     request.StyleLetter = inputs_[2]->text();
 }
 
-bool RunFontCharDialog(YalApplication& application, std::string_view title) {
+bool RunFontCharDialog(YalApplication& application, FontCharRequest& request, std::string_view title) {
     FontCharDialog dialog{std::string(title)};
-    dialog.Fill(FontChar);
+    dialog.Fill(request);
     if (application.ExecuteDialog(dialog) == cmCancel) return false;
-    dialog.ReadInto(FontChar);
-    SetOption(application, cmTogglePins, FontChar.PinText != "9");
+    dialog.ReadInto(request);
+    SetOption(application, cmTogglePins, request.PinText != "9");
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "tui/dialog.hpp"
 #include "tui/input_line.hpp"
+#include "workbench/shell/part_state.hpp"
 
 namespace yal::workbench {
 
@@ -17,7 +18,11 @@ struct FontCharRequest {
     std::string PinText = "24";    // "9" or "24"
     std::string StyleLetter = "P"; // D draft, E elite, P pica
 };
-extern FontCharRequest FontChar;
+
+// What the font workshop keeps for the run, handed to its mask command.
+struct FontCharState : PartState {
+    FontCharRequest FontChar;
+};
 
 inline constexpr std::uint16_t kFontMaskHelpContext = 15;
 
@@ -34,8 +39,8 @@ private:
     std::array<tui::InputLine*, 3> inputs_{};
 };
 
-// Shows the dialog with FontChar; Ok stores the fields back and sets the printer type
+// Shows the dialog with the request; Ok stores the fields back and sets the printer type
 // from the pins (24 for anything but "9"), the menu's right-hand text following.
-bool RunFontCharDialog(YalApplication& application, std::string_view title);
+bool RunFontCharDialog(YalApplication& application, FontCharRequest& request, std::string_view title);
 
 }  // namespace yal::workbench

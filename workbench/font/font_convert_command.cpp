@@ -35,29 +35,29 @@ constexpr std::string_view kPinRuleLine2 = "abgefeuert.    Mindestens 1 Spalte f
 std::string RowFormat(int row) { return "Falsches Zeilenformat in Zeile " + std::to_string(row); }
 
 // The notice of a fault; true when it was one of a row, which gets the second notice.
-bool ShowFault(const font::MaskFault& fault) {
+bool ShowFault(tui::ViewHost& host, const font::MaskFault& fault) {
     std::string row = std::to_string(fault.row);
     switch (fault.kind) {
         case Kind::None: return false;
-        case Kind::NotAMask: ShowNotice("Keine Fontdatei / falsches Dateiformat"); return false;
-        case Kind::WrongStyle: ShowNotice("Keine oder falsche Schriftart eingegeben"); return false;
-        case Kind::MissingColon: ShowCentredNotice({RowFormat(fault.row), "", "erwarte Doppelpunkt"}); break;
+        case Kind::NotAMask: ShowNotice(host, "Keine Fontdatei / falsches Dateiformat"); return false;
+        case Kind::WrongStyle: ShowNotice(host, "Keine oder falsche Schriftart eingegeben"); return false;
+        case Kind::MissingColon: ShowCentredNotice(host, {RowFormat(fault.row), "", "erwarte Doppelpunkt"}); break;
         case Kind::WrongWidth:
-            ShowCentredNotice({RowFormat(fault.row), "", "Falsche Spaltenanzahl " + std::to_string(fault.length)});
+            ShowCentredNotice(host, {RowFormat(fault.row), "", "Falsche Spaltenanzahl " + std::to_string(fault.length)});
             break;
         case Kind::AdjacentDots:
-            ShowCentredNotice({"Fehler in Zeile " + row + " / Spalte " + std::to_string(fault.column), kPinRuleLine1,
-                               kPinRuleLine2});
+            ShowCentredNotice(host, {"Fehler in Zeile " + row + " / Spalte " + std::to_string(fault.column), kPinRuleLine1,
+                                     kPinRuleLine2});
             break;
         case Kind::DotsAcrossEdge:
-            ShowCentredNotice({"Fehler in Zeile " + row + " / Spalte 1 und " + std::to_string(fault.column),
-                               kPinRuleLine1, kPinRuleLine2});
+            ShowCentredNotice(host, {"Fehler in Zeile " + row + " / Spalte 1 und " + std::to_string(fault.column),
+                                     kPinRuleLine1, kPinRuleLine2});
             break;
     }
     return true;
 }
 
-void Convert(const std::string& answer, const WorkbenchState& state) {
+void Convert(tui::ViewHost& host, const std::string& answer, const WorkbenchState& state) {
     std::string maskName = font::MaskFileName(answer);
     char styleLetter = UpperCase(answer.substr(0, 1))[0];
     std::string code = answer.substr(1);
@@ -66,12 +66,12 @@ void Convert(const std::string& answer, const WorkbenchState& state) {
     font::MaskFileConversion conversion =
         font::ConvertMaskFile(maskName, dataName, styleLetter, code, {state.Pins24, state.UpperEight});
     switch (conversion.outcome) {
-        case Outcome::ReadFailed: ShowFailure("Fehler beim Lesen von", maskName, conversion.reason); return;
+        case Outcome::ReadFailed: ShowFailure(host, "Fehler beim Lesen von", maskName, conversion.reason); return;
         case Outcome::NotConverted:
-            if (ShowFault(conversion.fault)) ShowCentredNotice({"Fehler beim Convertieren in", "", maskName});
+            if (ShowFault(host, conversion.fault)) ShowCentredNotice(host, {"Fehler beim Convertieren in", "", maskName});
             return;
-        case Outcome::WriteFailed: ShowWriteFailure(dataName, conversion.reason); return;
-        case Outcome::Written: ShowCentredNotice({"F E R T I G  mit Convertieren", "", maskName}); return;
+        case Outcome::WriteFailed: ShowWriteFailure(host, dataName, conversion.reason); return;
+        case Outcome::Written: ShowCentredNotice(host, {"F E R T I G  mit Convertieren", "", maskName}); return;
     }
 }
 
@@ -81,14 +81,14 @@ void AskAndConvert(YalApplication& application) {
     std::string answer = application.state().InputBuffer;
     if (!application.state().InputAccepted || answer.empty()) return;
     if (!IsStyleAndCode(answer)) {
-        ShowInputError(answer);
+        ShowInputError(application, answer);
         return;
     }
     // A mask that is not there is passed over without a word.
     if (!platform::IsExistingFile(font::MaskFileName(answer))) return;
     WaitWindow wait(application, tui::Rect(0, 0, 70, 4), true, "BITTE WARTEN !",
                     "\x03" + font::MaskFileName(answer) + " wird convertiert...");
-    Convert(answer, application.state());
+    Convert(application, answer, application.state());
 }
 
 }  // namespace

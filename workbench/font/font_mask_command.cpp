@@ -27,50 +27,51 @@ bool HasNotation(std::string_view code) {
 // other files or another directory ('* and '/ are written #42 and #47 instead).
 bool FitsFileName(std::string_view code) { return code.find_first_of("*?/\\") == std::string_view::npos; }
 
-bool MayReplace() {
-    return MessageBox(Cp437("\x03" "DIE DATEI EXISTIERT BEREITS\r\r\x03Ü B E R S C H R E I B E N  ?"),
+bool MayReplace(tui::ViewHost& host) {
+    return MessageBox(host, Cp437("\x03" "DIE DATEI EXISTIERT BEREITS\r\r\x03Ü B E R S C H R E I B E N  ?"),
                       mfWarning | mfOKButton | mfCancelButton) == cmOK;
 }
 
 // Writes the fresh mask unless the user keeps an existing one; false when it could not be
 // written (the notice has been shown).
-bool WriteMaskUnlessKept(const std::string& name, bool pins24, char styleLetter) {
-    if (platform::IsExistingFile(name) && !MayReplace()) return true;
-    if (auto written = font::WriteNewMask(name, pins24, styleLetter, FontChar.CharCode); !written) {
-        ShowWriteFailure(name, written.error().message);
+bool WriteMaskUnlessKept(tui::ViewHost& host, const std::string& name, bool pins24, char styleLetter,
+                         const std::string& code) {
+    if (platform::IsExistingFile(name) && !MayReplace(host)) return true;
+    if (auto written = font::WriteNewMask(name, pins24, styleLetter, code); !written) {
+        ShowWriteFailure(host, name, written.error().message);
         return false;
     }
     return true;
 }
 
-void CreateMask(YalApplication& application) {
-    if (!RunFontCharDialog(application, "Eingabe") || FontChar.CharCode.empty()) return;
-    const std::string& code = FontChar.CharCode;
+void CreateMask(YalApplication& application, FontCharRequest& request, EditorState& editorState) {
+    if (!RunFontCharDialog(application, request, "Eingabe") || request.CharCode.empty()) return;
+    const std::string& code = request.CharCode;
     if (!HasNotation(code) || !FitsFileName(code)) {
-        ShowInputError(code);
+        ShowInputError(application, code);
         return;
     }
-    FontChar.StyleLetter = UpperCase(FontChar.StyleLetter.substr(0, 1));
-    char styleLetter = FontChar.StyleLetter.empty() ? '\0' : FontChar.StyleLetter.front();
+    request.StyleLetter = UpperCase(request.StyleLetter.substr(0, 1));
+    char styleLetter = request.StyleLetter.empty() ? '\0' : request.StyleLetter.front();
     // Without one of the three styles the matrix would have no width.
     if (!font::IsStyleLetter(styleLetter)) {
-        ShowNotice("Keine oder falsche Schriftart eingegeben");
+        ShowNotice(application, "Keine oder falsche Schriftart eingegeben");
         return;
     }
     bool pins24 = application.state().Pins24;
-    if (FontChar.PinText != (pins24 ? "24" : "9")) {
-        ShowNotice(Cp437("Ungültiger Druckertyp"));
+    if (request.PinText != (pins24 ? "24" : "9")) {
+        ShowNotice(application, Cp437("Ungültiger Druckertyp"));
         return;
     }
-    std::string name = font::MaskFileName(FontChar.StyleLetter + code);
-    if (WriteMaskUnlessKept(name, pins24, styleLetter)) OpenEditor(application, name, true);
+    std::string name = font::MaskFileName(request.StyleLetter + code);
+    if (WriteMaskUnlessKept(application, name, pins24, styleLetter, code)) OpenEditor(application, editorState, name, true);
 }
 
 }  // namespace
 
-void CreateFontMask(YalApplication& application) {
+void CreateFontMask(YalApplication& application, FontCharRequest& request, EditorState& editorState) {
     application.helpCtx = kFontMaskHelpContext;
-    CreateMask(application);
+    CreateMask(application, request, editorState);
     application.helpCtx = 0;
 }
 

@@ -5,7 +5,7 @@
 
 namespace yal::workbench {
 
-void ShowCentredNotice(std::initializer_list<std::string_view> lines) {
+void ShowCentredNotice(tui::ViewHost& host, std::initializer_list<std::string_view> lines) {
     // ShowNotice centres the first line; each further one carries its own mark.
     std::string text;
     bool first = true;
@@ -14,20 +14,20 @@ void ShowCentredNotice(std::initializer_list<std::string_view> lines) {
         text += line;
         first = false;
     }
-    ShowNotice(text);
+    ShowNotice(host, text);
 }
 
-void ShowInputError(std::string_view input) {
-    ShowCentredNotice({"Eingabefehler bei \"" + std::string(input) + "\"", "",
-                       "Erwarte #???dez oder $??hex oder '?'Char"});
+void ShowInputError(tui::ViewHost& host, std::string_view input) {
+    ShowCentredNotice(host, {"Eingabefehler bei \"" + std::string(input) + "\"", "",
+                             "Erwarte #???dez oder $??hex oder '?'Char"});
 }
 
-void ShowWriteFailure(std::string_view name, std::string_view reason) {
-    ShowFailure("Fehler beim Schreiben von", name, reason);
+void ShowWriteFailure(tui::ViewHost& host, std::string_view name, std::string_view reason) {
+    ShowFailure(host, "Fehler beim Schreiben von", name, reason);
 }
 
-void ShowFailure(std::string_view what, std::string_view name, std::string_view reason) {
-    ShowCentredNotice({what, name, reason});
+void ShowFailure(tui::ViewHost& host, std::string_view what, std::string_view name, std::string_view reason) {
+    ShowCentredNotice(host, {what, name, reason});
 }
 
 }  // namespace yal::workbench

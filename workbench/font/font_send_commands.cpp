@@ -23,9 +23,11 @@ namespace {
 constexpr std::uint16_t kSendHelpContext = 19;
 constexpr std::uint16_t kInitHelpContext = 18;
 
-void ShowNotReady() { ShowNotice("Der Drucker ist nicht bereit"); }
+void ShowNotReady(tui::ViewHost& host) { ShowNotice(host, "Der Drucker ist nicht bereit"); }
 
-void ShowSendFailure(const std::string& port, const Error& error) { ShowFailure("Fehler beim Senden an", port, error.message); }
+void ShowSendFailure(tui::ViewHost& host, const std::string& port, const Error& error) {
+    ShowFailure(host, "Fehler beim Senden an", port, error.message);
+}
 
 platform::PrinterPorts& Printers() { return *platform::CurrentMachine().printers; }
 
@@ -35,7 +37,7 @@ bool SendDataFile(YalApplication& application, const std::string& dataFile) {
     const std::string& port = application.state().PrinterPort;
     auto text = font::ReadDownloadData(dataFile);
     if (!text) {
-        ShowFailure("Fehler beim Lesen von", dataFile, text.error().message);
+        ShowFailure(application, "Fehler beim Lesen von", dataFile, text.error().message);
         return true;
     }
     Result<int> badLine = 0;
@@ -45,12 +47,12 @@ bool SendDataFile(YalApplication& application, const std::string& dataFile) {
         badLine = font::WriteDownloadData(*text, port);
     }
     if (!badLine) {
-        ShowSendFailure(port, badLine.error());
+        ShowSendFailure(application, port, badLine.error());
         return true;
     }
     if (*badLine == 0) return false;
-    ShowCentredNotice({"Fehler in " + dataFile + " / Zeile " + std::to_string(*badLine), "",
-                       "Drucker AUS- u. EINschalten"});
+    ShowCentredNotice(application, {"Fehler in " + dataFile + " / Zeile " + std::to_string(*badLine), "",
+                                    "Drucker AUS- u. EINschalten"});
     return true;
 }
 
@@ -58,19 +60,19 @@ bool SendDataFile(YalApplication& application, const std::string& dataFile) {
 bool SendCharacter(YalApplication& application, char styleLetter, const std::string& dataFile) {
     const std::string& port = application.state().PrinterPort;
     if (auto sent = font::WriteDownloadPreamble(styleLetter, port); !sent) {
-        ShowSendFailure(port, sent.error());
+        ShowSendFailure(application, port, sent.error());
         return true;
     }
     if (!platform::IsExistingFile(dataFile)) {
-        ShowCentredNotice({dataFile, "nicht gefunden"});
+        ShowCentredNotice(application, {dataFile, "nicht gefunden"});
         return true;
     }
     return SendDataFile(application, dataFile);
 }
 
 // A print queue behind a pipe has taken the job only when its command ended well.
-void FinishPrintJob(const std::string& port, bool noticeShown) {
-    if (auto finished = Printers().FinishJobs(); !finished && !noticeShown) ShowSendFailure(port, finished.error());
+void FinishPrintJob(tui::ViewHost& host, const std::string& port, bool noticeShown) {
+    if (auto finished = Printers().FinishJobs(); !finished && !noticeShown) ShowSendFailure(host, port, finished.error());
 }
 
 void Send(YalApplication& application) {
@@ -84,28 +86,29 @@ void Send(YalApplication& application) {
     const std::string& port = application.state().PrinterPort;
     if (Printers().WritesInto(port, dataFile)) {
         bool isPort = platform::PrinterNumber(port) >= 0;
-        ShowCentredNotice({port + (isPort ? Cp437(" führt in die Datendatei,") : std::string(" ist die Datendatei selbst,")),
+        ShowCentredNotice(application,
+                          {port + (isPort ? Cp437(" führt in die Datendatei,") : std::string(" ist die Datendatei selbst,")),
                            "nichts gesendet"});
         return;
     }
     if (!PrinterReady(port)) {
-        ShowNotReady();
+        ShowNotReady(application);
         return;
     }
-    FinishPrintJob(port, SendCharacter(application, styleLetter, dataFile));
+    FinishPrintJob(application, port, SendCharacter(application, styleLetter, dataFile));
 }
 
-void Initialise(const std::string& port) {
+void Initialise(tui::ViewHost& host, const std::string& port) {
     if (!PrinterReady(port)) {
-        ShowNotReady();
+        ShowNotReady(host);
         return;
     }
     bool noticeShown = false;
     if (auto sent = font::InitPrinter(port); !sent) {
-        ShowSendFailure(port, sent.error());
+        ShowSendFailure(host, port, sent.error());
         noticeShown = true;
     }
-    FinishPrintJob(port, noticeShown);
+    FinishPrintJob(host, port, noticeShown);
 }
 
 }  // namespace
@@ -118,7 +121,7 @@ void SendFontCharacter(YalApplication& application) {
 
 void InitialiseFontPrinter(YalApplication& application) {
     application.helpCtx = kInitHelpContext;
-    Initialise(application.state().PrinterPort);
+    Initialise(application, application.state().PrinterPort);
     application.helpCtx = 0;
 }
 

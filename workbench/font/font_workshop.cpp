@@ -11,11 +11,13 @@
 
 namespace yal::workbench {
 
-void InstallFontWorkshop(YalApplication& application) {
+void InstallFontWorkshop(YalApplication& application, EditorState& editorState) {
     // The character asked for last is offered again until the workbench ends.
-    FontChar = FontCharRequest{};
+    FontCharState& fontState = application.AddPartState<FontCharState>();
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmFontMask, CreateFontMask);
+    dispatch.Register(cmFontMask, [&fontState, &editorState](YalApplication& app) {
+        CreateFontMask(app, fontState.FontChar, editorState);
+    });
     dispatch.Register(cmFontConvert, ConvertFontMask);
     dispatch.Register(cmFontSend, SendFontCharacter);
     dispatch.Register(cmPrinterInit, InitialiseFontPrinter);

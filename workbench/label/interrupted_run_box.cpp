@@ -20,7 +20,7 @@ std::string QuestionText(const label::SerialRange& range) {
 
 }  // namespace
 
-bool AskAboutInterruptedRun(const std::string& labelFile) {
+bool AskAboutInterruptedRun(tui::ViewHost& host, const std::string& labelFile) {
     auto unfinished = label::UnfinishedRun(labelFile);
     if (!unfinished || !*unfinished) return true;
     const label::SerialRange range = **unfinished;
@@ -28,10 +28,10 @@ bool AskAboutInterruptedRun(const std::string& labelFile) {
     std::int32_t stored = 0;
     if (!file || ParseNumber32(file->Header(label::header::LastSerialNumber), stored) != 0) return true;
     if (!label::MayRepeatNumbers(range, stored)) return true;
-    std::uint16_t answer = MessageBox(QuestionText(range), mfConfirmation | mfYesNoCancel);
+    std::uint16_t answer = MessageBox(host, QuestionText(range), mfConfirmation | mfYesNoCancel);
     if (answer != cmYes && answer != cmNo) return false;
     if (Status settled = label::SettleInterruptedRun(labelFile, range, answer == cmYes); !settled) {
-        MessageBox("\x03" + labelFile + "\r\x03" + settled.error().message, mfError | mfOKButton);
+        MessageBox(host, "\x03" + labelFile + "\r\x03" + settled.error().message, mfError | mfOKButton);
         return false;
     }
     return true;

@@ -25,11 +25,9 @@ const std::array<LabelPresetField, kLabelPresetCount> kLabelPresetFields = {{
     {12, "", label::header::ImportFile},
 }};
 
-LabelPresetValues LabelPresets;
-
-void SetLabelDefaults() {
+void SetLabelDefaults(LabelPresetValues& presets) {
     for (std::size_t i = 0; i < kLabelPresetCount; ++i)
-        LabelPresets.values[i] = std::string(kLabelPresetFields[i].defaultValue);
+        presets.values[i] = std::string(kLabelPresetFields[i].defaultValue);
 }
 
 std::array<std::string, label::kHeaderCount> LabelFileHeaders(const LabelPresetValues& presets) {

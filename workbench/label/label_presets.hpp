@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "label/label_file.hpp"
+#include "workbench/shell/part_state.hpp"
 
 namespace yal::workbench {
 
@@ -28,10 +29,14 @@ extern const std::array<LabelPresetField, kLabelPresetCount> kLabelPresetFields;
 struct LabelPresetValues {
     std::array<std::string, kLabelPresetCount> values;
 };
-extern LabelPresetValues LabelPresets;
+
+// What the label workshop keeps for the run, handed to its commands and dialog.
+struct LabelPresetsState : PartState {
+    LabelPresetValues LabelPresets;
+};
 
 // Gives every preset its default.
-void SetLabelDefaults();
+void SetLabelDefaults(LabelPresetValues& presets);
 
 // The 25 header values of a new label file written from the presets; the headers no
 // preset fills stay empty.

@@ -52,8 +52,9 @@ constexpr std::string_view kConverterProgram = "TABLEXOR.EXE";
 // The converter's codes are told by its own last lines.
 std::string NoMeaning(int) { return {}; }
 
-bool PrinterIsSetUp() {
-    return MessageBox("- EINRICHTEN - Papier auf den Startpunkt positionieren\r"
+bool PrinterIsSetUp(YalApplication& application) {
+    return MessageBox(application,
+                      "- EINRICHTEN - Papier auf den Startpunkt positionieren\r"
                       "\x03und den Drucker ONLINE schalten.\r",
                       mfInformation | mfOKButton | mfCancelButton) != tui::cmCancel;
 }
@@ -75,9 +76,9 @@ bool RunAndReport(YalApplication& application, std::string_view program, const s
     // switch is never cut off, since without it a reprint would become a serial print.
     ProgramRun run = RunProgram(application, program, parameterLine);
     if (run.Succeeded())
-        ShowNotice(Cp437(completion) + "\r\r\x03" + parameterLine);
+        ShowNotice(application, Cp437(completion) + "\r\r\x03" + parameterLine);
     else if (run.started)
-        ShowProgramFailure(program, run.exitCode, meaning(run.exitCode));
+        ShowProgramFailure(application, program, run.exitCode, meaning(run.exitCode));
     return run.started;
 }
 
@@ -88,9 +89,9 @@ void EndAction(YalApplication& application) {
 
 }  // namespace
 
-std::string DefaultLabelParameter() {
-    if (EditorDesktop.DesktopCount <= 0) return {};
-    const std::string& name = EditorDesktop.DesktopList[static_cast<std::size_t>(EditorDesktop.DesktopCount)];
+std::string DefaultLabelParameter(const DesktopTable& editorDesktop) {
+    if (editorDesktop.DesktopCount <= 0) return {};
+    const std::string& name = editorDesktop.DesktopList[static_cast<std::size_t>(editorDesktop.DesktopCount)];
     if (name.find_first_of(" \t") == std::string::npos) return name;
     return "\"" + name + "\"";
 }
@@ -104,19 +105,20 @@ std::string LabelFileOf(std::string_view parameterLine) {
     return words.empty() ? std::string() : words.front();
 }
 
-void RunLabelPrinter(YalApplication& application, LabelRun run) {
+void RunLabelPrinter(YalApplication& application, EditorState& editorState, LabelRun run) {
     const LabelRunTexts& texts = TextsOf(run);
     application.helpCtx = texts.helpContext;
-    application.state().SetInputBuffer(DefaultLabelParameter());
+    application.state().SetInputBuffer(DefaultLabelParameter(editorState.EditorDesktop));
     application.InputDialog(Cp437(texts.title));
     if (application.state().InputAccepted) {
         std::string parameterLine = LabelParameterLine(run, application.state().InputBuffer);
         std::string labelFile = LabelFileOf(application.state().InputBuffer);
         if (OfferUnsavedChanges(application, labelFile) &&
-            (run != LabelRun::Serial || AskAboutInterruptedRun(labelFile)) && PrinterIsSetUp() &&
+            (run != LabelRun::Serial || AskAboutInterruptedRun(application, labelFile)) &&
+            PrinterIsSetUp(application) &&
             RunAndReport(application, application.state().LabelProgram, parameterLine, texts.completion, label::ExitCodeMeaning) &&
             run == LabelRun::Serial)
-            OpenEditor(application, labelFile, true);
+            OpenEditor(application, editorState, labelFile, true);
     }
     EndAction(application);
 }

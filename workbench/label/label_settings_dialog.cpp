@@ -98,11 +98,11 @@ void LabelSettingsDialog::ReadInto(LabelPresetValues& presets) const {
     for (std::size_t i = 0; i < kLabelPresetCount; ++i) presets.values[i] = inputs_[i]->text();
 }
 
-bool RunLabelSettingsDialog(YalApplication& application, std::string_view title) {
+bool RunLabelSettingsDialog(YalApplication& application, LabelPresetValues& presets, std::string_view title) {
     LabelSettingsDialog dialog{std::string(title)};
-    dialog.Fill(LabelPresets);
+    dialog.Fill(presets);
     if (application.ExecuteDialog(dialog) == tui::cmCancel) return false;
-    dialog.ReadInto(LabelPresets);
+    dialog.ReadInto(presets);
     return true;
 }
 

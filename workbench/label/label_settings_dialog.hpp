@@ -29,8 +29,8 @@ private:
     std::array<tui::InputLine*, kLabelPresetCount> inputs_{};
 };
 
-// Shows the dialog filled from LabelPresets; Ok copies every value back, Abbruch or Esc
+// Shows the dialog filled from the presets; Ok copies every value back, Abbruch or Esc
 // leaves them. Returns whether it was confirmed.
-bool RunLabelSettingsDialog(YalApplication& application, std::string_view title);
+bool RunLabelSettingsDialog(YalApplication& application, LabelPresetValues& presets, std::string_view title);
 
 }  // namespace yal::workbench

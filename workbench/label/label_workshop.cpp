@@ -9,21 +9,27 @@
 
 namespace yal::workbench {
 
-void InstallLabelWorkshop(YalApplication& application) {
+void InstallLabelWorkshop(YalApplication& application, EditorState& editorState) {
+    LabelPresetsState& presetsState = application.AddPartState<LabelPresetsState>();
     StartupHooks& hooks = application.startupHooks();
     // The presets get their defaults with the other defaults of start-up, after the
     // settings the configuration left empty.
-    hooks.setDefaults = [settings = hooks.setDefaults](YalApplication& app) {
+    hooks.setDefaults = [settings = hooks.setDefaults, &presetsState](YalApplication& app) {
         if (settings) settings(app);
-        SetLabelDefaults();
+        SetLabelDefaults(presetsState.LabelPresets);
     };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmNewLabel, CreateNewLabel);
-    dispatch.Register(cmSerialPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Serial); });
-    dispatch.Register(cmReprint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Reprint); });
-    dispatch.Register(cmTestPrint, [](YalApplication& app) { RunLabelPrinter(app, LabelRun::Test); });
+    dispatch.Register(cmNewLabel, [&presetsState, &editorState](YalApplication& app) {
+        CreateNewLabel(app, presetsState.LabelPresets, editorState);
+    });
+    dispatch.Register(cmSerialPrint,
+                      [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Serial); });
+    dispatch.Register(cmReprint,
+                      [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Reprint); });
+    dispatch.Register(cmTestPrint,
+                      [&editorState](YalApplication& app) { RunLabelPrinter(app, editorState, LabelRun::Test); });
     dispatch.Register(cmDbaseConvert, ConvertDbaseTable);
-    dispatch.Register(cmPartNumber, LookUpPartNumber);
+    dispatch.Register(cmPartNumber, [&editorState](YalApplication& app) { LookUpPartNumber(app, editorState); });
 }
 
 }  // namespace yal::workbench

@@ -26,43 +26,47 @@ bool IsLabelFileName(std::string_view name) {
     return platform::IsExistingFile(name) || !FileExists(name);
 }
 
-bool MayReplace(const std::string& name) {
+bool MayReplace(YalApplication& application, const std::string& name) {
     std::string question = "\x03" "Die Datei " + name + "\r\x03" "existiert bereits !\r\x03" +
                            Cp437("Soll sie überschrieben werden ?");
-    return MessageBox(question, mfWarning | mfOKButton | mfCancelButton) != tui::cmCancel;
+    return MessageBox(application, question, mfWarning | mfOKButton | mfCancelButton) != tui::cmCancel;
 }
 
-void ShowCreateFailure(const std::string& name) { ShowNotice("Fehler beim Anlegen von\r\r\x03" + name); }
+void ShowCreateFailure(YalApplication& application, const std::string& name) {
+    ShowNotice(application, "Fehler beim Anlegen von\r\r\x03" + name);
+}
 
-void CreateLabelFile(YalApplication& application, const std::string& name) {
+void CreateLabelFile(YalApplication& application, LabelPresetValues& presets, EditorState& editorState,
+                     const std::string& name) {
     if (!IsLabelFileName(name)) {
-        ShowCreateFailure(name);
+        ShowCreateFailure(application, name);
         return;
     }
-    if (platform::IsExistingFile(name) && !MayReplace(name)) return;
-    if (!RunLabelSettingsDialog(application, Cp437("Voreinstellung für ") + name)) return;
+    if (platform::IsExistingFile(name) && !MayReplace(application, name)) return;
+    if (!RunLabelSettingsDialog(application, presets, Cp437("Voreinstellung für ") + name)) return;
     // The label file library writes beside the old file and renames over it, so a failed
     // write leaves an existing file as it was.
-    if (Status written = label::WriteNewLabelFile(name, LabelFileHeaders(LabelPresets)); !written) {
+    if (Status written = label::WriteNewLabelFile(name, LabelFileHeaders(presets)); !written) {
         if (written.error().code == platform::kLockViolation)
-            ShowNotice("\x03" "Die Datei " + name + "\r\x03" "wird gerade gedruckt !\r\x03" "Sie bleibt, wie sie ist.");
+            ShowNotice(application,
+                       "\x03" "Die Datei " + name + "\r\x03" "wird gerade gedruckt !\r\x03" "Sie bleibt, wie sie ist.");
         else
-            ShowCreateFailure(name);
+            ShowCreateFailure(application, name);
         return;
     }
-    OpenEditor(application, name, true);
+    OpenEditor(application, editorState, name, true);
 }
 
 }  // namespace
 
-void CreateNewLabel(YalApplication& application) {
+void CreateNewLabel(YalApplication& application, LabelPresetValues& presets, EditorState& editorState) {
     application.state().InputBuffer.clear();
     application.helpCtx = kNewLabelHelp;
     application.InputDialog("Namen der neuen Label/Serienbriefdatei eingeben...");
     application.helpCtx = 0;
     std::string name = application.state().InputBuffer;
     application.state().InputBuffer.clear();
-    if (application.state().InputAccepted && !name.empty()) CreateLabelFile(application, name);
+    if (application.state().InputAccepted && !name.empty()) CreateLabelFile(application, presets, editorState, name);
 }
 
 }  // namespace yal::workbench

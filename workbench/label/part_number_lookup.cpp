@@ -16,32 +16,33 @@ std::optional<std::string> Ask(YalApplication& application, std::string_view tit
     return application.state().InputBuffer;
 }
 
-void OpenLabelFor(YalApplication& application, const std::string& listName, const std::string& partNumber) {
+void OpenLabelFor(YalApplication& application, EditorState& editorState, const std::string& listName,
+                  const std::string& partNumber) {
     // Only a regular file is read: a directory or a pipe is no list.
     Result<std::string> list = platform::IsExistingFile(listName) ? platform::ReadFileBytes(listName)
                                                                     : Result<std::string>(Error{});
     if (!list) {
-        ShowNotice("Sachnummerliste nicht gefunden");
+        ShowNotice(application, "Sachnummerliste nicht gefunden");
         return;
     }
     std::optional<std::string> labelFile = FindLabelForPartNumber(*list, partNumber);
     if (!labelFile) {
-        ShowNotice("Sachnummer nicht gefunden");
+        ShowNotice(application, "Sachnummer nicht gefunden");
         return;
     }
-    OpenEditor(application, *labelFile, true);
+    OpenEditor(application, editorState, *labelFile, true);
 }
 
 }  // namespace
 
-void LookUpPartNumber(YalApplication& application) {
+void LookUpPartNumber(YalApplication& application, EditorState& editorState) {
     application.helpCtx = 4;
     application.state().SetInputBuffer(kPartNumberList);
     std::optional<std::string> listName = Ask(application, "Welche Sachnummern-Zuordnungsdatei ? ");
     if (listName) {
         application.state().InputBuffer.clear();
         if (std::optional<std::string> partNumber = Ask(application, "Geben Sie die Sachnummer ein..."))
-            OpenLabelFor(application, *listName, *partNumber);
+            OpenLabelFor(application, editorState, *listName, *partNumber);
     }
     application.helpCtx = 0;
     application.state().InputBuffer.clear();

@@ -16,28 +16,29 @@ std::string_view ShownName(std::string_view macroFileName) {
     return macroFileName.empty() ? DefaultMacroFileName : macroFileName;
 }
 
-void ShowFileMissing(const std::string& path) {
-    MessageBox("\x03\r\x03Makrodatei\r\x03%s\r\x03nicht gefunden !", {path}, mfError | mfOKButton);
+void ShowFileMissing(tui::ViewHost& host, const std::string& path) {
+    MessageBox(host, "\x03\r\x03Makrodatei\r\x03%s\r\x03nicht gefunden !", {path}, mfError | mfOKButton);
 }
 
-void ShowFileUnreadable(const std::string& path, const std::string& reason) {
-    MessageBox("\x03Makrodatei\r\x03%s\r\x03kann nicht gelesen werden:\r\x03%s", {path, reason}, mfError | mfOKButton);
+void ShowFileUnreadable(tui::ViewHost& host, const std::string& path, const std::string& reason) {
+    MessageBox(host, "\x03Makrodatei\r\x03%s\r\x03kann nicht gelesen werden:\r\x03%s", {path, reason},
+               mfError | mfOKButton);
 }
 
-void ShowNoMacro(std::string_view macroFileName) {
-    MessageBox("\x03IN DER MAKRODATEI %s\r\x03IST UNTER DIESEM ZEICHEN\r\x03KEIN MAKRO DEFINIERT !",
+void ShowNoMacro(tui::ViewHost& host, std::string_view macroFileName) {
+    MessageBox(host, "\x03IN DER MAKRODATEI %s\r\x03IST UNTER DIESEM ZEICHEN\r\x03KEIN MAKRO DEFINIERT !",
                {std::string(ShownName(macroFileName))}, mfError | mfOKButton);
 }
 
 // The text of the key's macro; the boxes of a missing or unreadable file on the way.
-std::string ReadMacro(std::string_view macroFileName, char key) {
+std::string ReadMacro(tui::ViewHost& host, std::string_view macroFileName, char key) {
     std::string path = MacroFilePath(ProgramDir, macroFileName);
     MacroLookup lookup = LookUpMacro(path, key);
     switch (lookup.outcome) {
         case MacroLookup::Outcome::Found: return lookup.text;
         case MacroLookup::Outcome::NotDefined: break;
-        case MacroLookup::Outcome::FileMissing: ShowFileMissing(path); break;
-        case MacroLookup::Outcome::FileUnreadable: ShowFileUnreadable(path, lookup.error); break;
+        case MacroLookup::Outcome::FileMissing: ShowFileMissing(host, path); break;
+        case MacroLookup::Outcome::FileUnreadable: ShowFileUnreadable(host, path, lookup.error); break;
     }
     return {};
 }
@@ -48,8 +49,8 @@ bool GetMacro(YalApplication& application, std::string_view macroFileName) {
     std::uint16_t keyCode = WaitForMacroKey(application, ShownName(macroFileName));
     char key = static_cast<char>(keyCode & 0xFF);
     bool valid = IsMacroKey(static_cast<unsigned char>(key));
-    application.state().PendingInsertText = valid ? ReadMacro(macroFileName, key) : std::string();
-    if (application.state().PendingInsertText.empty()) ShowNoMacro(macroFileName);
+    application.state().PendingInsertText = valid ? ReadMacro(application, macroFileName, key) : std::string();
+    if (application.state().PendingInsertText.empty()) ShowNoMacro(application, macroFileName);
     return valid;
 }
 

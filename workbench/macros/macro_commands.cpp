@@ -30,7 +30,7 @@ void InsertTextMacro(YalApplication& application) {
     if (application.state().PendingInsertText.empty()) TextViewer(application, MacroFilePath(ProgramDir, application.state().MacroFileName), true, application.state().ViewerTop);
 }
 
-void ChangeMacroFile(YalApplication& application) {
+void ChangeMacroFile(YalApplication& application, EditorState& editorState) {
     application.helpCtx = kMacroHelp;
     // Printing is off while the dialog is open; it comes back only where it was on, since
     // with no editor in front it would reach nobody (a newly opened editor turns it on).
@@ -39,7 +39,7 @@ void ChangeMacroFile(YalApplication& application) {
     if (std::optional<std::string> chosen = ChooseMacroFile(application)) {
         // Macro files are always read from ProgramDir; only the name is kept.
         application.state().MacroFileName = NameAndExtension(*chosen).substr(0, kMacroFileNameLength);
-        OpenEditor(application, *chosen, true);
+        OpenEditor(application, editorState, *chosen, true);
     }
     if (printing) application.EnableCommands({cmPrintText});
     application.helpCtx = 0;
@@ -47,9 +47,10 @@ void ChangeMacroFile(YalApplication& application) {
 
 }  // namespace
 
-void InstallMacros(YalApplication& application) {
+void InstallMacros(YalApplication& application, EditorState& editorState) {
     application.dispatch().Register(cmTextMacro, InsertTextMacro);
-    application.dispatch().Register(cmMacroFile, ChangeMacroFile);
+    application.dispatch().Register(cmMacroFile,
+                                    [&editorState](YalApplication& app) { ChangeMacroFile(app, editorState); });
 }
 
 }  // namespace yal::workbench

@@ -13,15 +13,15 @@ namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
 
-void LoadPresetsAtStartup(YalApplication&) {
-    SetPrinterPresetDefaults();
-    LoadPrinterPresets();
+void LoadPresetsAtStartup(PrinterPresetsState& presetsState) {
+    SetPrinterPresetDefaults(presetsState);
+    LoadPrinterPresets(presetsState);
 }
 
-void EditPrinterPort(YalApplication& application) {
+void EditPrinterPort(YalApplication& application, const PrinterPresetsState& presetsState) {
     application.helpCtx = kPrinterPortHelp;
     // The print jobs' port stands preset: after a cancel the printer port is that port.
-    application.state().SetInputBuffer(Presets.PresetPort);
+    application.state().SetInputBuffer(presetsState.Presets.PresetPort);
     application.InputDialog("Druckerport angeben (PRN/LPT1, LPT2, LPT3)");
     application.state().PrinterPort = application.state().InputBuffer;
     if (application.state().PrinterPort.empty()) application.state().PrinterPort = "PRN";
@@ -32,12 +32,18 @@ void EditPrinterPort(YalApplication& application) {
 }  // namespace
 
 void InstallPrinterOutput(YalApplication& application) {
-    application.startupHooks().loadPrinterPresets = LoadPresetsAtStartup;
+    PrinterPresetsState& presetsState = application.AddPartState<PrinterPresetsState>();
+    application.startupHooks().loadPrinterPresets = [&presetsState](YalApplication&) {
+        LoadPresetsAtStartup(presetsState);
+    };
     CommandDispatch& dispatch = application.dispatch();
-    dispatch.Register(cmPrintSelected, [](YalApplication& app) { PrintFileWithReset(app, app.state().SelectedFile); });
-    dispatch.Register(cmPrinterPresets, PrinterPresetsDialog);
-    dispatch.Register(cmLoadPrinterPresets, [](YalApplication&) { LoadPrinterPresets(); });
-    dispatch.Register(cmPrinterPort, EditPrinterPort);
+    dispatch.Register(cmPrintSelected, [&presetsState](YalApplication& app) {
+        PrintFileWithReset(app, presetsState, app.state().SelectedFile);
+    });
+    dispatch.Register(cmPrinterPresets,
+                      [&presetsState](YalApplication& app) { PrinterPresetsDialog(app, presetsState); });
+    dispatch.Register(cmLoadPrinterPresets, [&presetsState](YalApplication&) { LoadPrinterPresets(presetsState); });
+    dispatch.Register(cmPrinterPort, [&presetsState](YalApplication& app) { EditPrinterPort(app, presetsState); });
 }
 
 }  // namespace yal::workbench

@@ -29,9 +29,10 @@ bool IsPort(const std::string& destination) { return platform::PrinterNumber(des
 // A file destination is created anew when the copy starts (and by the reset before it), and
 // a port mapped to a file is added to: the text, its driver or the presets file would be
 // destroyed or spoilt.
-bool DestinationIsRefused(const std::string& destination, const std::string& fileName) {
+bool DestinationIsRefused(const PrinterPresetsState& presetsState, const std::string& destination,
+                          const std::string& fileName) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
-    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, DriverPath) ||
+    return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, presetsState.DriverPath) ||
            printers.WritesInto(destination, PresetsFilePath());
 }
 
@@ -58,21 +59,22 @@ TextRead ReadText(const std::string& fileName, std::string& text) {
     return TextRead::Read;
 }
 
-bool ConfirmPrinting(const std::string& fileName) {
-    return tui::MessageBox("\x03" + fileName + "\r\r\x03 drucken ?", tui::mfWarning | tui::mfOKCancel) == cmOK;
+bool ConfirmPrinting(tui::ViewHost& host, const std::string& fileName) {
+    return tui::MessageBox(host, "\x03" + fileName + "\r\r\x03 drucken ?", tui::mfWarning | tui::mfOKCancel) == cmOK;
 }
 
 // The copy pass: the driver, the destination created, every line through the driver.
-void CopyToDestination(const print::PrintLayout& layout, const std::string& destination, EscapeWatch& escape) {
-    auto driver = print::LoadDriver(DriverPath);
+void CopyToDestination(tui::ViewHost& host, const PrinterPresetsState& presetsState, const print::PrintLayout& layout,
+                       const std::string& destination, EscapeWatch& escape) {
+    auto driver = print::LoadDriver(presetsState.DriverPath);
     if (!driver) {
-        ShowDriverNotLoaded();
+        ShowDriverNotLoaded(host);
         return;
     }
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     auto output = printers.Open(destination);
     if (!output) {
-        ShowPrinterNotFound();
+        ShowPrinterNotFound(host);
         return;
     }
     platform::PrinterOutput& printer = **output;
@@ -83,69 +85,72 @@ void CopyToDestination(const print::PrintLayout& layout, const std::string& dest
     // The job is printed only once a print queue behind the port has taken it.
     Status finished = printers.FinishJobs();
     if (copied.end == print::CopyEnd::WriteFailed)
-        ShowPrintFailed(destination, copied.error);
+        ShowPrintFailed(host, destination, copied.error);
     else if (!closed)
-        ShowPrintFailed(destination, closed.error());
+        ShowPrintFailed(host, destination, closed.error());
     else if (!finished)
-        ShowPrintFailed(destination, finished.error());
+        ShowPrintFailed(host, destination, finished.error());
 }
 
-void LayOutAndPrint(YalApplication& application, const std::string& fileName, const std::string& text,
-                    const std::string& destination) {
+void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
+                    const std::string& text, const std::string& destination) {
     PrintJobWindow window(&application, fileName);
     EscapeWatch escape(&application);
-    print::PrintLayout layout = print::LayOutText(text, PresetPageSettings(), [&escape] { return escape.Pressed(); });
+    print::PrintLayout layout =
+        print::LayOutText(text, PresetPageSettings(presetsState), [&escape] { return escape.Pressed(); });
     if (IsPort(destination) && !PrinterReady(destination)) {
-        ShowPortNotReady(destination, PrinterNotReadyReason(destination));
+        ShowPortNotReady(application, destination, PrinterNotReadyReason(destination));
         return;
     }
-    CopyToDestination(layout, destination, escape);
+    CopyToDestination(application, presetsState, layout, destination, escape);
 }
 
 }  // namespace
 
-void PrintJob(YalApplication& application, const std::string& fileName, const std::string& destination) {
-    if (!ConfirmPrinting(fileName)) return;
-    if (DestinationIsRefused(destination, fileName)) {
-        ShowDestinationRefused(destination);
+void PrintJob(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
+              const std::string& destination) {
+    if (!ConfirmPrinting(application, fileName)) return;
+    if (DestinationIsRefused(presetsState, destination, fileName)) {
+        ShowDestinationRefused(application, destination);
         return;
     }
     try {
         std::string text;
         switch (ReadText(fileName, text)) {
-            case TextRead::NotOpened: ShowFileNotOpened(fileName); return;
+            case TextRead::NotOpened: ShowFileNotOpened(application, fileName); return;
             case TextRead::TooLarge: application.OutOfMemory(); return;
             case TextRead::Read: break;
         }
-        LayOutAndPrint(application, fileName, text, destination);
+        LayOutAndPrint(application, presetsState, fileName, text, destination);
     } catch (const std::bad_alloc&) {
         application.OutOfMemory();
     }
 }
 
-void PrintFileWithReset(YalApplication& application, const std::string& fileName) {
-    const std::string port = UpperCase(Presets.PresetPort);
-    if (PresetPageSettings().Has(print::option::ResetFirst)) {
-        if (DestinationIsRefused(port, fileName)) {
-            ShowDestinationRefused(port);
+void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& presetsState,
+                        const std::string& fileName) {
+    const std::string port = UpperCase(presetsState.Presets.PresetPort);
+    if (PresetPageSettings(presetsState).Has(print::option::ResetFirst)) {
+        if (DestinationIsRefused(presetsState, port, fileName)) {
+            ShowDestinationRefused(application, port);
             return;
         }
         if (!PrinterReady(port)) {
-            ShowPrinterNotReady(PrinterNotReadyReason(port));
+            ShowPrinterNotReady(application, PrinterNotReadyReason(port));
             return;
         }
         // The reset opens the print job that the text then joins: behind a print command
         // or a queue they are one job, and a file destination receives both.
         if (!platform::CurrentMachine().printers->Send(port, "\x1b@")) {
-            ShowPrinterNotFound();
+            ShowPrinterNotFound(application);
             return;
         }
     }
-    PrintJob(application, fileName, port);
+    PrintJob(application, presetsState, fileName, port);
     // A print the user did not go on with still sends its reset, as a job of its own.
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     if (!printers.HasOpenJobs()) return;
-    if (Status finished = printers.FinishJobs(); !finished) ShowPrintFailed(port, finished.error());
+    if (Status finished = printers.FinishJobs(); !finished) ShowPrintFailed(application, port, finished.error());
 }
 
 }  // namespace yal::workbench

@@ -6,36 +6,40 @@
 namespace yal::workbench {
 namespace {
 
-void ShowError(const std::string& text) { tui::MessageBox(text, tui::mfError | tui::mfOKButton); }
+void ShowError(tui::ViewHost& host, const std::string& text) {
+    tui::MessageBox(host, text, tui::mfError | tui::mfOKButton);
+}
 
 }  // namespace
 
-void ShowPrinterNotReady(const std::string& reason) { ShowError("\x03" "Der Drucker ist nicht bereit\r\x03" + reason); }
-
-void ShowPortNotReady(const std::string& port, const std::string& reason) {
-    ShowError("\r\x03" "Der Drucker an " + port + " ist nicht bereit !\r\x03" + reason + "\r");
+void ShowPrinterNotReady(tui::ViewHost& host, const std::string& reason) {
+    ShowError(host, "\x03" "Der Drucker ist nicht bereit\r\x03" + reason);
 }
 
-void ShowDriverNotLoaded() {
-    ShowError(Cp437("\x03Kann den Druckertreiber nicht laden !\r\x03"
-                    "Der Treiber muß sich im\r\x03Unterverzeichnis \\TREIBER befinden."));
+void ShowPortNotReady(tui::ViewHost& host, const std::string& port, const std::string& reason) {
+    ShowError(host, "\r\x03" "Der Drucker an " + port + " ist nicht bereit !\r\x03" + reason + "\r");
 }
 
-void ShowPrinterNotFound() { ShowError("\x03Kann den Drucker nicht finden\r"); }
+void ShowDriverNotLoaded(tui::ViewHost& host) {
+    ShowError(host, Cp437("\x03Kann den Druckertreiber nicht laden !\r\x03"
+                          "Der Treiber muß sich im\r\x03Unterverzeichnis \\TREIBER befinden."));
+}
 
-void ShowFileNotOpened(const std::string& fileName) {
-    ShowError(Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + fileName);
+void ShowPrinterNotFound(tui::ViewHost& host) { ShowError(host, "\x03Kann den Drucker nicht finden\r"); }
+
+void ShowFileNotOpened(tui::ViewHost& host, const std::string& fileName) {
+    ShowError(host, Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + fileName);
 }
 
 // Printing into the text itself, its driver or the presets file would destroy it before
 // or while it is read.
-void ShowDestinationRefused(const std::string& destination) {
-    ShowError(Cp437("\x03In diese Datei wird nicht gedruckt:\r\x03") + destination +
-              Cp437("\r\x03Sie ist der Text, der Treiber oder YAL_PRN.CFG."));
+void ShowDestinationRefused(tui::ViewHost& host, const std::string& destination) {
+    ShowError(host, Cp437("\x03In diese Datei wird nicht gedruckt:\r\x03") + destination +
+                    Cp437("\r\x03Sie ist der Text, der Treiber oder YAL_PRN.CFG."));
 }
 
-void ShowPrintFailed(const std::string& destination, const Error& error) {
-    ShowError(Cp437("\x03" "Druckfehler an ") + destination + " !\r\r\x03" + error.message);
+void ShowPrintFailed(tui::ViewHost& host, const std::string& destination, const Error& error) {
+    ShowError(host, Cp437("\x03" "Druckfehler an ") + destination + " !\r\r\x03" + error.message);
 }
 
 }  // namespace yal::workbench

@@ -62,17 +62,17 @@ tui::CheckBoxes* AddOptions(tui::Dialog& dialog, std::uint16_t options) {
     return boxes;
 }
 
-std::unique_ptr<tui::Dialog> MakePresetsDialog(PresetControls& controls) {
+std::unique_ptr<tui::Dialog> MakePresetsDialog(const print::PrinterPresets& presets, PresetControls& controls) {
     auto dialog = std::make_unique<tui::Dialog>(tui::Rect(0, 0, 69, 17), "Drucker-Voreinstellung");
     dialog->options |= tui::ofCentered;
     dialog->helpCtx = kPresetsHelp;
-    controls.linesPerPage = AddNumber(*dialog, 2, "Text~Z~eilen pro Seite ...:", Presets.LinesPerPage);
-    controls.topMargin = AddNumber(*dialog, 4, "Oberer ~R~and 0-40 Zeilen :", Presets.TopMargin);
-    controls.leftMargin = AddNumber(*dialog, 6, "~L~inker Rand 0-80 Spalten:", Presets.LeftMargin);
-    controls.pageInches = AddNumber(*dialog, 8, "Seitenlänge ~1~-22 Zoll ..:", Presets.PageInches);
-    controls.driverName = AddName(*dialog, 2, "~T~reibername", Presets.DriverName);
-    controls.port = AddName(*dialog, 18, "Dr~u~ckerPort", Presets.PresetPort);
-    controls.options = AddOptions(*dialog, Presets.Options);
+    controls.linesPerPage = AddNumber(*dialog, 2, "Text~Z~eilen pro Seite ...:", presets.LinesPerPage);
+    controls.topMargin = AddNumber(*dialog, 4, "Oberer ~R~and 0-40 Zeilen :", presets.TopMargin);
+    controls.leftMargin = AddNumber(*dialog, 6, "~L~inker Rand 0-80 Spalten:", presets.LeftMargin);
+    controls.pageInches = AddNumber(*dialog, 8, "Seitenlänge ~1~-22 Zoll ..:", presets.PageInches);
+    controls.driverName = AddName(*dialog, 2, "~T~reibername", presets.DriverName);
+    controls.port = AddName(*dialog, 18, "Dr~u~ckerPort", presets.PresetPort);
+    controls.options = AddOptions(*dialog, presets.Options);
     dialog->Insert(std::make_unique<tui::StaticText>(
         tui::Rect(3, 12, 35, 16),
         Cp437("Treiber = Übersetzungstabelle\rPort = PRN, LPT1, LPT2, LPT3\roder Dateiname für 'drucken'\r"
@@ -83,8 +83,8 @@ std::unique_ptr<tui::Dialog> MakePresetsDialog(PresetControls& controls) {
     return dialog;
 }
 
-print::PrinterPresets TypedPresets(const PresetControls& controls) {
-    auto options = static_cast<std::uint16_t>((Presets.Options & ~kOptionBoxes) | (controls.options->value & kOptionBoxes));
+print::PrinterPresets TypedPresets(const print::PrinterPresets& presets, const PresetControls& controls) {
+    auto options = static_cast<std::uint16_t>((presets.Options & ~kOptionBoxes) | (controls.options->value & kOptionBoxes));
     return print::CutToFieldLengths({controls.linesPerPage->text(), controls.topMargin->text(),
                                      controls.leftMargin->text(), controls.pageInches->text(),
                                      controls.driverName->text(), controls.port->text(), options});
@@ -92,17 +92,19 @@ print::PrinterPresets TypedPresets(const PresetControls& controls) {
 
 }  // namespace
 
-void PrinterPresetsDialog(YalApplication& application) {
+void PrinterPresetsDialog(YalApplication& application, PrinterPresetsState& presetsState) {
     application.helpCtx = kPresetsHelp;
+    print::PrinterPresets& presets = presetsState.Presets;
     PresetControls controls;
-    auto dialog = MakePresetsDialog(controls);
+    auto dialog = MakePresetsDialog(presets, controls);
     if (application.ExecuteDialog(*dialog) == cmOK) {
-        Presets = TypedPresets(controls);
-        if ((Presets.Options & print::option::SavePresets) && !SavePrinterPresets()) ShowAccessDenied();
-        Presets.PresetPort = UpperCase(Presets.PresetPort);
-        application.state().PrinterPort = Presets.PresetPort;
+        presets = TypedPresets(presets, controls);
+        if ((presets.Options & print::option::SavePresets) && !SavePrinterPresets(presetsState))
+            ShowAccessDenied(application);
+        presets.PresetPort = UpperCase(presets.PresetPort);
+        application.state().PrinterPort = presets.PresetPort;
     }
-    AdoptPrinterPresets(Presets);
+    AdoptPrinterPresets(presetsState, presets);
     application.helpCtx = 0;
 }
 

@@ -18,37 +18,36 @@ bool NameIsTaken(const std::string& dosName) {
 
 }  // namespace
 
-print::PrinterPresets Presets;
-std::string DriverPath;
-
 std::string PresetsFilePath() { return ProgramDir + std::string(print::kPresetsFileName); }
 
-print::PageSettings PresetPageSettings() { return print::PageSettingsOf(Presets); }
-
-void SetPrinterPresetDefaults() { AdoptPrinterPresets(print::PrinterPresets{}); }
-
-void AdoptPrinterPresets(print::PrinterPresets presets) {
-    Presets = print::CutToFieldLengths(std::move(presets));
-    print::ApplyRangeRules(Presets);
-    DriverPath = ProgramDir + "TREIBER\\" + Presets.DriverName;
+print::PageSettings PresetPageSettings(const PrinterPresetsState& state) {
+    return print::PageSettingsOf(state.Presets);
 }
 
-void LoadPrinterPresets() {
+void SetPrinterPresetDefaults(PrinterPresetsState& state) { AdoptPrinterPresets(state, print::PrinterPresets{}); }
+
+void AdoptPrinterPresets(PrinterPresetsState& state, print::PrinterPresets presets) {
+    state.Presets = print::CutToFieldLengths(std::move(presets));
+    print::ApplyRangeRules(state.Presets);
+    state.DriverPath = ProgramDir + "TREIBER\\" + state.Presets.DriverName;
+}
+
+void LoadPrinterPresets(PrinterPresetsState& state) {
     std::string path = PresetsFilePath();
     // A missing file is made from the presets in memory; where it cannot be, the workbench
     // runs on them without a word, as it does without its configuration file.
     if (!NameIsTaken(path)) {
-        (void)SavePrinterPresets();
+        (void)SavePrinterPresets(state);
         return;
     }
     if (!platform::IsExistingFile(path)) return;
     auto bytes = platform::ReadFileBytes(path);
     if (!bytes) return;
-    if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(*presets);
+    if (auto presets = print::ParsePrinterPresets(*bytes)) AdoptPrinterPresets(state, *presets);
 }
 
-Status SavePrinterPresets() {
-    return platform::ReplaceFileSafely(PresetsFilePath(), print::FormatPrinterPresets(Presets));
+Status SavePrinterPresets(const PrinterPresetsState& state) {
+    return platform::ReplaceFileSafely(PresetsFilePath(), print::FormatPrinterPresets(state.Presets));
 }
 
 }  // namespace yal::workbench

@@ -5,30 +5,34 @@
 #include "platform/result.hpp"
 #include "print/page_layout.hpp"
 #include "print/printer_presets.hpp"
+#include "workbench/shell/part_state.hpp"
 
 namespace yal::workbench {
 
-// The printer presets of the run, as the dialog edits them and YAL_PRN.CFG stores them;
-// after every load and dialog they have been through the range rules.
-extern print::PrinterPresets Presets;
-// Where the print jobs find their driver: ProgramDir + "TREIBER\" + the driver's name.
-extern std::string DriverPath;
+// What the printer output keeps for the run, handed to its commands and dialog.
+struct PrinterPresetsState : PartState {
+    // The printer presets, as the dialog edits them and YAL_PRN.CFG stores them; after
+    // every load and dialog they have been through the range rules.
+    print::PrinterPresets Presets;
+    // Where the print jobs find their driver: ProgramDir + "TREIBER\" + the driver's name.
+    std::string DriverPath;
+};
 
 // ProgramDir + "YAL_PRN.CFG".
 std::string PresetsFilePath();
 // The page layout the print jobs use.
-print::PageSettings PresetPageSettings();
+print::PageSettings PresetPageSettings(const PrinterPresetsState& state);
 
 // The defaults: 66 lines, no margins, 12 inches, DUMMY.DRV on LPT1, form feeds, saving.
-void SetPrinterPresetDefaults();
+void SetPrinterPresetDefaults(PrinterPresetsState& state);
 // Takes a record: the range rules, then the driver's path.
-void AdoptPrinterPresets(print::PrinterPresets presets);
+void AdoptPrinterPresets(PrinterPresetsState& state, print::PrinterPresets presets);
 // Reads YAL_PRN.CFG. A file that does not exist is written from the presets in memory; a
 // file that is short, holds no number in its options line or cannot be read leaves them
 // as they are and is never written over.
-void LoadPrinterPresets();
+void LoadPrinterPresets(PrinterPresetsState& state);
 // Writes the presets in memory to YAL_PRN.CFG, replacing the old file only once the new
 // one is complete; a failure leaves the old file and is for the caller to report.
-Status SavePrinterPresets();
+Status SavePrinterPresets(const PrinterPresetsState& state);
 
 }  // namespace yal::workbench

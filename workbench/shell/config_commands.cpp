@@ -31,7 +31,8 @@ void SetDefaults(YalApplication& application) {
 }
 
 void SaveConfig(YalApplication& application) {
-    if (Status saved = SaveConfiguration(CurrentConfiguration(application.state())); !saved) ShowAccessDenied(saved.error());
+    if (Status saved = SaveConfiguration(CurrentConfiguration(application.state())); !saved)
+        ShowAccessDenied(application, saved.error());
 }
 
 void EditFileMask(YalApplication& application) {

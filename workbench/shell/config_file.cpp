@@ -72,9 +72,8 @@ Result<Configuration> LoadConfiguration(const std::string& startProgramDir) {
         if (platform::ReplaceFileSafely(path, FormatConfiguration(defaults))) return defaults;
         return BareConfiguration(startProgramDir);
     }
-    auto bytes = platform::ReadFileBytes(path);
-    if (!bytes) return bytes.error();
-    return ParseConfiguration(*bytes, startProgramDir);
+    YAL_TRY_ASSIGN(auto bytes, platform::ReadFileBytes(path));
+    return ParseConfiguration(bytes, startProgramDir);
 }
 
 Status SaveConfiguration(const Configuration& configuration) {

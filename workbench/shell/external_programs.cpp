@@ -28,8 +28,8 @@ StepAsideOptions ChildOptions(const WorkbenchState& state) { return {state.Clear
 // would cover: they stay on the screen until Enter.
 StepAsideOptions ProgramOptions(const WorkbenchState& state) { return {state.ClearScreenOnRun, state.ReturnPrompt, true}; }
 
-void ShowProgramError(std::string_view programName, std::string_view reason) {
-    tui::MessageBox("\x03" + std::string(programName) + "\r\r\x03" + std::string(reason),
+void ShowProgramError(tui::ViewHost& host, std::string_view programName, std::string_view reason) {
+    tui::MessageBox(host, "\x03" + std::string(programName) + "\r\r\x03" + std::string(reason),
                     tui::mfError | tui::mfOKButton);
 }
 
@@ -40,7 +40,7 @@ ProgramRun RunProgram(YalApplication& application, std::string_view programName,
     std::string name(programName);
     auto call = ProgramCall(name, parameterLine);
     if (!call) {
-        ShowProgramError(name, "Falsche Eingabe oder Datei nicht gefunden !");
+        ShowProgramError(application, name, "Falsche Eingabe oder Datei nicht gefunden !");
         return {};
     }
     if (!workingDirectory.empty()) call->workingDirectory = platform::HostPath(workingDirectory);
@@ -51,16 +51,16 @@ ProgramRun RunProgram(YalApplication& application, std::string_view programName,
         outcome = RunAside(application, *call, ProgramOptions(application.state()));
     }
     if (!outcome) {
-        ShowProgramError(name, outcome.error().message);
+        ShowProgramError(application, name, outcome.error().message);
         return {};
     }
     return {true, *outcome};
 }
 
-void ShowProgramFailure(std::string_view programName, int exitCode, std::string_view meaning) {
+void ShowProgramFailure(tui::ViewHost& host, std::string_view programName, int exitCode, std::string_view meaning) {
     std::string text = "endete mit dem Fehlercode " + std::to_string(exitCode) + " !";
     if (!meaning.empty()) text += "\r\x03" + std::string(meaning);
-    ShowProgramError(programName, text);
+    ShowProgramError(host, programName, text);
 }
 
 void DosShell(YalApplication& application) {

@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace yal::tui {
+class ViewHost;
+}
+
 namespace yal::workbench {
 
 class YalApplication;
@@ -28,7 +32,8 @@ ProgramRun RunProgram(YalApplication& application, std::string_view programName,
                       std::string_view workingDirectory = {});
 // The box for a program that ended with an exit code other than 0: its name, the code and,
 // where the caller knows the program's codes, what this one means.
-void ShowProgramFailure(std::string_view programName, int exitCode, std::string_view meaning = {});
+void ShowProgramFailure(tui::ViewHost& host, std::string_view programName, int exitCode,
+                        std::string_view meaning = {});
 
 // The interactive command processor, on a cleared screen.
 void DosShell(YalApplication& application);

@@ -23,11 +23,13 @@ using tui::mfWarning;
 using tui::mfYesButton;
 using tui::mfYesNoCancel;
 
+// Each box runs in the program given (host).
+
 // An information box with an OK button showing one text centred on its line (CP437).
-void ShowNotice(std::string_view text);
+void ShowNotice(tui::ViewHost& host, std::string_view text);
 // The notice of a save the user asked for that could not be made; with the error, also its
 // reason where it names one (the link or name that was refused).
-void ShowAccessDenied();
-void ShowAccessDenied(const Error& why);
+void ShowAccessDenied(tui::ViewHost& host);
+void ShowAccessDenied(tui::ViewHost& host, const Error& why);
 
 }  // namespace yal::workbench

@@ -29,10 +29,10 @@ std::string NoticeText(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void ShowNewVersionsNotice() {
+void ShowNewVersionsNotice(tui::ViewHost& host) {
     std::vector<std::string> names = platform::TakeNewVersionsBeside();
     if (names.empty()) return;
-    MessageBox(NoticeText(names), mfInformation | mfOKButton);
+    MessageBox(host, NoticeText(names), mfInformation | mfOKButton);
 }
 
 }  // namespace yal::workbench

@@ -41,8 +41,9 @@ void OpenStartingFiles(YalApplication& application, const std::vector<std::strin
 }
 
 // The printer type decides how fonts are edited and converted, so it is asked for first.
-void ShowPrinterTypeNote() {
-    MessageBox(Cp437("\x03" "Bitte stellen Sie vor dem Editieren oder\r"
+void ShowPrinterTypeNote(YalApplication& application) {
+    MessageBox(application,
+               Cp437("\x03" "Bitte stellen Sie vor dem Editieren oder\r"
                      "\x03Konvertieren von Fonts im Menü MATRIXEL\r"
                      "\x03" "den richtigen Druckertyp - 9 oder 24 Nadeln - ein."),
                mfInformation | mfOKButton);
@@ -52,7 +53,7 @@ void ShowStartupNotices(YalApplication& application, const std::string& titleSwi
     if (titleSwitch == TitleOff) return;
     auto& desktopCount = application.startupHooks().desktopCount;
     if (!desktopCount || desktopCount() == 0) ShowAboutBox(application);
-    ShowPrinterTypeNote();
+    ShowPrinterTypeNote(application);
 }
 
 void SetDefaults(YalApplication& application) {
@@ -75,7 +76,7 @@ void StartWorkbench(YalApplication& application, const std::vector<std::string>&
     RunStep(application.startupHooks().openClipboard, application);
     OpenStartingFiles(application, arguments);
     RunStep(application.startupHooks().offerRecoveryFiles, application);
-    ShowNewVersionsNotice();
+    ShowNewVersionsNotice(application);
     ShowStartupNotices(application, titleSwitch);
     SetDefaults(application);
     application.Cascade();

@@ -81,7 +81,8 @@ void TextViewer(YalApplication& application, std::string_view fileName, bool ask
     Result<std::string> bytes = platform::IsExistingFile(name) ? platform::ReadFileBytes(name)
                                                                  : Result<std::string>(platform::DosError(platform::kFileNotFound));
     if (!bytes) {
-        tui::MessageBox(Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + name, tui::mfError | tui::mfOKButton);
+        tui::MessageBox(application, Cp437("\x03Kann die Datei nicht öffnen\r\r\x03") + name,
+                        tui::mfError | tui::mfOKButton);
         return;
     }
     if (application.desktop() == nullptr) return;

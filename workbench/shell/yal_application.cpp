@@ -39,7 +39,9 @@ YalApplication::YalApplication(platform::Terminal& terminal, platform::Clock& cl
     : LineModeTerminalHolder(terminal), tui::Application(lineModeTerminal), clockSource_(clock) {
     SetShadowForSmallFont(lineModeTerminal.SmallFont());
     // Until a part of the workbench brings its action, its menu items and keys say so.
-    dispatch_.SetFallback([](YalApplication&) { ShowNotice(Cp437("Diese Funktion ist noch nicht verfügbar.")); });
+    dispatch_.SetFallback([](YalApplication& application) {
+        ShowNotice(application, Cp437("Diese Funktion ist noch nicht verfügbar."));
+    });
     InstallShellCommands(*this);
     InstallHelpViewer(*this);
     InstallConfigurationCommands(*this);
@@ -97,7 +99,7 @@ void YalApplication::ShowHelpTopic(std::uint16_t context) {
         state_.HelpActive = false;
         if (shown) return;
     }
-    MessageBox(Cp437("\x03Hilfe-Datei nicht gefunden.\r\x03" "Bitte prüfen Sie die Installation"),
+    MessageBox(*this, Cp437("\x03Hilfe-Datei nicht gefunden.\r\x03" "Bitte prüfen Sie die Installation"),
                mfError | mfOKButton);
 }
 
@@ -129,7 +131,8 @@ void YalApplication::EnableWindowArranging() {
 }
 
 void YalApplication::OutOfMemory() {
-    MessageBox(Cp437("\x03" "Der reservierte Speicherbereich reicht nicht aus.\r\r\x03"
+    MessageBox(*this,
+               Cp437("\x03" "Der reservierte Speicherbereich reicht nicht aus.\r\r\x03"
                      "Evtl. benötigt die aufgerufene Option zuviel Speicher."),
                mfInformation | mfOKButton);
 }

@@ -12,6 +12,7 @@
 #include "workbench/shell/command_dispatch.hpp"
 #include "workbench/shell/line_mode_terminal.hpp"
 #include "workbench/shell/part_hooks.hpp"
+#include "workbench/shell/part_state.hpp"
 #include "workbench/shell/startup_hooks.hpp"
 #include "workbench/shell/workbench_state.hpp"
 
@@ -27,7 +28,7 @@ struct LineModeTerminalHolder {
 
 // The workbench's one application object: menu bar, status line and clock, the event fetch
 // that feeds the synthetic events first, and the command dispatch.
-class YalApplication : private LineModeTerminalHolder, public tui::Application {
+class YalApplication : private LineModeTerminalHolder, private PartStateHolder, public tui::Application {
 public:
     YalApplication(platform::Terminal& terminal, platform::Clock& clock);
     ~YalApplication() override;
@@ -54,6 +55,17 @@ public:
     WorkbenchState& state() { return state_; }
     const WorkbenchState& state() const { return state_; }
     LineModeTerminal& lineMode() { return lineModeTerminal; }
+    // A part's state for the run, made fresh and owned by the application.
+    template <class State>
+    State& AddPartState() {
+        auto state = std::make_unique<State>();
+        State& added = *state;
+        states.push_back(std::move(state));
+        return added;
+    }
+    // Every part's state, in the order the parts were installed, for the tests that look
+    // into one.
+    const std::vector<std::unique_ptr<PartState>>& partStates() const { return states; }
     // Inserts the clock at the right end of the top row (start-up).
     void InsertClock();
     // Hands a command to the event loop to run next, before any input.

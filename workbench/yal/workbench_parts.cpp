@@ -13,14 +13,15 @@
 namespace yal::workbench {
 
 void InstallWorkbenchParts(YalApplication& application) {
-    InstallEditorWindows(application);
+    // Every part that opens editor windows numbers them in the one table of the editor's.
+    EditorState& editorState = InstallEditorWindows(application);
     InstallPrinterOutput(application);
-    InstallLabelWorkshop(application);
-    InstallFontWorkshop(application);
-    InstallFileDialogCommands(application);
-    InstallFileManager(application);
-    InstallDiskEditMode(application);
-    InstallMacros(application);
+    InstallLabelWorkshop(application, editorState);
+    InstallFontWorkshop(application, editorState);
+    InstallFileDialogCommands(application, editorState);
+    InstallFileManager(application, editorState);
+    InstallDiskEditMode(application, editorState);
+    InstallMacros(application, editorState);
     InstallTools(application);
 }
 

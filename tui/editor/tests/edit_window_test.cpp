@@ -293,7 +293,7 @@ TEST_F(EditWindowTest, TheDefaultDialogsFindAndReportNothingFound) {
 
     std::string shown;
     SetEditorDialog([&](EditorDialogCode code, EditorDialogData& data) {
-        std::uint16_t result = DefaultEditorDialog(code, data);
+        std::uint16_t result = DefaultEditorDialog(app, code, data);
         if (code == Code::SearchFailed)
             for (int row = 0; row < 25; ++row) shown += std::string(terminal.picture().RowText(row)) + "\n";
         return result;

@@ -6,8 +6,8 @@
 namespace yal::workbench::testing {
 
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
-    InstallDiskEditMode(application);
+    EditorState& editorState = InstallEditorWindows(application);
+    InstallDiskEditMode(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

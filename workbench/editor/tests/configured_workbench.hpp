@@ -51,6 +51,8 @@ protected:
             if (auto* window = dynamic_cast<WorkbenchEditWindow*>(view)) windows.push_back(window);
         return windows;
     }
+    // The editor windows' state, the one their commands were handed.
+    EditorState& EditorWindowsState() const { return PartStateOf<EditorState>(); }
     WorkbenchEditWindow* Focused() const {
         return dynamic_cast<WorkbenchEditWindow*>(app->desktop()->current());
     }

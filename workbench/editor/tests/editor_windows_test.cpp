@@ -34,11 +34,11 @@ protected:
 TEST_F(EditorWindows, OpeningNumbersAndTitles) {
     WriteFile("A.TXT", "Zeile eins\r\nZeile zwei\r\n");
     StartConfigured({"A.TXT", "neu.txt", "A.TXT"});
-    ASSERT_NE(ClipboardWindow, nullptr);
-    EXPECT_FALSE(ClipboardWindow->GetState(tui::sfVisible));
-    EXPECT_EQ(Title(ClipboardWindow), "Zwischenablage");
-    EXPECT_EQ(ClipboardWindow->number, 1);
-    EXPECT_FALSE(ClipboardWindow->editor().keepsUndo);
+    ASSERT_NE(EditorWindowsState().ClipboardWindow, nullptr);
+    EXPECT_FALSE(EditorWindowsState().ClipboardWindow->GetState(tui::sfVisible));
+    EXPECT_EQ(Title(EditorWindowsState().ClipboardWindow), "Zwischenablage");
+    EXPECT_EQ(EditorWindowsState().ClipboardWindow->number, 1);
+    EXPECT_FALSE(EditorWindowsState().ClipboardWindow->editor().keepsUndo);
     // The same file twice gives two windows; a missing file an empty one under its name.
     std::vector<WorkbenchEditWindow*> windows = Windows();
     ASSERT_EQ(windows.size(), 4u);
@@ -57,8 +57,8 @@ TEST_F(EditorWindows, OpeningNumbersAndTitles) {
         EXPECT_EQ(untitled->number, 6);
         EXPECT_EQ(Title(untitled), "Namenlos.000");
         EXPECT_NE(Row(1).find("Namenlos.000"), std::string::npos);
-        EXPECT_EQ(EditorDesktop.DesktopCount, 6);
-        EXPECT_EQ(EditorDesktop.Entries(),
+        EXPECT_EQ(EditorWindowsState().EditorDesktop.DesktopCount, 6);
+        EXPECT_EQ(EditorWindowsState().EditorDesktop.Entries(),
                   (std::vector<std::string>{"", "A.TXT", "neu.txt", "A.TXT", "", ""}));
     });
     Run();
@@ -91,7 +91,7 @@ TEST_F(EditorWindows, HostPathsOnTheCommandLineOpenTheirFiles) {
 TEST_F(EditorWindows, AFileTooLargeOpensNoWindowButKeepsItsEntry) {
     WriteFile("GROSS.TXT", std::string(65521, 'x'));
     StartConfigured();
-    terminal.Then([this] { OpenEditor(*app, "GROSS.TXT", true); });
+    terminal.Then([this] { OpenEditor(*app, EditorWindowsState(), "GROSS.TXT", true); });
     terminal.Then([this] {
         EXPECT_NE(FindText("Der  H A U P T S P E I C H E R  ist  V O L L !").y, -1);
         EXPECT_NE(FindText("Oder die Datei ist zum Editieren zu groß ( > 64 KB ).").y, -1);
@@ -99,8 +99,8 @@ TEST_F(EditorWindows, AFileTooLargeOpensNoWindowButKeepsItsEntry) {
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_EQ(Windows().size(), 1u);
-        EXPECT_EQ(EditorDesktop.DesktopCount, 2);
-        EXPECT_EQ(EditorDesktop.DesktopList[2], "GROSS.TXT");
+        EXPECT_EQ(EditorWindowsState().EditorDesktop.DesktopCount, 2);
+        EXPECT_EQ(EditorWindowsState().EditorDesktop.DesktopList[2], "GROSS.TXT");
     });
     Run();
 }
@@ -165,7 +165,7 @@ TEST_F(EditorWindows, SaveAsAsksForTheNameAndRetitles) {
         EXPECT_EQ(ReadFile("ANDERS.TXT"), "Text");
         EXPECT_EQ(Title(Focused()), FullName("ANDERS.TXT"));
         // The entry keeps the name the window was opened with.
-        EXPECT_EQ(EditorDesktop.DesktopList[2], "");
+        EXPECT_EQ(EditorWindowsState().EditorDesktop.DesktopList[2], "");
     });
     Run();
 }
@@ -206,7 +206,7 @@ TEST_F(EditorWindows, OnlyRegularFilesAreOpenedAndSaved) {
     std::filesystem::create_directory(HostFile("ORDNER"));
     StartConfigured({"A.TXT"});
     for (const char* name : {"ROHR", "ORDNER"}) {
-        terminal.Then([this, name] { OpenEditor(*app, name, true); });
+        terminal.Then([this, name] { OpenEditor(*app, EditorWindowsState(), name, true); });
         terminal.Idle();
         terminal.Then([this, name] {
             tui::Point text = FindText("ist keine gewöhnliche Datei und bleibt unberührt.");
@@ -276,31 +276,32 @@ TEST_F(EditorWindows, TheClipboardWindowIsOnlyHidden) {
     terminal.Key(key::CtrlIns);
     terminal.Key(kAltZ);
     terminal.Then([this] {
-        EXPECT_TRUE(ClipboardWindow->GetState(tui::sfVisible));
-        EXPECT_EQ(Focused(), ClipboardWindow);
+        EXPECT_TRUE(EditorWindowsState().ClipboardWindow->GetState(tui::sfVisible));
+        EXPECT_EQ(Focused(), EditorWindowsState().ClipboardWindow);
         EXPECT_NE(Row(1).find("Zwischenablage"), std::string::npos);
     });
     terminal.Key(kAltF3);
     terminal.Then([this] {
-        EXPECT_FALSE(ClipboardWindow->GetState(tui::sfVisible));
+        EXPECT_FALSE(EditorWindowsState().ClipboardWindow->GetState(tui::sfVisible));
         EXPECT_EQ(Windows().size(), 2u);
     });
     terminal.Key(kAltZ);
-    terminal.Then([this] { EXPECT_EQ(ClipboardWindow->editor().Text(), "Block"); });
+    terminal.Then([this] { EXPECT_EQ(EditorWindowsState().ClipboardWindow->editor().Text(), "Block"); });
     Run();
 }
 
 TEST_F(EditorWindows, TheHundredthWindowGetsNoDesktopEntry) {
     StartConfigured();
     terminal.Then([this] {
-        for (int number = 2; number <= 98; ++number) ASSERT_NE(OpenEditor(*app, "", false), nullptr);
-        OpenEditor(*app, "N99.TXT", true);
-        WorkbenchEditWindow* hundredth = OpenEditor(*app, "N100.TXT", true);
-        OpenEditor(*app, "N101.TXT", true);
+        for (int number = 2; number <= 98; ++number)
+            ASSERT_NE(OpenEditor(*app, EditorWindowsState(), "", false), nullptr);
+        OpenEditor(*app, EditorWindowsState(), "N99.TXT", true);
+        WorkbenchEditWindow* hundredth = OpenEditor(*app, EditorWindowsState(), "N100.TXT", true);
+        OpenEditor(*app, EditorWindowsState(), "N101.TXT", true);
         ASSERT_NE(hundredth, nullptr);
         EXPECT_EQ(hundredth->number, 100);
         EXPECT_EQ(Focused()->number, 101);
-        EXPECT_EQ(EditorDesktop.DesktopCount, 99);
+        EXPECT_EQ(EditorWindowsState().EditorDesktop.DesktopCount, 99);
     });
     Command(cmSaveDesktop);
     terminal.Then([this] {
@@ -498,7 +499,7 @@ TEST_F(EditorCommands, TheEditorsMessagesInGerman) {
     std::vector<std::uint16_t> answers;
     for (const Case& c : cases) {
         // The check after the box's opening runs inside its modal loop.
-        terminal.Then([&answers, c] { answers.push_back(tui::EditorDialog(c.code, "C:\\X.TXT")); });
+        terminal.Then([this, &answers, c] { answers.push_back(tui::EditorDialog(app.get(), c.code, "C:\\X.TXT")); });
         terminal.Then([this, c] {
             SCOPED_TRACE(c.first);
             EXPECT_NE(Row(8).find(c.title), std::string::npos) << Row(8);

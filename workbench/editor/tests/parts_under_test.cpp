@@ -6,8 +6,8 @@
 namespace yal::workbench::testing {
 
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
-    InstallFileDialogCommands(application);
+    EditorState& editorState = InstallEditorWindows(application);
+    InstallFileDialogCommands(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

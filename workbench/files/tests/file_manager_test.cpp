@@ -453,7 +453,7 @@ TEST_F(FileManagerTest, TheDeleteAsksOnceOrForAProtectedFileTwice) {
     };
     StartConfigured();
     for (const Case& c : cases) {
-        terminal.Then([this, name = std::string(c.name)] { DeleteSelectedFile(Dir() + name); });
+        terminal.Then([this, name = std::string(c.name)] { DeleteSelectedFile(*app, Dir() + name); });
         terminal.Then([this] { EXPECT_TRUE(Shown("wirklich löschen ?")); });
         terminal.Key(c.answers[0]);
         if (c.answers.size() > 1) {
@@ -470,7 +470,7 @@ TEST_F(FileManagerTest, TheDeleteAsksOnceOrForAProtectedFileTwice) {
         EXPECT_EQ(ReadFile("ZIEL.TXT"), "z") << "the link's target stays";
         EXPECT_EQ(ModeOf("ZIEL.TXT"), 0440u);
     });
-    terminal.Then([this] { DeleteSelectedFile(Dir() + "FEHLT.TXT"); });
+    terminal.Then([this] { DeleteSelectedFile(*app, Dir() + "FEHLT.TXT"); });
     terminal.Key(key::Enter);
     terminal.Then([this] { EXPECT_TRUE(Shown("ist nicht vorhanden.")); });
     Run();
@@ -485,7 +485,7 @@ TEST_F(FileManagerTest, ARefusedDeleteRestoresTheProtection) {
     if (yal::testing::RunShell("chattr +i '" + HostFile("FEST").string() + "' 2>/dev/null") != 0)
         GTEST_SKIP() << "the file system takes no immutable flag";
     StartConfigured();
-    terminal.Then([this] { DeleteSelectedFile(Dir() + "FEST\\NUR.TXT"); });
+    terminal.Then([this] { DeleteSelectedFile(*app, Dir() + "FEST\\NUR.TXT"); });
     terminal.Keys({key::Enter, key::Enter});
     terminal.Then([this] {
         EXPECT_TRUE(Shown("kann nicht gelöscht werden"));

@@ -8,10 +8,10 @@
 namespace yal::workbench::testing {
 
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
+    EditorState& editorState = InstallEditorWindows(application);
     InstallPrinterOutput(application);
-    InstallFileDialogCommands(application);
-    InstallFileManager(application);
+    InstallFileDialogCommands(application, editorState);
+    InstallFileManager(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

@@ -45,8 +45,8 @@ TEST_F(FontWorkshop, TheCharacterDialogAndItsPinsFollowedByTheMenu) {
     terminal.Then([this] {
         EXPECT_TRUE(Shown("Ungültiger Druckertyp"));
         EXPECT_TRUE(app->state().Pins24);
-        EXPECT_EQ(FontChar.CharCode, "#65");
-        EXPECT_EQ(FontChar.PinText, "12");
+        EXPECT_EQ(PartStateOf<FontCharState>().FontChar.CharCode, "#65");
+        EXPECT_EQ(PartStateOf<FontCharState>().FontChar.PinText, "12");
     });
     terminal.Key(key::Enter);
     // Nine pins from the dialog: the flag and the menu's right-hand text follow.
@@ -76,7 +76,7 @@ TEST_F(FontWorkshop, ANewMaskOpensInAWindowWithTheStyleInCapitals) {
     terminal.Then([this] {
         EXPECT_TRUE(fs::exists(HostFile("FNTP#65.FNT")));
         EXPECT_TRUE(fs::exists(HostFile("FNTP$41.FNT")));
-        EXPECT_EQ(FontChar.CharCode, "$41");
+        EXPECT_EQ(PartStateOf<FontCharState>().FontChar.CharCode, "$41");
     });
     Run();
 }

@@ -8,10 +8,10 @@
 namespace yal::workbench::testing {
 
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
+    EditorState& editorState = InstallEditorWindows(application);
     InstallPrinterOutput(application);
-    InstallFontWorkshop(application);
-    InstallMacros(application);
+    InstallFontWorkshop(application, editorState);
+    InstallMacros(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "workbench/editor/editor_state.hpp"
+#include "workbench/editor/desktop_table.hpp"
 #include "workbench/label/label_presets.hpp"
 #include "workbench/label/label_print_runs.hpp"
 #include "workbench/label/part_number_lookup.hpp"
@@ -9,8 +9,9 @@ namespace yal::workbench {
 namespace {
 
 TEST(LabelPresets, EveryPresetFillsItsOwnHeaderAndTheDefaultsFitTheirLengths) {
-    SetLabelDefaults();
-    std::array<std::string, label::kHeaderCount> headers = LabelFileHeaders(LabelPresets);
+    LabelPresetValues presets;
+    SetLabelDefaults(presets);
+    std::array<std::string, label::kHeaderCount> headers = LabelFileHeaders(presets);
     for (std::size_t i = 0; i < kLabelPresetCount; ++i) {
         const LabelPresetField& field = kLabelPresetFields[i];
         EXPECT_LE(field.defaultValue.size(), static_cast<std::size_t>(field.maxLength)) << i;
@@ -43,13 +44,12 @@ TEST(LabelParameterLine, TheSwitchIsAppendedWholeAndTheLabelFileIsTheFirstArgume
 }
 
 TEST(DefaultLabelParameter, TheNewestDesktopEntryQuotedWhenItHoldsABlank) {
-    EditorDesktop = DesktopTable{};
-    EXPECT_EQ(DefaultLabelParameter(), "");
-    EditorDesktop.EnterWindow("C:\\LABELS\\A.LAB");
-    EXPECT_EQ(DefaultLabelParameter(), "C:\\LABELS\\A.LAB");
-    EditorDesktop.EnterWindow("C:\\MEINE LABEL\\B.LAB");
-    EXPECT_EQ(DefaultLabelParameter(), "\"C:\\MEINE LABEL\\B.LAB\"");
-    EditorDesktop = DesktopTable{};
+    DesktopTable editorDesktop;
+    EXPECT_EQ(DefaultLabelParameter(editorDesktop), "");
+    editorDesktop.EnterWindow("C:\\LABELS\\A.LAB");
+    EXPECT_EQ(DefaultLabelParameter(editorDesktop), "C:\\LABELS\\A.LAB");
+    editorDesktop.EnterWindow("C:\\MEINE LABEL\\B.LAB");
+    EXPECT_EQ(DefaultLabelParameter(editorDesktop), "\"C:\\MEINE LABEL\\B.LAB\"");
 }
 
 TEST(FindLabelForPartNumber, ExactLinesAnywhereTheFirstMatchWins) {

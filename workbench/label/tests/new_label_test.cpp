@@ -115,7 +115,7 @@ TEST_F(NewLabel, ThePresetsDialogLayout) {
         EXPECT_EQ(Text(5, 31, 2), "7 ");
     });
     terminal.Key(key::Esc);
-    terminal.Then([this] { EXPECT_EQ(LabelPresets.values[0], "~SACH_NUMMER~"); });
+    terminal.Then([this] { EXPECT_EQ(PartStateOf<LabelPresetsState>().LabelPresets.values[0], "~SACH_NUMMER~"); });
     Run();
     EXPECT_FALSE(fs::exists(HostFile("NEU.LAB")));
 }

@@ -7,9 +7,9 @@
 namespace yal::workbench::testing {
 
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
+    EditorState& editorState = InstallEditorWindows(application);
     InstallPrinterOutput(application);
-    InstallLabelWorkshop(application);
+    InstallLabelWorkshop(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

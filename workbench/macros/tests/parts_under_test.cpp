@@ -7,9 +7,9 @@
 namespace yal::workbench::testing {
 
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
-    InstallFileDialogCommands(application);
-    InstallMacros(application);
+    EditorState& editorState = InstallEditorWindows(application);
+    InstallFileDialogCommands(application, editorState);
+    InstallMacros(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

@@ -69,7 +69,7 @@ TEST_F(PrintJobs, AFileGoesThroughTheGermanDriverToThePort) {
     terminal.Then([this] {
         EXPECT_EQ(ports.received[1], kGermanBytes);
         EXPECT_EQ(ports.statusQueries, std::vector<int>{1});
-        EXPECT_EQ(Presets.PresetPort, "lpt2") << "printing changed the presets";
+        EXPECT_EQ(PresetsState().Presets.PresetPort, "lpt2") << "printing changed the presets";
     });
     Run();
 }

@@ -18,6 +18,8 @@ protected:
                                        HostFile("TREIBER") / driver);
     }
     void WritePresets(const std::string& lines) const { WriteFile("YAL_PRN.CFG", lines); }
+    // The printer output's presets, as its commands see them.
+    const PrinterPresetsState& PresetsState() const { return PartStateOf<PrinterPresetsState>(); }
     // The whole screen in UTF-8, for failure messages.
     std::string Screen() const {
         std::string screen;

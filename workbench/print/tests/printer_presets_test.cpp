@@ -32,29 +32,29 @@ protected:
 TEST_F(Presets, TheFirstStartWritesTheDefaultFile) {
     StartConfigured();
     EXPECT_EQ(ReadFile("YAL_PRN.CFG"), kDefaultFile);
-    EXPECT_EQ(workbench::Presets, print::PrinterPresets{});
-    EXPECT_EQ(DriverPath, Dir() + "TREIBER\\DUMMY.DRV");
+    EXPECT_EQ(PresetsState().Presets, print::PrinterPresets{});
+    EXPECT_EQ(PresetsState().DriverPath, Dir() + "TREIBER\\DUMMY.DRV");
 }
 
 TEST_F(Presets, AFileTheWorkbenchCannotUseKeepsTheDefaultsAndIsNotWritten) {
     for (const std::string file : {"10\r\n2\r\n5\r\n", "10\r\n2\r\n5\r\n11\r\nX.DRV\r\nLPT2\r\nviele\r\n"}) {
         WritePresets(file);
         StartConfigured();
-        EXPECT_EQ(workbench::Presets, print::PrinterPresets{});
+        EXPECT_EQ(PresetsState().Presets, print::PrinterPresets{});
         EXPECT_EQ(ReadFile("YAL_PRN.CFG"), file);
     }
     std::filesystem::remove(HostFile("YAL_PRN.CFG"));
     std::filesystem::create_directory(HostFile("YAL_PRN.CFG"));
     StartConfigured();
-    EXPECT_EQ(workbench::Presets, print::PrinterPresets{});
+    EXPECT_EQ(PresetsState().Presets, print::PrinterPresets{});
     EXPECT_TRUE(std::filesystem::is_directory(HostFile("YAL_PRN.CFG")));
 }
 
 TEST_F(Presets, AFileIsReadWithTheRangeRules) {
     WritePresets("3\r\n99\r\n80\r\n5x\r\nDEUTSCH.DRV\r\nC:\\OUT.PRN\r\n7\r\n");
     StartConfigured();
-    EXPECT_EQ(workbench::Presets, (print::PrinterPresets{"3", "0", "80", "12", "DEUTSCH.DRV", "C:\\OUT.PRN", 7}));
-    EXPECT_EQ(DriverPath, Dir() + "TREIBER\\DEUTSCH.DRV");
+    EXPECT_EQ(PresetsState().Presets, (print::PrinterPresets{"3", "0", "80", "12", "DEUTSCH.DRV", "C:\\OUT.PRN", 7}));
+    EXPECT_EQ(PresetsState().DriverPath, Dir() + "TREIBER\\DEUTSCH.DRV");
     EXPECT_EQ(ReadFile("YAL_PRN.CFG"), "3\r\n99\r\n80\r\n5x\r\nDEUTSCH.DRV\r\nC:\\OUT.PRN\r\n7\r\n");
 }
 
@@ -105,12 +105,12 @@ TEST_F(Presets, TheDialogSavesWhatIsTypedAndTheRunUsesItWithinTheRanges) {
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_EQ(ReadFile("YAL_PRN.CFG"), "66\r\n99\r\n0\r\n5x\r\nDEUTSCH.DRV\r\nlpt2\r\n513\r\n");
-        EXPECT_EQ(workbench::Presets.TopMargin, "0");
-        EXPECT_EQ(workbench::Presets.PageInches, "12");
-        EXPECT_EQ(PresetPageSettings().topMargin, 0);
-        EXPECT_EQ(workbench::Presets.PresetPort, "LPT2");
+        EXPECT_EQ(PresetsState().Presets.TopMargin, "0");
+        EXPECT_EQ(PresetsState().Presets.PageInches, "12");
+        EXPECT_EQ(PresetPageSettings(PresetsState()).topMargin, 0);
+        EXPECT_EQ(PresetsState().Presets.PresetPort, "LPT2");
         EXPECT_EQ(app->state().PrinterPort, "LPT2");
-        EXPECT_EQ(DriverPath, Dir() + "TREIBER\\DEUTSCH.DRV");
+        EXPECT_EQ(PresetsState().DriverPath, Dir() + "TREIBER\\DEUTSCH.DRV");
         EXPECT_EQ(app->helpCtx, 0);
     });
     // The dialog shows the values in their ranges next time.
@@ -133,12 +133,12 @@ TEST_F(Presets, UntickingSaveChangesThePresetsForTheRunOnly) {
     terminal.Key(key::Enter);
     terminal.Then([this] {
         EXPECT_EQ(ReadFile("YAL_PRN.CFG"), kDefaultFile);
-        EXPECT_EQ(workbench::Presets.TopMargin, "5");
-        EXPECT_EQ(workbench::Presets.Options, 1);
+        EXPECT_EQ(PresetsState().Presets.TopMargin, "5");
+        EXPECT_EQ(PresetsState().Presets.Options, 1);
     });
     // Reloading brings the file's presets back.
     Command(cmLoadPrinterPresets);
-    terminal.Then([] { EXPECT_EQ(workbench::Presets, print::PrinterPresets{}); });
+    terminal.Then([this] { EXPECT_EQ(PresetsState().Presets, print::PrinterPresets{}); });
     Run();
 }
 
@@ -161,7 +161,7 @@ TEST_F(Presets, ASaveThatCannotBeMadeIsReportedAndKeepsTheFile) {
     // The run goes on with the presets as typed.
     terminal.Then([this] {
         EXPECT_EQ(FindText("PLATTEN-/DISKETTENZUGRIFF VERWEIGERT !").y, -1);
-        EXPECT_EQ(workbench::Presets.TopMargin, "7");
+        EXPECT_EQ(PresetsState().Presets.TopMargin, "7");
     });
     Run();
 }
@@ -173,7 +173,7 @@ TEST_F(Presets, CancelKeepsThePresetsAndThePrinterPort) {
     Retype("7");
     terminal.Key(key::Esc);
     terminal.Then([this] {
-        EXPECT_EQ(workbench::Presets, print::PrinterPresets{});
+        EXPECT_EQ(PresetsState().Presets, print::PrinterPresets{});
         EXPECT_EQ(app->state().PrinterPort, "PRN");
     });
     Run();

@@ -158,8 +158,8 @@ TEST_F(DialogTest, MessageBoxesOfEachKind) {
     };
     for (const Case& c : cases) {
         auto result = std::make_shared<std::uint16_t>(0);
-        OpenWith([c, result](YalApplication&) {
-            *result = MessageBox(Cp437("\x03" "Datei %s fehlt"), {std::string("A.LAB")}, c.options);
+        OpenWith([c, result](YalApplication& application) {
+            *result = MessageBox(application, Cp437("\x03" "Datei %s fehlt"), {std::string("A.LAB")}, c.options);
         });
         terminal.Then([this, c] {
             SCOPED_TRACE(c.title);
@@ -174,7 +174,9 @@ TEST_F(DialogTest, MessageBoxesOfEachKind) {
         terminal.Then([result, c] { EXPECT_EQ(*result, c.result) << c.title; });
     }
     // A confirmation with every button shows them in their order, left to right.
-    OpenWith([](YalApplication&) { MessageBox("?", mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton); });
+    OpenWith([](YalApplication& application) {
+        MessageBox(application, "?", mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton);
+    });
     terminal.Then([this] {
         int yes = FindText(" Ja ").x, no = FindText(" Nein ").x, ok = FindText(" OK ").x, cancel = FindText(" Abbruch ").x;
         EXPECT_EQ(FindText(" Ja ").y, 14);
@@ -188,7 +190,7 @@ TEST_F(DialogTest, MessageBoxesOfEachKind) {
 
 TEST_F(DialogTest, ShowNoticeCentresItsText) {
     Start();
-    OpenWith([](YalApplication&) { ShowNotice(Cp437("F E R T I G  mit Seriendruck")); });
+    OpenWith([](YalApplication& application) { ShowNotice(application, Cp437("F E R T I G  mit Seriendruck")); });
     terminal.Then([this] {
         EXPECT_NE(Row(8).find(" INFORMATION "), std::string::npos);
         EXPECT_EQ(FindText("F E R T I G  mit Seriendruck"), (tui::Point{10 + 3 + (55 - 28) / 2, 10}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ protected:
     std::uint8_t Attr(int column, int row) const { return terminal.picture().at(column, row).attribute; }
     // Where a text first appears on the screen (column, row), or {-1, -1}.
     tui::Point FindText(const std::string& utf8) const;
+    // The state an installed part keeps, the one its commands were handed.
+    template <class State>
+    State& PartStateOf() const {
+        for (const auto& state : app->partStates())
+            if (auto* found = dynamic_cast<State*>(state.get())) return *found;
+        throw std::logic_error("the part of that state is not installed");
+    }
 
     yal::testing::TemporaryDirectory home;
     yal::testing::EnvironmentVariable yalHome;

@@ -179,7 +179,7 @@ TEST_F(ExternalPrograms, RunProgramStartsTheLabelPrinterAndComesBackIntact) {
         EXPECT_EQ(Focused()->editor().Text(), "neu Text\r\n");
         EXPECT_TRUE(Focused()->editor().hasSelection());
         EXPECT_TRUE(Focused()->editor().canUndo());
-        EXPECT_EQ(ClipboardWindow->editor().Text(), "neu Text");
+        EXPECT_EQ(EditorWindowsState().ClipboardWindow->editor().Text(), "neu Text");
         EXPECT_EQ(Text(2, 1, 8), "neu Text");
     });
     Run();
@@ -233,7 +233,7 @@ TEST_F(ExternalPrograms, RunProgramTellsTheExitCodeAndAStartThatFailed) {
     });
     terminal.Key(key::Enter);
     terminal.Then([this] { EXPECT_FALSE(outcome.started); });
-    terminal.Then([this] { ShowProgramFailure("MARKOLAN.EXE", 3); });
+    terminal.Then([this] { ShowProgramFailure(*app, "MARKOLAN.EXE", 3); });
     terminal.Idle();
     terminal.Then([this] {
         tui::Point name = FindText("MARKOLAN.EXE");

@@ -164,7 +164,7 @@ const Writer kWriters[] = {
      {},
      [](const fs::path& folder) {
          ProgramDir = DosFolder(folder);
-         return SavePrinterPresets().ok();
+         return SavePrinterPresets(PrinterPresetsState{}).ok();
      }},
     {"desktop save",
      "YAL_EDIT.DSK",

@@ -9,9 +9,9 @@ namespace yal::workbench::testing {
 // The settings and the external programs act on the editor windows, the printer output's
 // port and the file dialog's names.
 void InstallPartsUnderTest(YalApplication& application) {
-    InstallEditorWindows(application);
+    EditorState& editorState = InstallEditorWindows(application);
     InstallPrinterOutput(application);
-    InstallFileDialogCommands(application);
+    InstallFileDialogCommands(application, editorState);
 }
 
 }  // namespace yal::workbench::testing

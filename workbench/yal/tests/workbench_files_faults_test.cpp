@@ -100,9 +100,10 @@ const Writer kWriters[] = {
     {"printer presets", "YAL_PRN.CFG",
      [](const fs::path& directory) {
          ProgramDir = DosDirectory(directory);
-         Presets.DriverName = "DEUTSCH.DRV";
-         Presets.PresetPort = "LPT2";
-         return SavePrinterPresets().ok();
+         PrinterPresetsState state;
+         state.Presets.DriverName = "DEUTSCH.DRV";
+         state.Presets.PresetPort = "LPT2";
+         return SavePrinterPresets(state).ok();
      }},
 };
 
