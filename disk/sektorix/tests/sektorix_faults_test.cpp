@@ -52,11 +52,14 @@ WriterCase WorkFileRead() {
         WriteHostFile(directory / "W.HEX", kOldWorkFile);
     };
     writer.outputs = {{"W.HEX", kOldWorkFile}};
-    // A "/" in the name would begin an option: the work file is named the DOS way, below
-    // the working directory, in the directory that may be moved away.
+    // A run that fails says why in its report, in the working directory.
+    writer.beside = {"SEKTORIX.DAT"};
+    // The run works in the directory, where its report belongs; a "/" in the name would
+    // begin an option, so the work file is named the DOS way through the directory's name,
+    // which a directory moved away no longer has.
     writer.program = [](const fs::path& directory, WriterFault) {
-        return OnTheReadImage({directory.filename().string() + "\\W.HEX", "/r:c,0," + std::to_string(kSectors)},
-                        directory.parent_path());
+        return OnTheReadImage({"..\\" + directory.filename().string() + "\\W.HEX", "/r:c,0," + std::to_string(kSectors)},
+                              directory);
     };
     writer.freshChecked = [](const std::vector<std::string>& fresh) { EXPECT_GT(fresh[0].size(), 512u * kSectors); };
     writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {
