@@ -93,7 +93,8 @@ std::string TmuxSession::Tmux(std::vector<std::string> arguments, int* exitCode)
 }
 
 bool WaitForFile(const std::filesystem::path& path, bool present) {
-    for (int i = 0; i < kWaitSteps && std::filesystem::exists(path) != present; ++i) std::this_thread::sleep_for(kWaitStep);
+    for (int i = 0; i < kWaitSteps && std::filesystem::exists(path) != present; ++i)
+        std::this_thread::sleep_for(kWaitStep);
     return std::filesystem::exists(path) == present;
 }
 

@@ -31,8 +31,11 @@ const fs::path& SearchedImage() {
         fs::path path = directory / "c.img";
         EXPECT_EQ(yal::testing::RunShell("mkfs.fat -C -F 16 " + path.string() + " 16384 >/dev/null"), 0);
         for (int n = 0; n < 200; ++n)
-            yal::testing::WriteHostFile(directory / ("F" + std::to_string(n) + ".TXT"), "KLAUSMARKE " + std::to_string(n));
-        EXPECT_EQ(yal::testing::RunShell("cd " + directory.path().string() + " && mcopy -i c.img F*.TXT ::/ && rm F*.TXT"), 0);
+            yal::testing::WriteHostFile(directory / ("F" + std::to_string(n) + ".TXT"),
+                                        "KLAUSMARKE " + std::to_string(n));
+        EXPECT_EQ(
+            yal::testing::RunShell("cd " + directory.path().string() + " && mcopy -i c.img F*.TXT ::/ && rm F*.TXT"),
+            0);
         return path;
     }();
     return image;
@@ -41,8 +44,11 @@ const fs::path& SearchedImage() {
 // The search asks where its reports go; the answer names the directory under test.
 ProgramCall Search(const fs::path& reportDirectory) {
     const fs::path& image = SearchedImage();
-    return {"clustrax", {"/s", "/n", "/z", "/a", "c", "KLAUSMARKE"}, {{"YAL_DISK_C", image.string()}},
-            reportDirectory.string() + "/\n", image.parent_path()};
+    return {"clustrax",
+            {"/s", "/n", "/z", "/a", "c", "KLAUSMARKE"},
+            {{"YAL_DISK_C", image.string()}},
+            reportDirectory.string() + "/\n",
+            image.parent_path()};
 }
 
 // The timing line differs from run to run; everything else of a complete report is fixed.

@@ -58,8 +58,8 @@ WriterCase WorkFileRead() {
     // begin an option, so the work file is named the DOS way through the directory's name,
     // which a directory moved away no longer has.
     writer.program = [](const fs::path& directory, WriterFault) {
-        return OnTheReadImage({"..\\" + directory.filename().string() + "\\W.HEX", "/r:c,0," + std::to_string(kSectors)},
-                              directory);
+        return OnTheReadImage(
+            {"..\\" + directory.filename().string() + "\\W.HEX", "/r:c,0," + std::to_string(kSectors)}, directory);
     };
     writer.freshChecked = [](const std::vector<std::string>& fresh) { EXPECT_GT(fresh[0].size(), 512u * kSectors); };
     writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {

@@ -24,8 +24,8 @@ protected:
         image = home.path() / "disk.img";
         // A volume id of its own, not drawn at random: the boot sector's bytes, and so the
         // screen the test reads, are the same in every run.
-        ASSERT_EQ(yal::testing::RunShell("mkfs.fat -C -i 19921201 -n WERKSTATT '" + image.string() + "' 1440 >/dev/null"),
-                  0);
+        ASSERT_EQ(
+            yal::testing::RunShell("mkfs.fat -C -i 19921201 -n WERKSTATT '" + image.string() + "' 1440 >/dev/null"), 0);
         fs::copy_file(image, home.path() / "original.img");
         yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\n");
     }
