@@ -69,8 +69,8 @@ void OpenDialogToFirstFrame(benchmark::State& state, const fs::path& directory) 
     for (auto _ : state) {
         int presentsBefore = terminal.presents;
         Clock::time_point start = Clock::now();
-        auto dialog =
-            yal::workbench::MakeWorkbenchFileDialog(application, mask, "Datei-Manager", kFileManagerButtons, 100);
+        auto dialog = yal::workbench::MakeWorkbenchFileDialog(application, mask, "Datei-Manager", kFileManagerButtons,
+                                                               100, application.state().FileDialogEntryLimit);
         application.ExecuteDialog(*dialog);
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (terminal.presents == presentsBefore) state.SkipWithError("no frame was presented");

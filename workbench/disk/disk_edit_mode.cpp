@@ -40,8 +40,10 @@ struct CommandScope {
     YalApplication& application;
 };
 
-std::string Program() { return ProgramDir + std::string(kSektorixProgram); }
-std::string WorkFile() { return WorkFileName(ProgramDir); }
+std::string Program(const YalApplication& application) {
+    return application.state().ProgramDir + std::string(kSektorixProgram);
+}
+std::string WorkFile(const YalApplication& application) { return WorkFileName(application.state().ProgramDir); }
 
 // The parameter line, or nothing after its refusal was shown.
 std::optional<std::string> Accepted(tui::ViewHost& host, const SektorixCall& call) {
@@ -55,14 +57,14 @@ std::optional<std::string> Accepted(tui::ViewHost& host, const SektorixCall& cal
 // The sector editor runs in the program directory, so that its reports land in the file
 // the workbench opens afterwards.
 ProgramRun RunSektorix(YalApplication& application, const std::string& parameters) {
-    return RunProgram(application, Program(), parameters, ProgramDir);
+    return RunProgram(application, Program(application), parameters, application.state().ProgramDir);
 }
 
 // The editor windows on the work file, front to back.
 std::vector<WorkbenchEditWindow*> WorkFileWindows(YalApplication& application) {
     std::vector<WorkbenchEditWindow*> windows;
     if (application.desktop() == nullptr) return windows;
-    std::string workFile = tui::FullFileName(WorkFile());
+    std::string workFile = tui::FullFileName(WorkFile(application));
     for (tui::View* view : application.desktop()->SubviewList()) {
         auto* window = dynamic_cast<WorkbenchEditWindow*>(view);
         if (window != nullptr && UpperCaseGerman(window->editor().fileName) == UpperCaseGerman(workFile))
@@ -90,13 +92,13 @@ bool WarningConfirmed(tui::ViewHost& host, const std::string& parameters) {
 }
 
 void FinishWrite(YalApplication& application, EditorState& editorState, const ProgramRun& run) {
-    switch (AfterWriteBack(run.Succeeded(), ExamineWorkFile(WorkFile()))) {
+    switch (AfterWriteBack(run.Succeeded(), ExamineWorkFile(WorkFile(application)))) {
         case AfterWrite::DeleteWorkFile:
-            if (platform::RemoveFile(WorkFile())) CloseWorkFileWindows(application);
+            if (platform::RemoveFile(WorkFile(application))) CloseWorkFileWindows(application);
             break;
-        case AfterWrite::OpenReport: OpenEditor(application, editorState, WorkFile(), true); break;
+        case AfterWrite::OpenReport: OpenEditor(application, editorState, WorkFile(application), true); break;
         case AfterWrite::Keep:
-            if (run.started && run.exitCode != 0) ShowProgramFailure(application, Program(), run.exitCode);
+            if (run.started && run.exitCode != 0) ShowProgramFailure(application, Program(application), run.exitCode);
             break;
     }
 }
@@ -107,12 +109,13 @@ void DiskRead(YalApplication& application, EditorState& editorState) {
     CommandScope scope(application, kReadHelp);
     application.InputDialog("LW,s,n  /h=HEX  /b=BIN  /?=Hilfe");
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
-    std::optional<std::string> parameters = Accepted(application, ReadCall(application.state().InputBuffer, ProgramDir));
+    const WorkbenchState& state = application.state();
+    std::optional<std::string> parameters = Accepted(application, ReadCall(state.InputBuffer, state.ProgramDir));
     if (!parameters) return;
     if (!RunSektorix(application, *parameters).started) return;
     // Overwrite mode keeps the fixed columns of the hex form in place while the user types
     // over them; it is set on this window alone.
-    if (WorkbenchEditWindow* window = OpenEditor(application, editorState, WorkFile(), true)) {
+    if (WorkbenchEditWindow* window = OpenEditor(application, editorState, WorkFile(application), true)) {
         window->editor().overwrite = true;
         window->editorView()->DrawView();
     }
@@ -124,7 +127,8 @@ void DiskInfo(YalApplication& application, EditorState& editorState) {
     if (!application.state().InputAccepted || application.state().InputBuffer.empty()) return;
     std::optional<std::string> parameters = Accepted(application, InfoCall(application.state().InputBuffer));
     if (!parameters) return;
-    if (RunSektorix(application, *parameters).started) OpenEditor(application, editorState, WorkFile(), true);
+    if (RunSektorix(application, *parameters).started)
+        OpenEditor(application, editorState, WorkFile(application), true);
 }
 
 void DiskWrite(YalApplication& application, EditorState& editorState) {
@@ -139,9 +143,9 @@ void DiskWrite(YalApplication& application, EditorState& editorState) {
     // A cancelled prompt goes on with an empty input: the warning box is where to stop.
     application.InputDialog("SCHREIBEN !  :LW,s,n /h=HEX /b=BIN /t=Text /?");
     std::string input = application.state().InputAccepted ? application.state().InputBuffer : std::string();
-    std::optional<std::string> parameters = Accepted(application, WriteCall(input, ProgramDir));
+    std::optional<std::string> parameters = Accepted(application, WriteCall(input, application.state().ProgramDir));
     if (!parameters || !WorkFileSaved(application)) return;
-    if (auto damage = DamagedBinaryWorkFile(WorkFile(), WorkFileSectorSize(WorkFile()))) {
+    if (auto damage = DamagedBinaryWorkFile(WorkFile(application), WorkFileSectorSize(WorkFile(application)))) {
         MessageBox(application, *damage, mfError | mfOKButton);
         return;
     }

@@ -41,27 +41,28 @@ std::string CreateRecoveryFile(const std::string& base, const std::string& text)
 }
 
 // Beside the text's file, or in the program directory where that directory takes no file.
-std::string KeepText(const tui::EditWindow& window) {
+std::string KeepText(const tui::EditWindow& window, const std::string& programDir) {
     std::string base = RecoveryBase(window);
     // In the form of its file, so that a UTF-8 text comes back as UTF-8.
     std::string text = window.editor().FileBytes();
     if (std::string name = CreateRecoveryFile(base, text); !name.empty()) return name;
-    return CreateRecoveryFile(ProgramDir + base.substr(base.find_last_of("\\:") + 1), text);
+    return CreateRecoveryFile(programDir + base.substr(base.find_last_of("\\:") + 1), text);
 }
 
 std::vector<std::string> KeepModifiedTexts(YalApplication& application) {
     std::vector<std::string> kept;
     if (application.desktop() == nullptr) return kept;
-    application.desktop()->FirstThat([&kept](tui::View* view) {
+    const std::string& programDir = application.state().ProgramDir;
+    application.desktop()->FirstThat([&kept, &programDir](tui::View* view) {
         auto* window = dynamic_cast<tui::EditWindow*>(view);
         if (window == nullptr || !window->editor().modified || window->editor().isClipboard()) return false;
-        if (std::string name = KeepText(*window); !name.empty()) kept.push_back(name);
+        if (std::string name = KeepText(*window, programDir); !name.empty()) kept.push_back(name);
         return false;
     });
     return kept;
 }
 
-std::string ListName() { return ProgramDir + RecoveryListName; }
+std::string ListName(const std::string& programDir) { return programDir + RecoveryListName; }
 
 // A long name keeps its end, where the file's own name is.
 std::string Shortened(const std::string& name) {
@@ -82,21 +83,23 @@ std::string OfferText(const std::vector<std::string>& names) {
 int WriteRecoveryFiles(YalApplication& application) {
     std::vector<std::string> kept = KeepModifiedTexts(application);
     if (kept.empty()) return 0;
+    std::string listName = ListName(application.state().ProgramDir);
     std::string list;
-    if (auto earlier = platform::ReadFileBytes(ListName())) list = *earlier;
+    if (auto earlier = platform::ReadFileBytes(listName)) list = *earlier;
     std::vector<std::string> lines = SplitTextLines(list);
     lines.insert(lines.end(), kept.begin(), kept.end());
-    (void)platform::ReplaceFileSafely(ListName(), JoinTextLines(lines));
+    (void)platform::ReplaceFileSafely(listName, JoinTextLines(lines));
     return static_cast<int>(kept.size());
 }
 
 void OfferRecoveryFiles(YalApplication& application, EditorState& editorState) {
-    if (!platform::IsExistingFile(ListName())) return;
+    std::string listName = ListName(application.state().ProgramDir);
+    if (!platform::IsExistingFile(listName)) return;
     std::vector<std::string> names;
-    if (auto bytes = platform::ReadFileBytes(ListName()))
+    if (auto bytes = platform::ReadFileBytes(listName))
         for (std::string& line : SplitTextLines(*bytes))
             if (!line.empty() && platform::IsExistingFile(line)) names.push_back(std::move(line));
-    (void)platform::RemoveFile(ListName());
+    (void)platform::RemoveFile(listName);
     if (names.empty()) return;
     if (tui::MessageBox(application, OfferText(names), tui::mfConfirmation | tui::mfYesButton | tui::mfNoButton) !=
         cmYes)

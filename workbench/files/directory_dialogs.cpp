@@ -68,19 +68,19 @@ std::string NameFromCurrentPath(const std::string& currentPath, std::string_view
     return name + std::string(typed);
 }
 
-void MakeDirectoryDialog(tui::ViewHost& host, const std::string& currentPath) {
+void MakeDirectoryDialog(tui::ViewHost& host, const std::string& currentPath, const std::string& programDir) {
     std::optional<std::string> typed = AskDirectory(host, kMakeDirHelp, "Neues Verzeichnis anlegen", currentPath);
     if (!typed) return;
-    DeleteTreeCache();
+    DeleteTreeCache(programDir);
     if (typed->empty() || !platform::MakeDirectory(NameFromCurrentPath(currentPath, *typed)))
         Inform(host, "\x03" "Das Verzeichnis kann nicht angelegt werden\r\x03" "oder das Verzeichnis existiert bereits\r\x03"
                      "oder MkDir wurde abgebrochen.");
 }
 
-void RemoveDirectoryDialog(tui::ViewHost& host, const std::string& currentPath) {
+void RemoveDirectoryDialog(tui::ViewHost& host, const std::string& currentPath, const std::string& programDir) {
     std::optional<std::string> typed = AskDirectory(host, kRemoveDirHelp, Cp437("! Verzeichnis löschen !"), currentPath);
     if (!typed) return;
-    DeleteTreeCache();
+    DeleteTreeCache(programDir);
     std::string name = NameFromCurrentPath(currentPath, *typed);
     // Removing the directory the workbench stands in, or a drive's root, would leave it
     // nowhere; neither is ever empty of meaning, so both are refused outright.

@@ -20,17 +20,12 @@ void HandOver(const FileAction& action, std::string_view missing, YalApplication
 
 }  // namespace
 
-FileHandOver& FileActions() {
-    static FileHandOver actions;
-    return actions;
+void CopyChosenFile(YalApplication& application, const FileHandOver& handOver, const std::string& fileName) {
+    HandOver(handOver.copy, "Kopieren ist noch nicht verfügbar.", application, fileName);
 }
 
-void CopyChosenFile(YalApplication& application, const std::string& fileName) {
-    HandOver(FileActions().copy, "Kopieren ist noch nicht verfügbar.", application, fileName);
-}
-
-void DeleteChosenFile(YalApplication& application, const std::string& fileName) {
-    HandOver(FileActions().remove, "Löschen ist noch nicht verfügbar.", application, fileName);
+void DeleteChosenFile(YalApplication& application, const FileHandOver& handOver, const std::string& fileName) {
+    HandOver(handOver.remove, "Löschen ist noch nicht verfügbar.", application, fileName);
 }
 
 void PrintChosenFile(YalApplication& application, const std::string& fileName) {

@@ -65,7 +65,8 @@ void FileManagerCommand(YalApplication& application, EditorState& editorState) {
     bool printTextEnabled = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     application.helpCtx = kFileManagerHelp;
-    FileManagerDialog dialog(application, fmAllButtons, LoadTreeForManager(application),
+    const std::string& programDir = application.state().ProgramDir;
+    FileManagerDialog dialog(application, fmAllButtons, LoadTreeForManager(application, programDir), programDir,
                              application.desktop() != nullptr ? application.desktop()->size().x : 80);
     dialog.helpCtx = kFileManagerHelp;
     tui::Message(&dialog, tui::evBroadcast, cmTreeFirstShown, nullptr);
@@ -82,13 +83,13 @@ void FileManagerCommand(YalApplication& application, EditorState& editorState) {
     application.helpCtx = 0;
 }
 
-void InstallFileManager(YalApplication& application, EditorState& editorState) {
+void InstallFileManager(YalApplication& application, EditorState& editorState, FileHandOver& handOver) {
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmFileManager, [&editorState](YalApplication& app) { FileManagerCommand(app, editorState); });
     dispatch.Register(cmCopySelected, CopySelectedCommand);
     dispatch.Register(cmDeleteSelected, DeleteSelectedCommand);
-    FileActions().copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
-    FileActions().remove = [](YalApplication& app, const std::string& fileName) { DeleteSelectedFile(app, fileName); };
+    handOver.copy = [](YalApplication& app, const std::string& fileName) { CopySelectedFile(app, fileName); };
+    handOver.remove = [](YalApplication& app, const std::string& fileName) { DeleteSelectedFile(app, fileName); };
 }
 
 }  // namespace yal::workbench

@@ -3,6 +3,7 @@
 namespace yal::workbench {
 
 struct EditorState;
+struct FileHandOver;
 class YalApplication;
 
 // cmFileManager: the directory and file manager; Edit opens a file below 65,500 bytes in
@@ -10,7 +11,7 @@ class YalApplication;
 void FileManagerCommand(YalApplication& application, EditorState& editorState);
 
 // Registers cmFileManager, cmCopySelected and cmDeleteSelected, and makes the file
-// dialog's Kopie and Lösch the manager's copy and delete.
-void InstallFileManager(YalApplication& application, EditorState& editorState);
+// dialog's Kopie and Lösch (handOver) the manager's copy and delete.
+void InstallFileManager(YalApplication& application, EditorState& editorState, FileHandOver& handOver);
 
 }  // namespace yal::workbench

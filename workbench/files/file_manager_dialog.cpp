@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -85,9 +86,10 @@ std::string SizeText(const tui::FileEntry& entry) {
 }  // namespace
 
 FileManagerDialog::FileManagerDialog(tui::ViewHost& program, std::uint8_t options, DirectoryTree tree,
-                                     int desktopColumns)
+                                     std::string programDir, int desktopColumns)
     : Dialog(tui::Rect(3, 0, 74 + ExtraWidth(desktopColumns), 21), "Verzeichnis- und Datei-Manager"),
-      program_(program) {
+      program_(program),
+      programDir_(std::move(programDir)) {
     const int extra = ExtraWidth(desktopColumns);
     const int treeExtra = extra / 2;
     const int listLeft = 53 + treeExtra;
@@ -95,8 +97,8 @@ FileManagerDialog::FileManagerDialog(tui::ViewHost& program, std::uint8_t option
     auto* driveBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(7, 2, 8, 13)));
     auto* drives = Insert(std::make_unique<DriveList>(tui::Rect(3, 2, 7, 13), driveBar));
     Insert(std::make_unique<tui::Label>(tui::Rect(2, 1, 7, 2), "~D~isk", drives));
-    tree_ = Insert(std::make_unique<DirectoryTreeView>(tui::Rect(9, 2, 52 + treeExtra, 13), std::move(tree),
-                                                       [this](char drive) { return BuildTree(program_, drive); }));
+    auto rebuild = [this](char drive) { return BuildTree(program_, drive, programDir_); };
+    tree_ = Insert(std::make_unique<DirectoryTreeView>(tui::Rect(9, 2, 52 + treeExtra, 13), std::move(tree), rebuild));
     Insert(std::make_unique<tui::Label>(tui::Rect(9, 1, 25, 2), "~V~erzeichnisbaum ", tree_));
     Insert(std::make_unique<tui::StaticText>(tui::Rect(listLeft, 1, listLeft + 16, 2), "Dateiliste"));
     auto* fileBar = Insert(std::make_unique<tui::ScrollBar>(tui::Rect(listRight, 2, listRight + 1, 13)));
@@ -152,9 +154,9 @@ void FileManagerDialog::ChangeDirectory() {
 
 void FileManagerDialog::ChangeDirectories(std::uint16_t command) {
     if (command == cmMakeDir)
-        MakeDirectoryDialog(program_, currentPath_);
+        MakeDirectoryDialog(program_, currentPath_, programDir_);
     else
-        RemoveDirectoryDialog(program_, currentPath_);
+        RemoveDirectoryDialog(program_, currentPath_, programDir_);
     Message(this, tui::evBroadcast, cmRebuildTree, nullptr);
 }
 

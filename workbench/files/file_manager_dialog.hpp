@@ -32,8 +32,10 @@ class FileManagerDialog : public tui::Dialog {
 public:
     // On a desktop wider than 80 columns the dialog is wider by as much (up to 52 columns
     // more, at 132): the tree and the file list share the extra width, so that long names
-    // show whole. Its boxes and small dialogs run in the program given.
-    FileManagerDialog(tui::ViewHost& program, std::uint8_t options, DirectoryTree tree, int desktopColumns = 80);
+    // show whole. Its boxes and small dialogs run in the program given; the tree's cache
+    // lies in the program directory.
+    FileManagerDialog(tui::ViewHost& program, std::uint8_t options, DirectoryTree tree, std::string programDir,
+                      int desktopColumns = 80);
 
     void HandleEvent(tui::Event& event) override;
 
@@ -59,6 +61,7 @@ private:
     DirectoryTreeView* tree_ = nullptr;
     ManagerFileList* files_ = nullptr;
     PathLine* pathLine_ = nullptr;
+    std::string programDir_;
     std::string currentPath_;
     std::string selectedName_;
     std::string sizeText_;

@@ -45,17 +45,17 @@ void EditChosenFile(YalApplication& application, EditorState& editorState, const
     OpenEditor(application, editorState, fileName, true);
 }
 
-void OpenFileCommand(YalApplication& application, EditorState& editorState) {
+void OpenFileCommand(YalApplication& application, EditorState& editorState, const FileHandOver& handOver) {
     FileDialogChoice choice = AskInFileManagerDialog(application);
     switch (choice.command) {
         case cmOK:
         case cmFileOpen: EditChosenFile(application, editorState, choice.fileName); break;
         case cmCopySelected:
-            CopyChosenFile(application, choice.fileName);
+            CopyChosenFile(application, handOver, choice.fileName);
             application.PostCommand(cmOpenFile);
             break;
         case cmDeleteSelected:
-            DeleteChosenFile(application, choice.fileName);
+            DeleteChosenFile(application, handOver, choice.fileName);
             application.PostCommand(cmOpenFile);
             break;
         case cmPrintSelected: PrintChosenFile(application, choice.fileName); break;
@@ -63,10 +63,13 @@ void OpenFileCommand(YalApplication& application, EditorState& editorState) {
     }
 }
 
-void InstallFileDialogCommands(YalApplication& application, EditorState& editorState) {
-    application.dispatch().Register(cmOpenFile,
-                                    [&editorState](YalApplication& app) { OpenFileCommand(app, editorState); });
+FileHandOver& InstallFileDialogCommands(YalApplication& application, EditorState& editorState) {
+    FileHandOver& handOver = application.AddPartState<FileHandOver>();
+    application.dispatch().Register(cmOpenFile, [&editorState, &handOver](YalApplication& app) {
+        OpenFileCommand(app, editorState, handOver);
+    });
     application.partHooks().chooseFileName = ChooseFileName;
+    return handOver;
 }
 
 }  // namespace yal::workbench

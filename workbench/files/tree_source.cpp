@@ -6,25 +6,24 @@
 #include "platform/files/dos_path.hpp"
 #include "platform/files/host_file.hpp"
 #include "workbench/shell/message_boxes.hpp"
-#include "workbench/shell/workbench_state.hpp"
 #include "workbench/tree/tree_cache.hpp"
 #include "workbench/tree/tree_scan.hpp"
 
 namespace yal::workbench {
 namespace {
 
-std::string CacheName() { return ProgramDir + std::string(kTreeCacheName); }
+std::string CacheName(const std::string& programDir) { return programDir + std::string(kTreeCacheName); }
 
 }  // namespace
 
-DirectoryTree LoadTreeForManager(tui::ViewHost& host) {
-    if (std::optional<DirectoryTree> cached = LoadTreeCache(CacheName())) return std::move(*cached);
-    return BuildTree(host, platform::CurrentDrive());
+DirectoryTree LoadTreeForManager(tui::ViewHost& host, const std::string& programDir) {
+    if (std::optional<DirectoryTree> cached = LoadTreeCache(CacheName(programDir))) return std::move(*cached);
+    return BuildTree(host, platform::CurrentDrive(), programDir);
 }
 
-DirectoryTree BuildTree(tui::ViewHost& host, char drive) {
+DirectoryTree BuildTree(tui::ViewHost& host, char drive, const std::string& programDir) {
     DirectoryTree tree = ScanDrive(drive);
-    (void)SaveTreeCache(CacheName(), tree);
+    (void)SaveTreeCache(CacheName(programDir), tree);
     if (tree.capped)
         MessageBox(host,
                    Cp437("\x03" "Der Verzeichnisbaum ist zu groß:\r\x03" "es werden höchstens 65535 Verzeichnisse\r\x03"
@@ -33,8 +32,9 @@ DirectoryTree BuildTree(tui::ViewHost& host, char drive) {
     return tree;
 }
 
-void DeleteTreeCache() {
-    if (platform::IsExistingFile(CacheName())) (void)platform::RemoveFile(CacheName());
+void DeleteTreeCache(const std::string& programDir) {
+    std::string cache = CacheName(programDir);
+    if (platform::IsExistingFile(cache)) (void)platform::RemoveFile(cache);
 }
 
 }  // namespace yal::workbench

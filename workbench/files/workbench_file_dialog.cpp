@@ -13,8 +13,6 @@ namespace attribute = platform::attribute;
 
 static_assert(cmFileOpen == tui::cmFileOpen, "the open button ends the dialog with the framework's command");
 
-std::size_t FileDialogEntryLimit = 50000;
-
 tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns) {
     // A terminal wider than 80 columns gives its extra width (up to that of 132) to the
     // name line, the file list and the path line, so that long names show whole.
@@ -39,7 +37,6 @@ tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns) {
                       {fdPrintButton, "~P~rint", cmPrintSelected},
                       {fdDeleteButton, Cp437("~L~ösch"), cmDeleteSelected}};
     layout.fileAttributes = attribute::ReadOnly | attribute::Hidden | attribute::System | attribute::Archive;
-    layout.entryLimit = FileDialogEntryLimit;
     layout.infoStyle = {{"Jan", "Feb", "Mar", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"},
                         true,
                         "Verzeichnis"};
@@ -54,9 +51,10 @@ int DesktopColumns(const tui::ViewHost& host) { return host.desktop() != nullptr
 
 std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
                                                          std::string_view title, std::uint16_t options,
-                                                         std::uint16_t historyId) {
-    return std::make_unique<tui::FileDialog>(host, WorkbenchFileDialogLayout(DesktopColumns(host)), mask,
-                                             std::string(title), "~N~ame", options, historyId);
+                                                         std::uint16_t historyId, std::size_t entryLimit) {
+    tui::FileDialogLayout layout = WorkbenchFileDialogLayout(DesktopColumns(host));
+    layout.entryLimit = entryLimit;
+    return std::make_unique<tui::FileDialog>(host, layout, mask, std::string(title), "~N~ame", options, historyId);
 }
 
 }  // namespace yal::workbench

@@ -14,10 +14,6 @@ class ViewHost;
 
 namespace yal::workbench {
 
-// The most entries a listing holds; beyond it the dialog warns "Zu viele Dateien." and
-// lists what it read. Tests lower it.
-extern std::size_t FileDialogEntryLimit;
-
 // 71 × 21, centred: the four-column list with hidden and system files, subdirectories after
 // the files, the information pane with German months and the 24-hour clock, and the
 // buttons " ~E~dit ", " ~O~K ", "~K~opie", "~P~rint", "~L~ösch" by option bit in that
@@ -25,9 +21,10 @@ extern std::size_t FileDialogEntryLimit;
 // much (up to 52 columns more, at 132), and so are its list columns.
 tui::FileDialogLayout WorkbenchFileDialogLayout(int desktopColumns = 80);
 
-// Laid out for the desktop of the program it is to run in.
+// Laid out for the desktop of the program it is to run in; it lists at most entryLimit
+// entries, and beyond them warns "Zu viele Dateien." and lists what it read.
 std::unique_ptr<tui::FileDialog> MakeWorkbenchFileDialog(tui::ViewHost& host, std::string_view mask,
                                                          std::string_view title, std::uint16_t options,
-                                                         std::uint16_t historyId);
+                                                         std::uint16_t historyId, std::size_t entryLimit);
 
 }  // namespace yal::workbench

@@ -54,7 +54,8 @@ void InsertPrinterCode(YalApplication& application) {
     if (GetMacro(application, kPrinterCodeFile) && !application.state().PendingInsertText.empty()) application.PostCommand(cmInsertText);
     application.helpCtx = 0;
     if (application.state().PendingInsertText.empty())
-        TextViewer(application, MacroFilePath(ProgramDir, kPrinterCodeFile), true, application.state().ViewerTop);
+        TextViewer(application, MacroFilePath(application.state().ProgramDir, kPrinterCodeFile), true,
+                   application.state().ViewerTop);
 }
 
 }  // namespace yal::workbench

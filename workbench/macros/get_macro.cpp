@@ -31,8 +31,8 @@ void ShowNoMacro(tui::ViewHost& host, std::string_view macroFileName) {
 }
 
 // The text of the key's macro; the boxes of a missing or unreadable file on the way.
-std::string ReadMacro(tui::ViewHost& host, std::string_view macroFileName, char key) {
-    std::string path = MacroFilePath(ProgramDir, macroFileName);
+std::string ReadMacro(tui::ViewHost& host, const std::string& programDir, std::string_view macroFileName, char key) {
+    std::string path = MacroFilePath(programDir, macroFileName);
     MacroLookup lookup = LookUpMacro(path, key);
     switch (lookup.outcome) {
         case MacroLookup::Outcome::Found: return lookup.text;
@@ -49,8 +49,9 @@ bool GetMacro(YalApplication& application, std::string_view macroFileName) {
     std::uint16_t keyCode = WaitForMacroKey(application, ShownName(macroFileName));
     char key = static_cast<char>(keyCode & 0xFF);
     bool valid = IsMacroKey(static_cast<unsigned char>(key));
-    application.state().PendingInsertText = valid ? ReadMacro(application, macroFileName, key) : std::string();
-    if (application.state().PendingInsertText.empty()) ShowNoMacro(application, macroFileName);
+    WorkbenchState& state = application.state();
+    state.PendingInsertText = valid ? ReadMacro(application, state.ProgramDir, macroFileName, key) : std::string();
+    if (state.PendingInsertText.empty()) ShowNoMacro(application, macroFileName);
     return valid;
 }
 

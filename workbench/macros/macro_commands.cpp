@@ -27,7 +27,9 @@ void InsertTextMacro(YalApplication& application) {
     // An empty insert would still replace a marked block, so nothing empty is inserted.
     if (GetMacro(application, application.state().MacroFileName) && !application.state().PendingInsertText.empty()) application.PostCommand(cmInsertText);
     application.helpCtx = 0;
-    if (application.state().PendingInsertText.empty()) TextViewer(application, MacroFilePath(ProgramDir, application.state().MacroFileName), true, application.state().ViewerTop);
+    const WorkbenchState& state = application.state();
+    if (state.PendingInsertText.empty())
+        TextViewer(application, MacroFilePath(state.ProgramDir, state.MacroFileName), true, state.ViewerTop);
 }
 
 void ChangeMacroFile(YalApplication& application, EditorState& editorState) {
@@ -37,7 +39,7 @@ void ChangeMacroFile(YalApplication& application, EditorState& editorState) {
     bool printing = application.CommandEnabled(cmPrintText);
     application.DisableCommands({cmPrintText});
     if (std::optional<std::string> chosen = ChooseMacroFile(application)) {
-        // Macro files are always read from ProgramDir; only the name is kept.
+        // Macro files are always read from the program directory; only the name is kept.
         application.state().MacroFileName = NameAndExtension(*chosen).substr(0, kMacroFileNameLength);
         OpenEditor(application, editorState, *chosen, true);
     }

@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::uint16_t kPrinterPortHelp = 22;
 
-void LoadPresetsAtStartup(PrinterPresetsState& presetsState) {
-    SetPrinterPresetDefaults(presetsState);
-    LoadPrinterPresets(presetsState);
+void LoadPresetsAtStartup(PrinterPresetsState& presetsState, const std::string& programDir) {
+    SetPrinterPresetDefaults(presetsState, programDir);
+    LoadPrinterPresets(presetsState, programDir);
 }
 
 void EditPrinterPort(YalApplication& application, const PrinterPresetsState& presetsState) {
@@ -33,8 +33,8 @@ void EditPrinterPort(YalApplication& application, const PrinterPresetsState& pre
 
 void InstallPrinterOutput(YalApplication& application) {
     PrinterPresetsState& presetsState = application.AddPartState<PrinterPresetsState>();
-    application.startupHooks().loadPrinterPresets = [&presetsState](YalApplication&) {
-        LoadPresetsAtStartup(presetsState);
+    application.startupHooks().loadPrinterPresets = [&presetsState](YalApplication& app) {
+        LoadPresetsAtStartup(presetsState, app.state().ProgramDir);
     };
     CommandDispatch& dispatch = application.dispatch();
     dispatch.Register(cmPrintSelected, [&presetsState](YalApplication& app) {
@@ -42,7 +42,9 @@ void InstallPrinterOutput(YalApplication& application) {
     });
     dispatch.Register(cmPrinterPresets,
                       [&presetsState](YalApplication& app) { PrinterPresetsDialog(app, presetsState); });
-    dispatch.Register(cmLoadPrinterPresets, [&presetsState](YalApplication&) { LoadPrinterPresets(presetsState); });
+    dispatch.Register(cmLoadPrinterPresets, [&presetsState](YalApplication& app) {
+        LoadPrinterPresets(presetsState, app.state().ProgramDir);
+    });
     dispatch.Register(cmPrinterPort, [&presetsState](YalApplication& app) { EditPrinterPort(app, presetsState); });
 }
 

@@ -19,6 +19,7 @@
 #include "workbench/print/print_job_window.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/commands.hpp"
+#include "workbench/shell/workbench_state.hpp"
 #include "workbench/shell/yal_application.hpp"
 
 namespace yal::workbench {
@@ -30,10 +31,10 @@ bool IsPort(const std::string& destination) { return platform::PrinterNumber(des
 // a port mapped to a file is added to: the text, its driver or the presets file would be
 // destroyed or spoilt.
 bool DestinationIsRefused(const PrinterPresetsState& presetsState, const std::string& destination,
-                          const std::string& fileName) {
+                          const std::string& fileName, const std::string& programDir) {
     platform::PrinterPorts& printers = *platform::CurrentMachine().printers;
     return printers.WritesInto(destination, fileName) || printers.WritesInto(destination, presetsState.DriverPath) ||
-           printers.WritesInto(destination, PresetsFilePath());
+           printers.WritesInto(destination, PresetsFilePath(programDir));
 }
 
 // The text and its layout are held in memory together; a file they would not fit in is
@@ -110,7 +111,7 @@ void LayOutAndPrint(YalApplication& application, const PrinterPresetsState& pres
 void PrintJob(YalApplication& application, const PrinterPresetsState& presetsState, const std::string& fileName,
               const std::string& destination) {
     if (!ConfirmPrinting(application, fileName)) return;
-    if (DestinationIsRefused(presetsState, destination, fileName)) {
+    if (DestinationIsRefused(presetsState, destination, fileName, application.state().ProgramDir)) {
         ShowDestinationRefused(application, destination);
         return;
     }
@@ -131,7 +132,7 @@ void PrintFileWithReset(YalApplication& application, const PrinterPresetsState& 
                         const std::string& fileName) {
     const std::string port = UpperCase(presetsState.Presets.PresetPort);
     if (PresetPageSettings(presetsState).Has(print::option::ResetFirst)) {
-        if (DestinationIsRefused(presetsState, port, fileName)) {
+        if (DestinationIsRefused(presetsState, port, fileName, application.state().ProgramDir)) {
             ShowDestinationRefused(application, port);
             return;
         }

@@ -99,12 +99,13 @@ void PrinterPresetsDialog(YalApplication& application, PrinterPresetsState& pres
     auto dialog = MakePresetsDialog(presets, controls);
     if (application.ExecuteDialog(*dialog) == cmOK) {
         presets = TypedPresets(presets, controls);
-        if ((presets.Options & print::option::SavePresets) && !SavePrinterPresets(presetsState))
+        if ((presets.Options & print::option::SavePresets) &&
+            !SavePrinterPresets(presetsState, application.state().ProgramDir))
             ShowAccessDenied(application);
         presets.PresetPort = UpperCase(presets.PresetPort);
         application.state().PrinterPort = presets.PresetPort;
     }
-    AdoptPrinterPresets(presetsState, presets);
+    AdoptPrinterPresets(presetsState, presets, application.state().ProgramDir);
     application.helpCtx = 0;
 }
 

@@ -16,7 +16,8 @@ constexpr std::uint16_t kFileMaskHelp = 65;
 // A configuration file that exists but cannot be read leaves the settings a missing file
 // that cannot be created leaves; the file itself is not touched.
 std::string LoadAtStartup(YalApplication& application) {
-    std::string start = ProgramDir.empty() ? StartingProgramDir() : ProgramDir;
+    std::string start = application.state().ProgramDir;
+    if (start.empty()) start = StartingProgramDir();
     application.state().Palettes = PaletteSlots{};
     Result<Configuration> loaded = LoadConfiguration(start);
     AdoptConfiguration(application.state(), loaded ? *loaded : BareConfiguration(start));

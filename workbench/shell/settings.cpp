@@ -5,14 +5,14 @@
 namespace yal::workbench {
 
 Configuration CurrentConfiguration(const WorkbenchState& state) {
-    return {state.PaletteNumber, state.TitleSwitch,  ProgramDir,        state.MacroFileName,
+    return {state.PaletteNumber, state.TitleSwitch,  state.ProgramDir,  state.MacroFileName,
             state.LabelProgram,  state.FileMask,     state.PrinterPort, state.ViewerTop};
 }
 
 void AdoptConfiguration(WorkbenchState& state, const Configuration& configuration) {
     state.PaletteNumber = configuration.PaletteNumber;
     state.TitleSwitch = configuration.TitleSwitch;
-    ProgramDir = configuration.ProgramDir;
+    state.ProgramDir = configuration.ProgramDir;
     state.MacroFileName = configuration.MacroFileName;
     state.LabelProgram = configuration.LabelProgram;
     state.FileMask = configuration.FileMask;

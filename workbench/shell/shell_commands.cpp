@@ -29,7 +29,7 @@ void ToggleLines(YalApplication& application) {
 }
 
 void Exit(YalApplication& application) {
-    DeleteWorkFiles(ProgramDir);
+    DeleteWorkFiles(application.state().ProgramDir);
     application.PostCommand(cmQuit);
 }
 

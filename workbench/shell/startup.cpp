@@ -15,7 +15,7 @@ namespace yal::workbench {
 namespace {
 
 std::string LoadConfiguration(YalApplication& application) {
-    ProgramDir = StartingProgramDir();
+    application.state().ProgramDir = StartingProgramDir();
     auto& load = application.startupHooks().loadConfiguration;
     return load ? load(application) : "titel";
 }

@@ -13,7 +13,7 @@ class YalApplication;
 // installed by its part of the workbench; a step nobody installed is left out, and the
 // defaults stand.
 struct StartupHooks {
-    // Reads the configuration (may replace ProgramDir); returns the title switch.
+    // Reads the configuration (may move the state's ProgramDir); returns the title switch.
     std::function<std::string(YalApplication&)> loadConfiguration;
     // Installs the editors' dialog routine.
     std::function<void(YalApplication&)> installEditorDialogs;

@@ -2,8 +2,6 @@
 
 namespace yal::workbench {
 
-std::string ProgramDir;
-
 void WorkbenchState::SetInitialFlags() {
     ClearScreenOnRun = false;
     RedirectOutput = true;

@@ -31,10 +31,16 @@ struct WorkbenchState {
     std::string LastDosCommand;  // offered again at the next prompt (up to 255 characters)
     std::string CopyTarget;      // the target last typed in the file manager's copy dialog
     std::string PendingInsertText;  // what the next cmInsertText inserts into the focused editor
+    // The most entries a file dialog lists; beyond it the dialog warns "Zu viele Dateien."
+    // and lists what it read. Tests lower it.
+    std::size_t FileDialogEntryLimit = 50000;
 
-    // The configuration values for the run, under their names (ProgramDir apart).
+    // The configuration values for the run, under their names. ProgramDir is found at
+    // start-up and may be moved by the configuration; everything the workbench keeps of
+    // its own (configuration, presets, macros, work files, tree cache) lives there.
     std::string PaletteNumber = "3";
     std::string TitleSwitch = "titel";
+    std::string ProgramDir;  // DOS form, ends with a backslash
     std::string MacroFileName;
     std::string LabelProgram;
     std::string FileMask;
@@ -48,8 +54,5 @@ struct WorkbenchState {
     // Sets InputBuffer, cut at its size, for actions that fill it themselves.
     void SetInputBuffer(std::string_view text);
 };
-
-// The state the whole workbench still shares for the run as variables of its own.
-extern std::string ProgramDir;    // DOS form, ends with a backslash
 
 }  // namespace yal::workbench

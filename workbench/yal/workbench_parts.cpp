@@ -18,8 +18,8 @@ void InstallWorkbenchParts(YalApplication& application) {
     InstallPrinterOutput(application);
     InstallLabelWorkshop(application, editorState);
     InstallFontWorkshop(application, editorState);
-    InstallFileDialogCommands(application, editorState);
-    InstallFileManager(application, editorState);
+    FileHandOver& handOver = InstallFileDialogCommands(application, editorState);
+    InstallFileManager(application, editorState, handOver);
     InstallDiskEditMode(application, editorState);
     InstallMacros(application, editorState);
     InstallTools(application);

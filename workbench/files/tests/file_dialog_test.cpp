@@ -24,10 +24,7 @@ constexpr int kTop = 2;
 
 class FileDialogTest : public testing::ConfiguredWorkbench {
 protected:
-    ~FileDialogTest() override {
-        FileActions() = {};
-        FileDialogEntryLimit = 50000;
-    }
+    FileHandOver& HandOver() const { return PartStateOf<FileHandOver>(); }
     // Text at a position inside the dialog.
     std::string At(int x, int y, int length) const { return Text(kTop + y, kLeft + x, length); }
     std::string InfoLine() const {
@@ -144,8 +141,9 @@ TEST_F(FileDialogTest, KopieLoeschAndPrintHandOverTheFullName) {
         FileAction record = [&](YalApplication&, const std::string& name) { handedOver.push_back(name); };
         StartConfigured();
         app->state().SelectedFile = "C:\\VORHER.TXT";
-        FileActions() = {};
-        if (c.action != nullptr) FileActions().*c.action = record;
+        HandOver().copy = {};
+        HandOver().remove = {};
+        if (c.action != nullptr) HandOver().*c.action = record;
         app->dispatch().Register(cmPrintSelected, [&](YalApplication& a) { record(a, a.state().SelectedFile); });
         Command(cmOpenFile);
         terminal.Keys({GetAltCode('D'), key::Down, GetAltCode(static_cast<std::uint8_t>(c.hotKey))});
@@ -167,7 +165,7 @@ TEST_F(FileDialogTest, ANameLongerThan79CharactersIsHandedOverWhole) {
     WriteFile(std::string(75, 'L'), "nicht diese");
     StartConfigured();
     std::vector<std::string> deleted;
-    FileActions().remove = [&](YalApplication&, const std::string& name) { deleted.push_back(name); };
+    HandOver().remove = [&](YalApplication&, const std::string& name) { deleted.push_back(name); };
     Command(cmOpenFile);
     terminal.Keys({GetAltCode('D'), key::Down, GetAltCode('L')});
     terminal.Key(key::Esc);
@@ -179,7 +177,8 @@ TEST_F(FileDialogTest, AnActionNotInstalledYetSaysSo) {
     WriteFile("A.TXT", "x");
     StartConfigured();
     // As before the file manager and the print jobs are installed.
-    FileActions() = {};
+    HandOver().copy = {};
+    HandOver().remove = {};
     app->dispatch().Register(cmPrintSelected, CommandAction{});
     Command(cmOpenFile);
     terminal.Keys({GetAltCode('D'), GetAltCode('K')});
@@ -299,8 +298,8 @@ TEST_F(FileDialogTest, NamesThatCannotBeAFileAreRefused) {
 
 TEST_F(FileDialogTest, AnEntryLimitReachedWarnsAndListsWhatWasRead) {
     for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT"}) WriteFile(name, "x");
-    FileDialogEntryLimit = 3;
     StartConfigured();
+    app->state().FileDialogEntryLimit = 3;
     Command(cmOpenFile);
     terminal.Then([this] {
         tui::Point first = FindText("Zu viele Dateien.");

@@ -10,8 +10,8 @@ namespace yal::workbench::testing {
 void InstallPartsUnderTest(YalApplication& application) {
     EditorState& editorState = InstallEditorWindows(application);
     InstallPrinterOutput(application);
-    InstallFileDialogCommands(application, editorState);
-    InstallFileManager(application, editorState);
+    FileHandOver& handOver = InstallFileDialogCommands(application, editorState);
+    InstallFileManager(application, editorState, handOver);
 }
 
 }  // namespace yal::workbench::testing

@@ -114,7 +114,7 @@ TEST_F(StartupTest, StartsWithDefaultsAndTheEditorCommandsDisabled) {
     app->state().InputBuffer = "alt";
     app->state().Pins24 = false;
     StartMade();
-    EXPECT_EQ(ProgramDir, "C:\\");
+    EXPECT_EQ(app->state().ProgramDir, "C:\\");
     EXPECT_EQ(app->state().InputBuffer, "");
     EXPECT_TRUE(app->state().Pins24);
     for (std::uint16_t command : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind,

@@ -28,7 +28,6 @@
 #include "workbench/shell/config_file.hpp"
 #include "workbench/shell/desktop_file.hpp"
 #include "workbench/shell/program_start.hpp"
-#include "workbench/shell/workbench_state.hpp"
 #include "workbench/tree/tree_cache.hpp"
 
 namespace yal::workbench {
@@ -162,10 +161,7 @@ const Writer kWriters[] = {
      "YAL_PRN.CFG",
      false,
      {},
-     [](const fs::path& folder) {
-         ProgramDir = DosFolder(folder);
-         return SavePrinterPresets(PrinterPresetsState{}).ok();
-     }},
+     [](const fs::path& folder) { return SavePrinterPresets(PrinterPresetsState{}, DosFolder(folder)).ok(); }},
     {"desktop save",
      "YAL_EDIT.DSK",
      false,

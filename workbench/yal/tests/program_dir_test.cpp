@@ -64,7 +64,7 @@ TEST_F(ProgramDirOutsideDriveC, EverythingOfTheProgramDirectoryIsFoundOnADriveOf
     yal::testing::WorkingDirectory inWerkstatt(Werkstatt());
     StartInWerkstatt();
     terminal.Then([this] {
-        EXPECT_EQ(ProgramDir, "Z:\\");
+        EXPECT_EQ(app->state().ProgramDir, "Z:\\");
         const char* mapped = std::getenv("YAL_DRIVE_Z");
         ASSERT_NE(mapped, nullptr);
         EXPECT_TRUE(fs::equivalent(mapped, Program()));

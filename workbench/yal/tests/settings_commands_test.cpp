@@ -53,7 +53,7 @@ TEST_F(Settings, LineThreeMovesTheProgramDirectoryAndAFailedSaveIsReported) {
     fs::create_directories(HostFile("ALT"));
     WriteFile("YAL_CONF.CFG", "3\r\ntitel aus\r\n" + Dir() + "ALT\\\r\n");
     StartConfigured();
-    EXPECT_EQ(ProgramDir, Dir() + "ALT\\");
+    EXPECT_EQ(app->state().ProgramDir, Dir() + "ALT\\");
     Command(cmSaveConfig);
     terminal.Then([this] {
         EXPECT_TRUE(fs::exists(HostFile("ALT/YAL_CONF.CFG")));

@@ -16,7 +16,6 @@
 #include "workbench/shell/config_file.hpp"
 #include "workbench/print/printer_presets_state.hpp"
 #include "workbench/shell/desktop_file.hpp"
-#include "workbench/shell/workbench_state.hpp"
 #include "workbench/tree/tree_cache.hpp"
 
 namespace yal::workbench {
@@ -99,11 +98,10 @@ const Writer kWriters[] = {
      [](const fs::path& directory) { return SaveTreeCache(DosDirectory(directory) + "WUX_TREE.INI", SomeTree()).ok(); }},
     {"printer presets", "YAL_PRN.CFG",
      [](const fs::path& directory) {
-         ProgramDir = DosDirectory(directory);
          PrinterPresetsState state;
          state.Presets.DriverName = "DEUTSCH.DRV";
          state.Presets.PresetPort = "LPT2";
-         return SavePrinterPresets(state).ok();
+         return SavePrinterPresets(state, DosDirectory(directory)).ok();
      }},
 };
 
