@@ -191,6 +191,22 @@ int CupsScheduler::CompletedJobs(const std::string& queue) const {
     return lines;
 }
 
+bool CupsScheduler::WaitUntilCompleted(const std::string& queue, int jobs) const {
+    return WaitFor(kPrintTime, [&] { return CompletedJobs(queue) >= jobs; });
+}
+
+std::uintmax_t CupsScheduler::SpooledBytes() const {
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory_ / "spool", error)) {
+        // The control files (c00001) hold a job's attributes, not its document.
+        if (!entry.is_regular_file(error) || entry.path().filename().string().starts_with("c")) continue;
+        std::uintmax_t size = entry.file_size(error);
+        if (!error) bytes += size;
+    }
+    return bytes;
+}
+
 std::string CupsScheduler::Log() const {
     return ReadHostFile(directory_ / "log/commands") + ReadHostFile(directory_ / "log/error_log");
 }

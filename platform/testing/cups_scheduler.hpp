@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ public:
     bool WaitUntilPrinted(const std::string& queue) const;
     // How many jobs the queue has ended: printed, cancelled or aborted.
     int CompletedJobs(const std::string& queue) const;
+    // Waits until the queue has ended that many jobs; false after the time-out.
+    bool WaitUntilCompleted(const std::string& queue, int jobs) const;
+    // The bytes of documents the scheduler holds, of one still arriving too: how far a
+    // program that prints to a queue has come.
+    std::uintmax_t SpooledBytes() const;
     // What the commands said and the scheduler logged, for a test that fails.
     std::string Log() const;
 

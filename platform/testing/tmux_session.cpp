@@ -92,9 +92,10 @@ std::string TmuxSession::Tmux(std::vector<std::string> arguments, int* exitCode)
     return outcome.output;
 }
 
-bool WaitForFile(const std::filesystem::path& path) {
-    for (int i = 0; i < kWaitSteps && !std::filesystem::exists(path); ++i) std::this_thread::sleep_for(kWaitStep);
-    return std::filesystem::exists(path);
+bool WaitForFile(const std::filesystem::path& path, bool present) {
+    for (int i = 0; i < kWaitSteps && std::filesystem::exists(path) != present; ++i)
+        std::this_thread::sleep_for(kWaitStep);
+    return std::filesystem::exists(path) == present;
 }
 
 }  // namespace yal::testing

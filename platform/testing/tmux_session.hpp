@@ -47,7 +47,8 @@ private:
     bool started_ = false;
 };
 
-// Waits up to twenty seconds for the file to appear.
-bool WaitForFile(const std::filesystem::path& path);
+// Waits up to twenty seconds for the file to appear (or to go).
+bool WaitForFile(const std::filesystem::path& path, bool present = true);
+inline bool WaitUntilFileGone(const std::filesystem::path& path) { return WaitForFile(path, false); }
 
 }  // namespace yal::testing

@@ -54,7 +54,8 @@ TEST_P(WriterFaultContract, ADirectoryMovedAwayDuringTheRunLeavesEachOutputWhole
             std::filesystem::rename(away, work);
             if (exitCode == 0) {
                 for (std::size_t i = 0; i < Writer().outputs.size(); ++i)
-                    EXPECT_EQ(ReadHostFile(work / Writer().outputs[i].first), fresh_[i]) << "a success without the new output";
+                    EXPECT_EQ(Comparable(work / Writer().outputs[i].first), fresh_[i])
+                        << "a success without the new output";
             }
         },
         [&] {

@@ -70,6 +70,13 @@ struct WriterCase {
     int kills = 200;
     int leastKilled = 0;
     std::size_t diskBytes = 64 * 1024;
+    // What of an output's content every complete run writes alike: all of it, unless a run
+    // writes something that differs by itself (the time it took), which this leaves out.
+    std::function<std::string(const std::string& content)> comparable = [](const std::string& content) {
+        return content;
+    };
+    // Tools of other makers the set-up needs; without one the tests are skipped.
+    std::vector<std::string> tools;
 };
 
 inline void PrintTo(const WriterCase& writer, std::ostream* out) { *out << writer.name; }
@@ -83,7 +90,13 @@ inline std::string WriterTestName(const ::testing::TestParamInfo<WriterCase>& in
 
 class WriterFaultContract : public ::testing::TestWithParam<WriterCase> {
 protected:
+    void SetUp() override {
+        for (const std::string& tool : Writer().tools)
+            if (!ToolAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    }
+
     const WriterCase& Writer() const { return GetParam(); }
+    std::string Comparable(const std::filesystem::path& file) const { return Writer().comparable(ReadHostFile(file)); }
 
     std::unique_ptr<WorkingDirectory> EnterIfAsked(const std::filesystem::path& directory) const {
         return Writer().inDirectory ? std::make_unique<WorkingDirectory>(directory) : nullptr;
@@ -116,7 +129,7 @@ protected:
         });
         fresh_.clear();
         for (const auto& [name, old] : Writer().outputs) {
-            fresh_.push_back(ReadHostFile(directory / name));
+            fresh_.push_back(Comparable(directory / name));
             EXPECT_NE(fresh_.back(), old) << name << " was not written";
         }
         Writer().freshChecked(fresh_);
@@ -133,10 +146,15 @@ protected:
     void ExpectOldOrNewAndSetUpAgain(const std::filesystem::path& directory) {
         for (std::size_t i = 0; i < Writer().outputs.size(); ++i) {
             const auto& [name, old] = Writer().outputs[i];
-            EXPECT_TRUE(HoldsOneOf(directory / name, old, fresh_[i])) << name;
+            EXPECT_TRUE(HoldsOldOrNew(directory / name, old, fresh_[i])) << name;
         }
         EXPECT_EQ(RemoveLeftovers(directory, Kept()), std::vector<std::string>{});
         Writer().setUp(directory);
+    }
+    bool HoldsOldOrNew(const std::filesystem::path& file, const std::string& old, const std::string& fresh) const {
+        if (!std::filesystem::is_regular_file(file)) return false;
+        std::string now = ReadHostFile(file);
+        return now == old || Writer().comparable(now) == fresh;
     }
     void ExpectOldKept(const std::filesystem::path& directory) {
         for (const auto& [name, old] : Writer().outputs) EXPECT_EQ(ReadHostFile(directory / name), old) << name;

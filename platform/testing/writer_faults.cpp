@@ -132,21 +132,6 @@ void DisturbLoop(int runs, std::chrono::microseconds span,
     }
 }
 
-int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
-                       const fs::path& directory, const std::function<void()>& check) {
-    fs::path away = directory.string() + ".away";
-    int wrong = 0;
-    DisturbLoop(
-        runs, span,
-        [&](std::chrono::microseconds delay) {
-            bool signalled = RunProgramDisturbedAfter(call, delay, [&] { fs::rename(directory, away); }) >= 128;
-            if (signalled || fs::exists(directory) || !TemporaryNames(away).empty()) ++wrong;
-            fs::rename(away, directory);
-        },
-        check);
-    return wrong;
-}
-
 int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEnd(std::chrono::microseconds)>& killOnce,
              const std::function<void()>& check) {
     std::mt19937 random(27);
@@ -208,12 +193,6 @@ ScratchDisk::Conditions::Conditions(const ScratchDisk& disk) {
 }
 
 ScratchDisk::Conditions::~Conditions() = default;
-
-bool HoldsOneOf(const fs::path& file, const std::string& old, const std::string& replacement) {
-    if (!fs::is_regular_file(file)) return false;
-    std::string bytes = ReadHostFile(file);
-    return bytes == old || bytes == replacement;
-}
 
 std::vector<std::string> LeftoverNames(const fs::path& directory, const std::vector<std::string>& expected) {
     std::vector<std::string> leftovers;

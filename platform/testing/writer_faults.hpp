@@ -56,13 +56,6 @@ int KillLoop(int runs, std::chrono::microseconds span, const std::function<RunEn
 void DisturbLoop(int runs, std::chrono::microseconds span,
                  const std::function<void(std::chrono::microseconds)>& disturbOnce, const std::function<void()>& check);
 
-// Runs the program runs times; at a moment of each run its directory is moved away (to
-// "<directory>.away") and after the run back again; check after each. Returns how many runs
-// went wrong: a signal ended them, or they left a temporary file (NAME.yal-*) in the moved
-// directory or made anything under its old name.
-int MoveAwayDuringRuns(int runs, std::chrono::microseconds span, const ProgramCall& call,
-                       const std::filesystem::path& directory, const std::function<void()>& check);
-
 // A small disk on a fresh directory for its lifetime: a tmpfs where the test may mount one
 // (root, in a container too) and YAL_TEST_NO_MOUNT is not set, so that CI can try both
 // ways. Elsewhere the directory stands in for it, and the writer meets the disk's state
@@ -113,8 +106,6 @@ private:
     bool readOnly_ = false;
 };
 
-// Whether a file holds exactly one of the two contents (missing counts as neither).
-bool HoldsOneOf(const std::filesystem::path& file, const std::string& old, const std::string& replacement);
 // Names in a directory beside the expected ones: temporary files a failed write left.
 std::vector<std::string> LeftoverNames(const std::filesystem::path& directory, const std::vector<std::string>& expected);
 // The temporary files of replacements (NAME.yal-XXXXXX) in a directory.

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "platform/testing/writer_faults.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 
 namespace yal::clustrax {
 namespace {
@@ -15,127 +15,94 @@ namespace {
 namespace fs = std::filesystem;
 using yal::testing::LeftoverNames;
 using yal::testing::ProgramCall;
-using yal::testing::ReadHostFile;
-using yal::testing::RunShell;
-using yal::testing::ScratchDisk;
-using yal::testing::WriteHostFile;
+using yal::testing::WriterCase;
+using yal::testing::WriterFault;
+using yal::testing::WriterFaultContract;
+using yal::testing::WriterOutcome;
 
 constexpr const char* kOldList = "CLUSTRAX - Clusterliste\r\nan earlier run\r\n";
 constexpr const char* kOldResult = "CLUSTRAX - Suchergebnis\r\nan earlier run\r\n";
+
+// A volume of many small files, made by mkfs.fat and mcopy outside every directory under
+// test: a long cluster list, and a hit in each file. The search runs in its directory.
+const fs::path& SearchedImage() {
+    static yal::testing::TemporaryDirectory directory;
+    static const fs::path image = [] {
+        fs::path path = directory / "c.img";
+        EXPECT_EQ(yal::testing::RunShell("mkfs.fat -C -F 16 " + path.string() + " 16384 >/dev/null"), 0);
+        for (int n = 0; n < 200; ++n)
+            yal::testing::WriteHostFile(directory / ("F" + std::to_string(n) + ".TXT"),
+                                        "KLAUSMARKE " + std::to_string(n));
+        EXPECT_EQ(
+            yal::testing::RunShell("cd " + directory.path().string() + " && mcopy -i c.img F*.TXT ::/ && rm F*.TXT"),
+            0);
+        return path;
+    }();
+    return image;
+}
+
+// The search asks where its reports go; the answer names the directory under test.
+ProgramCall Search(const fs::path& reportDirectory) {
+    const fs::path& image = SearchedImage();
+    return {"clustrax",
+            {"/s", "/n", "/z", "/a", "c", "KLAUSMARKE"},
+            {{"YAL_DISK_C", image.string()}},
+            reportDirectory.string() + "/\n",
+            image.parent_path()};
+}
 
 // The timing line differs from run to run; everything else of a complete report is fixed.
 std::string WithoutTiming(const std::string& report) {
     return std::regex_replace(report, std::regex("durchsucht in [^\r]*"), "durchsucht in …");
 }
 
-class ReportFaults : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* tool : {"mkfs.fat", "mcopy"})
-            if (!yal::testing::ToolAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
-        // Many small files: a long cluster list, and a hit in each file.
-        std::string image = (directory_ / "c.img").string();
-        ASSERT_EQ(RunShell("mkfs.fat -C -F 16 " + image + " 16384 >/dev/null"), 0);
-        for (int n = 0; n < 200; ++n) WriteHostFile(directory_ / ("F" + std::to_string(n) + ".TXT"), "KLAUSMARKE " + std::to_string(n));
-        ASSERT_EQ(RunShell("cd " + directory_.path().string() + " && mcopy -i c.img F*.TXT ::/ && rm F*.TXT"), 0);
-        environment_["YAL_DISK_C"] = image;
-    }
-    ProgramCall Search(const fs::path& reportDirectory) const {
-        return {"clustrax", {"/s", "/n", "/z", "/a", "c", "KLAUSMARKE"}, environment_, reportDirectory.string() + "/\n",
-                directory_.path()};
-    }
-    void PutOldReports(const fs::path& directory) {
-        WriteHostFile(directory / "CLUSTRAX.cls", kOldList);
-        WriteHostFile(directory / "CLUSTRAX.fnd", kOldResult);
-    }
-    void ExpectOldOrNewAndReset(const fs::path& directory) {
-        std::string list = ReadHostFile(directory / "CLUSTRAX.cls");
-        EXPECT_TRUE(list == kOldList || list == newList_) << list.size();
-        std::string result = WithoutTiming(ReadHostFile(directory / "CLUSTRAX.fnd"));
-        EXPECT_TRUE(result == kOldResult || result == newResult_) << result.size();
-        EXPECT_EQ(yal::testing::RemoveLeftovers(directory, {"CLUSTRAX.cls", "CLUSTRAX.fnd"}), std::vector<std::string>{});
-        PutOldReports(directory);
-    }
-
-    std::map<std::string, std::string> environment_;
-    std::string newList_;
-    std::string newResult_;
-    yal::testing::TemporaryDirectory directory_;
-};
-
-TEST_F(ReportFaults, AKilledSearchLeavesEachReportOldOrWhole) {
-    fs::path out = directory_ / "out";
-    fs::create_directory(out);
-    PutOldReports(out);
-    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(Search(out)).exitCode, 0); });
-    newList_ = ReadHostFile(out / "CLUSTRAX.cls");
-    newResult_ = WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd"));
-    ASSERT_NE(newResult_.find("Gesucht wurde : KLAUSMARKE"), std::string::npos);
-    ExpectOldOrNewAndReset(out);
-    int killed = yal::testing::KillLoop(
-        250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(Search(out), delay); },
-        [&] { ExpectOldOrNewAndReset(out); });
-    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
+WriterCase Reports() {
+    WriterCase writer;
+    writer.name = "clustrax";
+    writer.tools = {"mkfs.fat", "mcopy"};
+    // The volume is made with the set-up, before a disk under test is filled.
+    writer.setUp = [](const fs::path& directory) {
+        (void)SearchedImage();
+        yal::testing::WriteHostFile(directory / "CLUSTRAX.cls", kOldList);
+        yal::testing::WriteHostFile(directory / "CLUSTRAX.fnd", kOldResult);
+    };
+    writer.outputs = {{"CLUSTRAX.cls", kOldList}, {"CLUSTRAX.fnd", kOldResult}};
+    writer.program = [](const fs::path& directory, WriterFault) { return Search(directory); };
+    writer.comparable = WithoutTiming;
+    writer.freshChecked = [](const std::vector<std::string>& fresh) {
+        EXPECT_NE(fresh[1].find("Gesucht wurde : KLAUSMARKE"), std::string::npos) << fresh[1];
+    };
+    // A directory it may not write into is found before the search, when the cluster list
+    // is to be made; a full disk when the reports are written.
+    writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.text;
+        const char* said = fault == WriterFault::FullDisk ? "kann nicht geschrieben werden."
+                                                          : "Clusterliste CLUSTRAX.CLS kann nicht angelegt werden.";
+        EXPECT_NE(outcome.text.find(said), std::string::npos) << outcome.text;
+    };
+    writer.movedAwayEnded = [](int exitCode) {
+        EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "clustrax crashed: " << exitCode;
+    };
+    writer.kills = 250;
+    writer.leastKilled = 26;
+    return writer;
 }
 
-TEST_F(ReportFaults, AReportDirectoryMovedAwayDuringTheSearchLeavesEachReportOldOrWhole) {
-    fs::path out = directory_ / "out";
-    fs::create_directory(out);
-    PutOldReports(out);
-    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(Search(out)).exitCode, 0); });
-    newList_ = ReadHostFile(out / "CLUSTRAX.cls");
-    newResult_ = WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd"));
-    ExpectOldOrNewAndReset(out);
-    fs::path away = directory_ / "out.away";
-    yal::testing::DisturbLoop(
-        60, span,
-        [&](auto delay) {
-            int exitCode = yal::testing::RunProgramDisturbedAfter(Search(out), delay, [&] { fs::rename(out, away); });
-            EXPECT_EQ(yal::testing::TemporaryNames(away), std::vector<std::string>{}) << "a temporary left";
-            fs::rename(away, out);
-            EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "clustrax crashed: " << exitCode;
-            if (exitCode == 0) {
-                EXPECT_EQ(ReadHostFile(out / "CLUSTRAX.cls"), newList_) << "a success without the new list";
-                EXPECT_EQ(WithoutTiming(ReadHostFile(out / "CLUSTRAX.fnd")), newResult_) << "... without the new result";
-            }
-        },
-        [&] {
-            ExpectOldOrNewAndReset(out);
-            EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img", "out"}), std::vector<std::string>{});
-        });
-}
+INSTANTIATE_TEST_SUITE_P(Clustrax, WriterFaultContract, ::testing::Values(Reports()), yal::testing::WriterTestName);
 
-TEST_F(ReportFaults, AReportDirectoryRemovedBeforeTheSearchIsReported) {
-    fs::path out = directory_ / "out";
+TEST(ReportDirectory, RemovedBeforeTheSearchIsReportedAndNothingIsWrittenElsewhere) {
+    for (const char* tool : {"mkfs.fat", "mcopy"})
+        if (!yal::testing::ToolAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    yal::testing::TemporaryDirectory directory;
+    fs::path out = directory / "out";
     auto outcome = yal::testing::RunProgram(Search(out));
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.output.find("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."), std::string::npos)
         << outcome.output;
     EXPECT_FALSE(fs::exists(out));
-    EXPECT_EQ(LeftoverNames(directory_.path(), {"c.img"}), std::vector<std::string>{}) << "reports written elsewhere";
-}
-
-TEST_F(ReportFaults, AFullDiskKeepsTheEarlierReportsAndSaysSo) {
-    ScratchDisk disk(64 * 1024);
-    PutOldReports(disk.path());
-    disk.Fill();
-    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Search(disk.path())); });
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_NE(outcome.output.find("kann nicht geschrieben werden."), std::string::npos) << outcome.output;
-    EXPECT_EQ(ReadHostFile(disk / "CLUSTRAX.cls"), kOldList);
-    EXPECT_EQ(ReadHostFile(disk / "CLUSTRAX.fnd"), kOldResult);
-    EXPECT_TRUE(LeftoverNames(disk.path(), {"CLUSTRAX.cls", "CLUSTRAX.fnd", "FILLER"}).empty());
-}
-
-TEST_F(ReportFaults, AReadOnlyDirectoryIsReportedBeforeTheSearch) {
-    ScratchDisk disk(64 * 1024);
-    PutOldReports(disk.path());
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    auto outcome = disk.Writing([&] { return yal::testing::RunProgram(Search(disk.path())); });
-    EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_NE(outcome.output.find("Clusterliste CLUSTRAX.CLS kann nicht angelegt werden."), std::string::npos)
-        << outcome.output;
-    EXPECT_EQ(ReadHostFile(disk / "CLUSTRAX.cls"), kOldList);
+    EXPECT_EQ(LeftoverNames(directory.path(), {}), std::vector<std::string>{}) << "reports written elsewhere";
+    EXPECT_EQ(LeftoverNames(SearchedImage().parent_path(), {"c.img"}), std::vector<std::string>{})
+        << "reports written into the working directory";
 }
 
 }  // namespace

@@ -7,23 +7,91 @@
 #include <filesystem>
 
 #include "disk/sektorix/tests/sektorix_run.hpp"
+#include "platform/testing/writer_fault_contract.hpp"
 #include "platform/testing/writer_faults.hpp"
 
 namespace yal::sektorix::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using yal::testing::HoldsOneOf;
-using yal::testing::LeftoverNames;
 using yal::testing::ProgramCall;
 using yal::testing::ReadHostFile;
-using yal::testing::ScratchDisk;
 using yal::testing::WriteHostFile;
+using yal::testing::WriterCase;
+using yal::testing::WriterFault;
+using yal::testing::WriterFaultContract;
+using yal::testing::WriterOutcome;
 
 constexpr int kSectors = 400;
 constexpr const char* kOldWorkFile = "sektorix,RH,02,00000001,00000001\r\n\r\nan earlier work file\r\n";
+constexpr const char* kOldReport = "an earlier report\r\n";
 
-class SektorixFaults : public SektorixRun {
+// The drive the work files are read from, made by mkfs.fat outside every directory under
+// test; the runs only read it.
+const fs::path& ReadImage() {
+    static yal::testing::TemporaryDirectory directory;
+    static const fs::path image = [] {
+        fs::path path = directory / "c.img";
+        EXPECT_EQ(yal::testing::RunShell("mkfs.fat -C " + path.string() + " 1024 >/dev/null 2>&1"), 0);
+        return path;
+    }();
+    return image;
+}
+
+ProgramCall OnTheReadImage(std::vector<std::string> arguments, const fs::path& directory) {
+    return {"sektorix", std::move(arguments), {{"YAL_DISK_C", ReadImage().string()}}, "", directory};
+}
+
+WriterCase WorkFileRead() {
+    WriterCase writer;
+    writer.name = "work file";
+    writer.tools = {"mkfs.fat"};
+    // The drive is made with the set-up, before a disk under test is filled.
+    writer.setUp = [](const fs::path& directory) {
+        (void)ReadImage();
+        WriteHostFile(directory / "W.HEX", kOldWorkFile);
+    };
+    writer.outputs = {{"W.HEX", kOldWorkFile}};
+    // A run that fails says why in its report, in the working directory.
+    writer.beside = {"SEKTORIX.DAT"};
+    // The run works in the directory, where its report belongs; a "/" in the name would
+    // begin an option, so the work file is named the DOS way through the directory's name,
+    // which a directory moved away no longer has.
+    writer.program = [](const fs::path& directory, WriterFault) {
+        return OnTheReadImage(
+            {"..\\" + directory.filename().string() + "\\W.HEX", "/r:c,0," + std::to_string(kSectors)}, directory);
+    };
+    writer.freshChecked = [](const std::vector<std::string>& fresh) { EXPECT_GT(fresh[0].size(), 512u * kSectors); };
+    writer.failureReported = [](const WriterOutcome& outcome, WriterFault fault) {
+        const char* said = fault == WriterFault::FullDisk ? "Laufzeitfehler 101" : "Laufzeitfehler";
+        EXPECT_NE(outcome.text.find(said), std::string::npos) << outcome.text;
+    };
+    writer.kills = 250;
+    writer.leastKilled = 26;
+    writer.diskBytes = 256 * 1024;
+    return writer;
+}
+
+WriterCase DriveReport() {
+    WriterCase writer;
+    writer.name = "drive report";
+    writer.tools = {"mkfs.fat"};
+    writer.setUp = [](const fs::path& directory) {
+        (void)ReadImage();
+        WriteHostFile(directory / "SEKTORIX.DAT", kOldReport);
+    };
+    writer.outputs = {{"SEKTORIX.DAT", kOldReport}};
+    writer.program = [](const fs::path& directory, WriterFault) { return OnTheReadImage({"/i:c"}, directory); };
+    writer.kills = 150;
+    return writer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sektorix, WriterFaultContract, ::testing::Values(WorkFileRead(), DriveReport()),
+                         yal::testing::WriterTestName);
+
+// A work file is written back into the sectors of an image in place, as on a disk: no
+// replacement, so a kill may leave some sectors written and the rest not.
+class SektorixWriteBack : public SektorixRun {
 protected:
     void SetUp() override {
         SektorixRun::SetUp();
@@ -31,14 +99,8 @@ protected:
         image_ = MakeFat("c.img", 1024);
         Map("YAL_DISK_C", image_);
     }
-    ProgramCall Call(std::vector<std::string> arguments, const fs::path& directory) const {
-        return {"sektorix", std::move(arguments), environment_, "", directory};
-    }
-    void ExpectOldOrNewAndReset(const fs::path& file, const std::string& old, const std::string& replacement) {
-        EXPECT_TRUE(HoldsOneOf(file, old, replacement));
-        for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path()))
-            if (entry.path().filename().string().find(".yal-") != std::string::npos) fs::remove(entry.path());
-        WriteHostFile(file, old);
+    ProgramCall Call(std::vector<std::string> arguments) const {
+        return {"sektorix", std::move(arguments), environment_, "", directory_.path()};
     }
     // The sectors 1..kSectors of the image, each byte changed, in a second image.
     std::string ChangedImage() {
@@ -67,25 +129,12 @@ protected:
     std::string image_;
 };
 
-TEST_F(SektorixFaults, AKilledReadLeavesTheOldWorkFileOrTheWholeNewOne) {
-    Write("W.HEX", kOldWorkFile);
-    ProgramCall read = Call({"W.HEX", "/r:c,0," + std::to_string(kSectors)}, directory_.path());
-    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(read).exitCode, 0); });
-    std::string fresh = Read("W.HEX");
-    ASSERT_GT(fresh.size(), 512u * kSectors);
-    ExpectOldOrNewAndReset(Path("W.HEX"), kOldWorkFile, fresh);
-    int killed = yal::testing::KillLoop(
-        250, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(read, delay); },
-        [&] { ExpectOldOrNewAndReset(Path("W.HEX"), kOldWorkFile, fresh); });
-    EXPECT_GT(killed, 25) << "the kills came too late to test anything";
-}
-
-TEST_F(SektorixFaults, AKilledWriteBackLeavesEverySectorOldOrNew) {
+TEST_F(SektorixWriteBack, AKilledWriteBackLeavesEverySectorOldOrNew) {
     std::string old = ReadHostFile(image_);
     std::string changed = ChangedImage();
     ReadChangedSectors();
     Map("YAL_DISK_C", image_);
-    ProgramCall writeBack = Call({"W.HEX", "/w"}, directory_.path());
+    ProgramCall writeBack = Call({"W.HEX", "/w"});
     auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(writeBack).exitCode, 0); });
     ASSERT_EQ(ReadHostFile(image_), changed);
     auto everySectorOldOrNew = [&] { ExpectEverySectorOldOrNewAndReset(image_, old, changed); };
@@ -95,36 +144,7 @@ TEST_F(SektorixFaults, AKilledWriteBackLeavesEverySectorOldOrNew) {
     EXPECT_GT(killed, 20) << "the kills came too late to test anything";
 }
 
-TEST_F(SektorixFaults, AKilledDriveReportLeavesTheOldReportOrTheWholeNewOne) {
-    const std::string oldReport = "an earlier report\r\n";
-    Write("SEKTORIX.DAT", oldReport);
-    ProgramCall info = Call({"/i:c"}, directory_.path());
-    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(info).exitCode, 0); });
-    std::string fresh = Read("SEKTORIX.DAT");
-    ASSERT_NE(fresh, oldReport);
-    ExpectOldOrNewAndReset(Path("SEKTORIX.DAT"), oldReport, fresh);
-    yal::testing::KillLoop(
-        150, span, [&](auto delay) { return yal::testing::RunProgramKilledAfter(info, delay); },
-        [&] { ExpectOldOrNewAndReset(Path("SEKTORIX.DAT"), oldReport, fresh); });
-}
-
-TEST_F(SektorixFaults, AWorkFileDirectoryThatVanishesLeavesTheWorkFileWhole) {
-    fs::path work = directory_ / "work";
-    fs::create_directory(work);
-    WriteHostFile(work / "W.HEX", kOldWorkFile);
-    // A "/" in the name would begin an option: the work file is named the DOS way, below
-    // the working directory, in the directory that is moved away.
-    ProgramCall read = Call({"work\\W.HEX", "/r:c,0," + std::to_string(kSectors)}, directory_.path());
-    auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(read).exitCode, 0); });
-    std::string fresh = ReadHostFile(work / "W.HEX");
-    ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh);
-    EXPECT_EQ(yal::testing::MoveAwayDuringRuns(
-                  60, span, read, work, [&] { ExpectOldOrNewAndReset(work / "W.HEX", kOldWorkFile, fresh); }),
-              0)
-        << "runs ended by a signal or left a temporary file";
-}
-
-TEST_F(SektorixFaults, AWriteBackIntoAnImageThatHasVanishedFailsAndMakesNoNewOne) {
+TEST_F(SektorixWriteBack, AWriteBackIntoAnImageThatHasVanishedFailsAndMakesNoNewOne) {
     (void)ChangedImage();
     ReadChangedSectors();
     fs::path drive = directory_ / "drive";
@@ -142,12 +162,12 @@ TEST_F(SektorixFaults, AWriteBackIntoAnImageThatHasVanishedFailsAndMakesNoNewOne
     EXPECT_FALSE(fs::exists(drive));
 }
 
-TEST_F(SektorixFaults, AnImageMovedAwayDuringTheWriteBackIsNeverMadeAnew) {
+TEST_F(SektorixWriteBack, AnImageMovedAwayDuringTheWriteBackIsNeverMadeAnew) {
     std::string old = ReadHostFile(image_);
     std::string changed = ChangedImage();
     ReadChangedSectors();
     Map("YAL_DISK_C", image_);
-    ProgramCall writeBack = Call({"W.HEX", "/w"}, directory_.path());
+    ProgramCall writeBack = Call({"W.HEX", "/w"});
     auto span = yal::testing::TimeOf([&] { EXPECT_EQ(yal::testing::RunProgram(writeBack).exitCode, 0); });
     WriteHostFile(image_, old);
     fs::path away = image_ + ".away";
@@ -165,31 +185,6 @@ TEST_F(SektorixFaults, AnImageMovedAwayDuringTheWriteBackIsNeverMadeAnew) {
             }
         },
         [&] { ExpectEverySectorOldOrNewAndReset(image_, old, changed); });
-}
-
-TEST_F(SektorixFaults, AFullDiskKeepsTheOldWorkFileAndReport) {
-    ScratchDisk disk(256 * 1024);
-    WriteHostFile(disk / "W.HEX", kOldWorkFile);
-    WriteHostFile(disk / "SEKTORIX.DAT", "an earlier report\r\n");
-    disk.Fill();
-    auto read = disk.Writing(
-        [&] { return yal::testing::RunProgram(Call({"W.HEX", "/r:c,0," + std::to_string(kSectors)}, disk.path())); });
-    EXPECT_NE(read.exitCode, 0);
-    EXPECT_NE(read.output.find("Laufzeitfehler 101"), std::string::npos) << read.output;
-    EXPECT_EQ(ReadHostFile(disk / "W.HEX"), kOldWorkFile);
-    (void)disk.Writing([&] { return yal::testing::RunProgram(Call({"/i:c"}, disk.path())); });
-    EXPECT_EQ(ReadHostFile(disk / "SEKTORIX.DAT"), "an earlier report\r\n");
-    EXPECT_TRUE(LeftoverNames(disk.path(), {"W.HEX", "SEKTORIX.DAT", "FILLER"}).empty());
-}
-
-TEST_F(SektorixFaults, AReadOnlyDirectoryKeepsTheOldWorkFile) {
-    ScratchDisk disk(64 * 1024);
-    WriteHostFile(disk / "W.HEX", kOldWorkFile);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no right to make a directory read-only";
-    auto read = disk.Writing([&] { return yal::testing::RunProgram(Call({"W.HEX", "/r:c,0,4"}, disk.path())); });
-    EXPECT_NE(read.exitCode, 0);
-    EXPECT_NE(read.output.find("Laufzeitfehler"), std::string::npos) << read.output;
-    EXPECT_EQ(ReadHostFile(disk / "W.HEX"), kOldWorkFile);
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include "label/exit_codes.hpp"
 #include "label/markolan/tests/markolan_fixture.hpp"
 #include "platform/testing/cups_scheduler.hpp"
@@ -129,10 +126,12 @@ TEST_F(MarkolanCups, ASignalDuringAQueueJobCancelsTheJob) {
                      {{"YAL_LPT1", "cups:test"}, {"CUPS_SERVER", scheduler_->Server()}},
                      "",
                      directory_.path()};
-    int end = yal::testing::RunProgramSignalledWhen(call, SIGTERM, [&] { return scheduler_->Command("lpstat -o test | grep -q .") == 0; });
+    // The signal comes once labels have reached the queue: a job on the queue alone may hold
+    // no more than the printer's set-up, and a run ended then has printed nothing to ask
+    // about (its range is not kept). The set-up is a few dozen bytes.
+    int end = yal::testing::RunProgramSignalledWhen(call, SIGTERM, [&] { return scheduler_->SpooledBytes() > 4096; });
     ASSERT_EQ(end, 128 + SIGTERM) << scheduler_->Log();
-    for (int i = 0; i < 200 && scheduler_->CompletedJobs("test") == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(scheduler_->WaitUntilCompleted("test", 1)) << scheduler_->Log();
     EXPECT_EQ(scheduler_->CompletedJobs("test"), 1) << scheduler_->Log();
     EXPECT_EQ(QueuedBytes(), "");
     EXPECT_EQ(StoredSerial(), "100");

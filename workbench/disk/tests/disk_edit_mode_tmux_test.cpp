@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "platform/testing/program_run.hpp"
 #include "workbench/yal/tests/yal_session.hpp"
@@ -14,13 +12,20 @@ namespace {
 namespace fs = std::filesystem;
 using testing::YalSession;
 
+// The window's lower frame shows the cursor's position, and before it ☼ on the frame line
+// while there are unsaved changes ("╚═☼═══ 10:63"): without it, the text is saved.
+std::string SavedAt(const std::string& position) { return "╚═════ " + position + " "; }
+
 class DiskEditModeInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* tool : {"tmux", "mkfs.fat", "cmp"})
             if (!yal::testing::ToolAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
         image = home.path() / "disk.img";
-        ASSERT_EQ(yal::testing::RunShell("mkfs.fat -C -n WERKSTATT '" + image.string() + "' 1440 >/dev/null"), 0);
+        // A volume id of its own, not drawn at random: the boot sector's bytes, and so the
+        // screen the test reads, are the same in every run.
+        ASSERT_EQ(
+            yal::testing::RunShell("mkfs.fat -C -i 19921201 -n WERKSTATT '" + image.string() + "' 1440 >/dev/null"), 0);
         fs::copy_file(image, home.path() / "original.img");
         yal::testing::WriteHostFile(home / "YAL_CONF.CFG", "3\r\ntitel aus\r\n");
     }
@@ -67,11 +72,9 @@ protected:
         ASSERT_TRUE(session.WaitFor("SCHREIBEN !  :LW,s,n /h=HEX /b=BIN /t=Text /?")) << session.Screen();
         session.Send("Enter");
     }
-    bool WorkFileGone() {
-        for (int i = 0; i < 200 && fs::exists(home.path() / "SEKTORIX.DAT"); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return !fs::exists(home.path() / "SEKTORIX.DAT");
-    }
+    // A write-back that succeeded deletes the work file once sektorix has ended; the screen
+    // tells nothing of it while sektorix runs (it may be cleared for the program).
+    bool WorkFileGone() { return yal::testing::WaitUntilFileGone(home.path() / "SEKTORIX.DAT"); }
 
     yal::testing::TemporaryDirectory home;
     fs::path image;
@@ -85,7 +88,7 @@ TEST_F(DiskEditModeInTmux, ACharacterTypedOverTheTextColumnReachesExactlyThatByt
     session.Type("I");
     ASSERT_TRUE(session.WaitFor("Is not a bootabl")) << session.Screen();
     session.Send("F2");
-    ASSERT_TRUE(session.WaitUntilGone("*")) << session.Screen();
+    ASSERT_TRUE(session.WaitFor(SavedAt("10:63"))) << session.Screen();
 
     OpenDiskMenu(session);
     session.Send("s");
@@ -95,7 +98,7 @@ TEST_F(DiskEditModeInTmux, ACharacterTypedOverTheTextColumnReachesExactlyThatByt
     session.Send("Escape");
     StartWrite(session);
     WriteBack(session);
-    ASSERT_TRUE(WorkFileGone());
+    ASSERT_TRUE(WorkFileGone()) << session.Screen();
     // Offset 60h is byte 97 counted from 1; "i" (151 octal) became "I" (111).
     EXPECT_EQ(Differences(), "97 151 111\n");
 
@@ -109,7 +112,7 @@ TEST_F(DiskEditModeInTmux, ACharacterTypedOverTheTextColumnReachesExactlyThatByt
     EXPECT_EQ(session.Screen().find("ACHTUNG ! Sie schreiben"), std::string::npos);
     session.Send("j");
     WriteBack(session);
-    ASSERT_TRUE(WorkFileGone());
+    ASSERT_TRUE(WorkFileGone()) << session.Screen();
     EXPECT_EQ(Differences(), "97 151 111\n98 163 123\n");
 }
 
