@@ -1,6 +1,7 @@
 #include "tui/message_box.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "tui/tests/demo_fixture.hpp"
 
 namespace yal::tui::testing {
@@ -13,15 +14,19 @@ TEST_F(MessageBoxTest, ShowsTitleCentredLinesAndButtonsInTheirOrder) {
     std::uint16_t result = MessageBox(app, Cp437("\x03" "Zeile eins\r\x03" "die zweite Zeile\rlinks"),
                                       mfConfirmation | mfYesButton | mfNoButton | mfOKButton | mfCancelButton);
     EXPECT_EQ(result, cmCancel) << "the script ended";
-    EXPECT_EQ(At(10, 8, 5), "╔═[■]") << Dump();
-    EXPECT_EQ(At(33, 8, 14), "═ Bestätigen ═");
-    EXPECT_EQ(At(69, 8, 1), "╗");
-    EXPECT_EQ(At(13, 10, 55), std::string(22, ' ') + "Zeile eins" + std::string(23, ' '));
-    EXPECT_EQ(At(13, 11, 55), std::string(19, ' ') + "die zweite Zeile" + std::string(20, ' '));
-    EXPECT_EQ(At(13, 12, 5), "links");
-    // Four buttons of 10 with 2 between: 46 columns, from column 10 + 7.
-    EXPECT_EQ(At(17, 14, 46), "   Ja    ▄    Nein   ▄     OK    ▄   Abbruch ▄");
-    EXPECT_EQ(At(10, 16, 1), "╚");
+    // The title centred in the top line, lines starting with ^C centred, and four buttons of
+    // 10 with 2 between: 46 columns, from column 10 + 7.
+    EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {10, 8, 60, 9}, R"(
+╔═[■]═══════════════════ Bestätigen ═══════════════════════╗
+║                                                          ║
+║                        Zeile eins                        ║
+║                     die zweite Zeile                     ║
+║  links                                                   ║
+║                                                          ║
+║         Ja    ▄    Nein   ▄     OK    ▄   Abbruch ▄      ║
+║        ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀      ║
+╚══════════════════════════════════════════════════════════╝
+)"));
     EXPECT_EQ(AttrAt(20, 14), 0x2E) << "hot letter J";
     EXPECT_EQ(AttrAt(21, 14), 0x2F) << "the first button has the focus";
 }

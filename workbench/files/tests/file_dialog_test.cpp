@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/terminal/input_event.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "tui/draw_buffer.hpp"
 #include "workbench/files/file_hand_over.hpp"
 #include "workbench/files/workbench_file_dialog.hpp"
@@ -67,33 +68,37 @@ TEST_F(FileDialogTest, LongNamesShowWholeWhereThereIsRoomAndCutWithAMarkElsewher
     }
 }
 
-TEST_F(FileDialogTest, TheFileManagerLayoutCellByCell) {
-    WriteFile("A.TXT", "x");
+TEST_F(FileDialogTest, TheFileManagerLayout) {
+    WriteDated("A.TXT", "x", "202305071405");
     StartConfigured();
     Command(cmOpenFile);
     terminal.Then([this] {
-        EXPECT_EQ(Text(kTop, kLeft, 1), "╔");
-        EXPECT_EQ(Text(kTop + 20, kLeft + 70, 1), "╝") << "71 × 21";
-        EXPECT_TRUE(DialogOpen("Datei-Manager"));
-        EXPECT_EQ(At(2, 2, 7), " Name  ") << "the caller's label, as wide as the label plus 3";
-        EXPECT_EQ(At(3, 3, 5), " *.* ") << "the name line, preset with the mask";
-        EXPECT_EQ(At(55, 3, 3), "▐↓▌");
-        EXPECT_EQ(At(2, 5, 8), " Dateien");
-        EXPECT_EQ(At(3, 6, 14), " A.TXT       │") << "four columns sharing their dividers' cells";
-        EXPECT_EQ(At(30, 6, 1), "│");
-        EXPECT_EQ(At(44, 6, 1), "│");
-        EXPECT_EQ(At(57, 6, 1), " ");
-        EXPECT_EQ(At(3, 7, 14), " YAL_CONF.CFG│") << "an 8.3 name shows whole";
-        EXPECT_EQ(At(3, 16, 1), "◄");
-        EXPECT_EQ(At(57, 16, 1), "►");
-        EXPECT_EQ(At(3, 18, 7), " C:\\*.*");
-        // Edit, Kopie, Print, Lösch, then Abbruch, one every two rows from (58,3).
-        EXPECT_EQ(At(58, 3, 11), "   Edit   ▄");
-        EXPECT_EQ(At(58, 5, 11), "  Kopie   ▄");
-        EXPECT_EQ(At(58, 7, 11), "  Print   ▄");
-        EXPECT_EQ(At(58, 9, 11), "  Lösch   ▄");
-        EXPECT_EQ(At(58, 11, 11), " Abbruch  ▄");
-        EXPECT_EQ(At(58, 13, 11), "           ");
+        // The caller's label as wide as the label plus 3, the name line preset with the mask,
+        // four list columns sharing their dividers' cells (an 8.3 name shows whole), and Edit,
+        // Kopie, Print, Lösch, then Abbruch, one every two rows.
+        EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {kLeft, kTop, 71, 21}, R"(
+╔═[■]═══════════════════════ Datei-Manager ═══════════════════════════╗
+║                                                                     ║
+║  Name                                                               ║
+║   *.*                                                ▐↓▌   Edit   ▄ ║
+║                                                           ▀▀▀▀▀▀▀▀▀ ║
+║  Dateien                                                  Kopie   ▄ ║
+║   A.TXT       │             │             │               ▀▀▀▀▀▀▀▀▀ ║
+║   YAL_CONF.CFG│             │             │               Print   ▄ ║
+║   YAL_EDIT.DSK│             │             │               ▀▀▀▀▀▀▀▀▀ ║
+║   YAL_PRN.CFG │             │             │               Lösch   ▄ ║
+║               │             │             │               ▀▀▀▀▀▀▀▀▀ ║
+║               │             │             │              Abbruch  ▄ ║
+║               │             │             │               ▀▀▀▀▀▀▀▀▀ ║
+║               │             │             │                         ║
+║               │             │             │                         ║
+║               │             │             │                         ║
+║  ◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►            ║
+║                                                                     ║
+║   C:\*.*                                                            ║
+║   A.TXT        1           Mai  7, 2023  14:05                      ║
+╚═════════════════════════════════════════════════════════════════════╝
+)"));
         EXPECT_NE(Attr(kLeft + 60, kTop + 3), Attr(kLeft + 60, kTop + 5)) << "Edit is the default button";
         EXPECT_EQ(Attr(kLeft + 60, kTop + 5), Attr(kLeft + 60, kTop + 7));
     });

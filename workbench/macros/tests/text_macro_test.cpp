@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/terminal/input_event.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "tui/desktop.hpp"
 #include "workbench/editor/editor_state.hpp"
 #include "workbench/macros/get_macro.hpp"
@@ -45,15 +46,18 @@ TEST_F(TextMacros, ThePromptBoxListsTheKeysAndTheFile) {
     terminal.Key(key::F(9));
     terminal.Then([this] {
         // 46 × 10, centred on the desktop (rows 1..23), every line centred inside.
-        tui::Point first = FindText("Erwarte eine Makrotaste....");
-        EXPECT_EQ(first, tui::Point(26, 8));
-        EXPECT_EQ(Text(7, 17, 46), "╔════════════════════════════════════════════╗");
-        EXPECT_EQ(Text(9, 18, 44), " Geben Sie eines der folgenden Zeichen ein: ");
-        EXPECT_EQ(Text(11, 18, 44), "   <Leer>!\"#$%&'()*+,-./0123456789:;<=>?@   ");
-        EXPECT_EQ(Text(12, 18, 44), "   ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`         ");
-        EXPECT_EQ(Text(13, 18, 44), "   abcdefghijklmnopqrstuvwxyz{|}~           ");
-        EXPECT_EQ(Text(15, 18, 44), "   Sie wählten die Makrodatei: MAKROS.MAK   ");
-        EXPECT_EQ(Text(16, 17, 46), "╚════════════════════════════════════════════╝");
+        EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {17, 7, 46, 10}, R"(
+╔════════════════════════════════════════════╗
+║        Erwarte eine Makrotaste....         ║
+║ Geben Sie eines der folgenden Zeichen ein: ║
+║                                            ║
+║   <Leer>!"#$%&'()*+,-./0123456789:;<=>?@   ║
+║   ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`         ║
+║   abcdefghijklmnopqrstuvwxyz{|}~           ║
+║                                            ║
+║   Sie wählten die Makrodatei: MAKROS.MAK   ║
+╚════════════════════════════════════════════╝
+)"));
         EXPECT_EQ(app->helpCtx, 77);
     });
     // The mouse is no answer; the key is.

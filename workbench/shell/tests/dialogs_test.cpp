@@ -3,6 +3,7 @@
 #include "platform/cp437.hpp"
 #include "platform/terminal/input_event.hpp"
 #include "platform/terminal/key_decoder.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "tui/history.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/input_dialog.hpp"
@@ -40,20 +41,17 @@ TEST_F(DialogTest, InputDialogLayout) {
     AskForInput("LABEL.LAB");
     terminal.Then([this] {
         // 60 × 9, centred on the desktop (rows 1 to 23), titled by the prompt.
-        EXPECT_EQ(Text(8, 10, 1), "╔");
-        EXPECT_EQ(Text(8, 69, 1), "╗");
-        EXPECT_EQ(Text(16, 10, 1), "╚");
-        EXPECT_NE(Row(8).find(" Etikettendatei angeben "), std::string::npos);
-        EXPECT_EQ(FindText("Eingabe").y, 10);
-        EXPECT_GE(FindText("Eingabe").x, 12);
-        EXPECT_EQ(Text(11, 13, 11), " LABEL.LAB ");
-        EXPECT_EQ(Text(11, 64, 3), "▐↓▌");
-        EXPECT_EQ(FindText(" Ok ").y, 14);
-        EXPECT_GE(FindText(" Ok ").x, 27);
-        EXPECT_LT(FindText(" Ok ").x, 38);
-        EXPECT_EQ(FindText("Abbruch").y, 14);
-        EXPECT_GE(FindText("Abbruch").x, 42);
-        EXPECT_LT(FindText("Abbruch").x, 53);
+        EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {10, 8, 60, 9}, R"(
+╔═[■]═════════════ Etikettendatei angeben ═════════════════╗
+║                                                          ║
+║  Eingabe                                                 ║
+║   LABEL.LAB                                         ▐↓▌  ║
+║                                                          ║
+║                                                          ║
+║                    Ok    ▄     Abbruch  ▄                ║
+║                  ▀▀▀▀▀▀▀▀▀      ▀▀▀▀▀▀▀▀▀                ║
+╚══════════════════════════════════════════════════════════╝
+)"));
     });
     terminal.Key(key::Esc);
     Run();

@@ -6,6 +6,7 @@
 #include "platform/cp437.hpp"
 #include "platform/terminal/input_event.hpp"
 #include "platform/terminal/key_decoder.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "platform/files/seeded_files.hpp"
 #include "tui/desktop.hpp"
 #include "tui/window.hpp"
@@ -26,22 +27,39 @@ protected:
     void ExpectAboutBox() {
         terminal.Then([this] {
             // 31 × 16, centred on the desktop, no title.
-            EXPECT_EQ(Text(4, 24, 31), "╔═[■]═════════════════════════╗");
-            EXPECT_EQ(Text(19, 24, 1), "╚");
-            EXPECT_EQ(Text(6, 27, 25), "║        T E X T        ║");
-            EXPECT_EQ(Text(9, 27, 25), "║    S E K T O R E N    ║");
-            EXPECT_EQ(FindText("Version  2.38"), (tui::Point{33, 13}));
-            EXPECT_EQ(FindText("OK").y, 17);
-            EXPECT_GE(FindText("OK").x, 34);
-            EXPECT_LT(FindText("OK").x, 44);
+            EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {24, 4, 31, 16}, R"(
+╔═[■]═════════════════════════╗
+║  ╔═══════════════════════╗  ║
+║  ║        T E X T        ║  ║
+║  ║       F O N T S       ║  ║
+║  ║      L A B E L S      ║  ║
+║  ║    S E K T O R E N    ║  ║
+║  ║       editieren       ║  ║
+║  ╚═══════════════════════╝  ║
+║                             ║
+║        Version  2.38        ║
+║   YAL-Werkstatt für Linux   ║
+║                             ║
+║                             ║
+║            OK    ▄          ║
+║           ▀▀▀▀▀▀▀▀          ║
+╚═════════════════════════════╝
+)"));
         });
     }
     void ExpectPrinterTypeNote() {
         terminal.Then([this] {
-            EXPECT_NE(Row(8).find(" INFORMATION "), std::string::npos);
-            EXPECT_EQ(Text(10, 10 + 3 + (55 - 40) / 2, 40), "Bitte stellen Sie vor dem Editieren oder");
-            EXPECT_EQ(FindText("Konvertieren von Fonts im Menü MATRIXEL").y, 11);
-            EXPECT_EQ(FindText("den richtigen Druckertyp - 9 oder 24 Nadeln - ein.").y, 12);
+            EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {10, 8, 60, 9}, R"(
+╔═[■]══════════════════ INFORMATION ═══════════════════════╗
+║                                                          ║
+║         Bitte stellen Sie vor dem Editieren oder         ║
+║          Konvertieren von Fonts im Menü MATRIXEL         ║
+║    den richtigen Druckertyp - 9 oder 24 Nadeln - ein.    ║
+║                                                          ║
+║                           OK    ▄                        ║
+║                          ▀▀▀▀▀▀▀▀                        ║
+╚══════════════════════════════════════════════════════════╝
+)"));
         });
     }
     void ExpectEmptyDesktop() {

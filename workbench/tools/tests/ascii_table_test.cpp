@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/input_event.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "tui/desktop.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/tests/workbench_fixture.hpp"
@@ -38,12 +39,22 @@ protected:
 TEST_F(AsciiTableWindows, TheWindowAndItsGlyphs) {
     Open();
     terminal.Then([this] {
-        EXPECT_EQ(Text(1, 0, 34), "╔═[■]════ ASCII-Tabelle ═════════╗");
-        // Row 0: the control codes as their screen glyphs.
-        EXPECT_EQ(Text(kGridTop, 1, 32), " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼");
-        EXPECT_EQ(Text(kGridTop + 2, 1, 32), "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_");
-        EXPECT_EQ(Text(kGridTop + 7, 1, 32), "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0");  // 255: a no-break space
-        EXPECT_EQ(Text(12, 0, 34), "╚════════════════════════════════╝");
+        // The codes in rows of 32, the control codes as their screen glyphs; 255, a no-break
+        // space, ends the last row.
+        EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {0, 1, 34, 12}, R"(
+╔═[■]════ ASCII-Tabelle ═════════╗
+║ ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼║
+║ !"#$%&'()*+,-./0123456789:;<=>?║
+║@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_║
+║`abcdefghijklmnopqrstuvwxyz{|}~⌂║
+║ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ║
+║áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐║
+║└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀║
+║αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■ ║
+║                                ║
+║ Zeich.:   Dezimal: 000 Hex: 00 ║
+╚════════════════════════════════╝
+)"));
     });
     ExpectCursor({0, 0}, " Zeich.:   Dezimal: 000 Hex: 00 ");
     // Tiling leaves it as it is.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/input_event.hpp"
+#include "platform/testing/screen_picture.hpp"
 #include "tui/desktop.hpp"
 #include "workbench/shell/commands.hpp"
 #include "workbench/shell/tests/workbench_fixture.hpp"
@@ -39,18 +40,21 @@ TEST_F(CalculatorWindows, TheWindowWithBothButtonBlocks) {
     Start();
     Open();
     terminal.Then([this] {
-        EXPECT_EQ(Text(kTop, kLeft, 65),
-                  "╔═[■]════════════════ Rechner ══ H = Hilfe ═════════════════════╗");
-        EXPECT_EQ(Text(kTop + 12, kLeft, 1), "╚");
-        EXPECT_EQ(Text(kTop + 12, kLeft + 64, 1), "╝");
-        EXPECT_EQ(Text(kTop + 2, kLeft + 2, 36), "  Del   ▄   ←    ▄   ±    ▄   %    ▄");
-        EXPECT_EQ(Text(kTop + 4, kLeft + 2, 36), "  Quad  ▄  Wurz  ▄ K=1/x  ▄   Pi   ▄");
-        EXPECT_EQ(Text(kTop + 6, kLeft + 2, 36), " Log n  ▄  e^x   ▄ Z-Log  ▄  x^y   ▄");
-        EXPECT_EQ(Text(kTop + 8, kLeft + 2, 36), " SIN r  ▄ COS r  ▄ TAN r  ▄ Hilfe  ▄");
-        EXPECT_EQ(Text(kTop + 10, kLeft + 2, 36), "  Grad  ▄  Rad   ▄ Out M  ▄  In M  ▄");
-        EXPECT_EQ(Text(kTop + 4, kLeft + 42, 20), " 7  ▄ 8  ▄ 9  ▄ /  ▄");
-        EXPECT_EQ(Text(kTop + 10, kLeft + 42, 20), " 0  ▄ .  ▄ =  ▄ +  ▄");
-        EXPECT_EQ(Display(), "                0 ");
+        EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {kLeft, kTop, 65, 13}, R"(
+╔═[■]════════════════ Rechner ══ H = Hilfe ═════════════════════╗
+║                                                               ║
+║   Del   ▄   ←    ▄   ±    ▄   %    ▄                     0    ║
+║   ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀                          ║
+║   Quad  ▄  Wurz  ▄ K=1/x  ▄   Pi   ▄     7  ▄ 8  ▄ 9  ▄ /  ▄  ║
+║   ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀      ▀▀▀  ▀▀▀  ▀▀▀  ▀▀▀  ║
+║  Log n  ▄  e^x   ▄ Z-Log  ▄  x^y   ▄     4  ▄ 5  ▄ 6  ▄ *  ▄  ║
+║   ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀      ▀▀▀  ▀▀▀  ▀▀▀  ▀▀▀  ║
+║  SIN r  ▄ COS r  ▄ TAN r  ▄ Hilfe  ▄     1  ▄ 2  ▄ 3  ▄ -  ▄  ║
+║   ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀      ▀▀▀  ▀▀▀  ▀▀▀  ▀▀▀  ║
+║   Grad  ▄  Rad   ▄ Out M  ▄  In M  ▄     0  ▄ .  ▄ =  ▄ +  ▄  ║
+║   ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀      ▀▀▀  ▀▀▀  ▀▀▀  ▀▀▀  ║
+╚═══════════════════════════════════════════════════════════════╝
+)"));
     });
     Run();
 }
@@ -132,11 +136,19 @@ TEST_F(CalculatorWindows, TheHelpWindowWithF5AndF6) {
     terminal.TypeText("7h");
     terminal.Then([this] {
         // From desktop column 2, row 12 to column 78, row 23.
-        EXPECT_EQ(Text(13, 2, 5), "╔═[■]");
-        EXPECT_NE(Row(13).find("Hilfe zum Rechner ══ alles zeigen mit F5"), std::string::npos);
-        EXPECT_EQ(Text(14, 3, 52), "  [%]: y% von x = x*y%, x * 100/y = x/y%, x+y%, x-y%");
-        EXPECT_EQ(Text(22, 3, 59), "  [Del] löscht auch [M], Backspace oder ESC nur das Display");
-        EXPECT_EQ(Text(23, 77, 1), "┘");
+        EXPECT_TRUE(yal::testing::ShowsPicture(terminal.picture(), {2, 13, 76, 11}, R"(
+╔═[■]════════════ Hilfe zum Rechner ══ alles zeigen mit F5 ════════════[↑]═╗
+║  [%]: y% von x = x*y%, x * 100/y = x/y%, x+y%, x-y%                      ▲
+║  [±]: + u. - mit Shift -,  [K]: Kehrwert,  = ist "=" oder Eingabetaste   ■
+║  [Pi]: x+(-*/)Pi, die Zahl Pi erzeugen: 0+[Pi] oder 1*[Pi]               ▒
+║  [Rad]: Grad in Rad, [Grad]: Rad in Grad, r = Radiant                    ▒
+║  [x^y]: für x hoch y eingeben x=y(Taste [x^y])                           ▒
+║  [In M] : Ergebnis speichern mit =[In M]                                 ▒
+║  [Out M]: gespeicherte Zahl verwenden mit +(-*/)[Out M]                  ▒
+║  Eingabe für K,SIN etc.: x=Taste(oder 1.Buchstabe)                       ▒
+║  [Del] löscht auch [M], Backspace oder ESC nur das Display               ▼
+╚═◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►─┘
+)"));
     });
     terminal.Key(key::F(5));  // all of it
     terminal.Then([this] {
