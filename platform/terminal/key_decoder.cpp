@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <vector>
 
 #include "platform/cp437.hpp"
@@ -92,6 +93,14 @@ int FunctionForLetter(char final) {
         case 'S': return 4;
         default: return 0;
     }
+}
+
+// The key a final letter names in both the SS3 and the CSI forms: an arrow, Home, End, or F1
+// to F4.
+std::optional<InputEvent> LetterKeyEvent(char final, std::uint8_t state) {
+    if (const EditingKey* k = EditingKeyForLetter(final)) return EditingEvent(*k, state);
+    if (int n = FunctionForLetter(final)) return FunctionEvent(n, state);
+    return std::nullopt;
 }
 
 std::vector<int> Parameters(std::string_view text) {
@@ -287,12 +296,8 @@ KeyDecoder::Parse KeyDecoder::DecodeEscape(bool final) {
         std::size_t consumed = end + 1;
         if (second == 'O') {
             std::uint8_t state = ShiftFromModifier(body.empty() ? 1 : Parameters(body).back());
-            if (const EditingKey* k = EditingKeyForLetter(finalByte)) {
-                Emit(EditingEvent(*k, state), consumed);
-                return Parse::Done;
-            }
-            if (int n = FunctionForLetter(finalByte)) {
-                Emit(FunctionEvent(n, state), consumed);
+            if (std::optional<InputEvent> event = LetterKeyEvent(finalByte, state)) {
+                Emit(*event, consumed);
                 return Parse::Done;
             }
             if (finalByte == 'M') {  // keypad Enter
@@ -386,12 +391,8 @@ KeyDecoder::Parse KeyDecoder::DecodeCsi(std::string_view body, std::size_t consu
         Emit(InputEvent::Key(key::ShiftTab, shift::LeftShift), consumed);
         return Parse::Done;
     }
-    if (const EditingKey* k = EditingKeyForLetter(finalByte)) {
-        Emit(EditingEvent(*k, state), consumed);
-        return Parse::Done;
-    }
-    if (int n = FunctionForLetter(finalByte)) {
-        Emit(FunctionEvent(n, state), consumed);
+    if (std::optional<InputEvent> event = LetterKeyEvent(finalByte, state)) {
+        Emit(*event, consumed);
         return Parse::Done;
     }
     if (finalByte == 'a' || finalByte == 'b' || finalByte == 'c' || finalByte == 'd') {  // rxvt Shift+arrow
